@@ -1,0 +1,34 @@
+# Shared helpers for the project's targets.
+
+include(GoogleTest)
+
+# Warnings are errors in our own code.
+function(vandor_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# vandor_add_test(NAME SOURCES files... LIBS libs... [GUI])
+# Builds a GoogleTest executable and registers its tests with ctest. GUI tests run on
+# Qt's offscreen platform so they need no display.
+function(vandor_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    vandor_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    set(env "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    if(ARG_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vandor_add_benchmark(NAME SOURCES files... LIBS libs...)
+function(vandor_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    vandor_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
