@@ -159,6 +159,32 @@ TEST(CalculateReadingField, NeverReadsWithTheScanLineAlongTheBars) {
     }
 }
 
+// A scanner at 135 degrees whose mirror sweeps faster against the transport than the label
+// moves: the label then moves backwards against the scan line, 253.2 degrees from the
+// transport direction, and the scan angle becomes 208.2 degrees. Along its own scan line the
+// label travels 1.495 mm per scan, which overlaps when 5 mean elements exceed
+// 1.495 x cos 28.2 = 1.317 mm. The other sweep needs only 0.707 mm.
+TEST(CalculateReadingField, BackwardSweepMeasuresFromTheReversedMotion) {
+    Inputs in;
+    in.reading_distance = 1.0;
+    in.beam_length = 1.0;
+    in.barcode_height = 100;
+    in.read_reliability = 2;
+    in.low_bar_height = 0;
+    in.code_type = 1;  // mean element 1.5 modules
+    ScannerSetup setup;
+    setup.count = 1;
+    setup.orientation[0] = 135;
+    setup.mirror_speed[0] = 116;
+    ReadingFieldResult result;
+    in.module_width = 0.2;  // 1.5 mm for five elements
+    in.make().calculate_reading_field(setup, result);
+    EXPECT_EQ(result.read_flags[0][135], 1.0);
+    in.module_width = 0.12;  // 0.9 mm for five elements
+    in.make().calculate_reading_field(setup, result);
+    EXPECT_EQ(result.read_flags[0][135], 0.0);
+}
+
 TEST(CalculateReadingField, LeavesScannersBeyondCountAlone) {
     ScannerSetup setup;
     setup.count = 2;
