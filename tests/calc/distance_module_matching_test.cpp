@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -130,5 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"type_without_limits_matches_nothing", vrx520, 2, 0.4, 1.0, 0, 0.0, {}},
         MatchCase{"no_type_selected_matches_nothing", vrx410, -1, 0.5, 0.8, 0, 0.0, {}}),
     [](const testing::TestParamInfo<MatchCase>& info) { return std::string{info.param.name}; });
+
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(DistanceModuleMatchingText, NumbersKeepTheDecimalPointWhateverTheLocale) {
+    const std::locale previous = std::locale::global(std::locale(std::locale(), new DecimalComma));
+    FakeCalculatorWindow window;
+    window.status_messages.clear();
+    double beam_length = 0;
+    double half_width = 0;
+    int ok = 0;
+    check_matching_distance_module(window, vrx410, 1, beam_length, ok, half_width, 0.3, 1.5);
+    std::locale::global(previous);
+    EXPECT_EQ(window.status_messages,
+              (std::vector<std::string>{module_410m,
+                                        "Error: Reading distance is not within range 0.3 m and "
+                                        "1 m for selected scanner type!"}));
+}
 
 }  // namespace
