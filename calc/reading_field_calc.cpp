@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 CReadingFieldCalc::CReadingFieldCalc(double scan_frequency, double reading_distance,
                                      double beam_length, double transport_speed,
@@ -59,10 +60,6 @@ CReadingFieldCalc::ScanLine CReadingFieldCalc::scan_line(double a) const {
     return {a, ra, std::sin(ra), std::cos(ra)};
 }
 
-double CReadingFieldCalc::count_scanned_elements(double a, double b, double c) const {
-    return count_elements(scan_line(a), b, c);
-}
-
 CReadingFieldCalc::LabelAngle CReadingFieldCalc::label_angle(const ScanLine& line, double b) const {
     const double rb = rad(b);
     const double rdelta = rb - line.radians;
@@ -95,37 +92,35 @@ double CReadingFieldCalc::elements_before_overlap(const ScanLine& line, const La
 }
 
 // Consecutive fragments must overlap: the travel per scan must not exceed five elements.
-// overlap caches the comparison for further counts at the same angles: -1 not yet known,
-// 0 too much travel, 1 overlapping.
+// overlaps keeps the comparison for further counts at the same angles.
 double CReadingFieldCalc::apply_overlap(const ScanLine& line, const LabelAngle& label, double n,
-                                        int& overlap) const {
+                                        std::optional<bool>& overlaps) const {
     if (!(n > 0) || label.angle == 90 || label.angle == 270) {
         return n;
     }
-    if (overlap < 0) {
+    if (!overlaps) {
         const double travel = effective_speed / scan_frequency * 1000;
-        overlap = label.abs_cos_delta * travel >
-                          5 * mean_element_width *
-                              std::abs(line.cosine + line.sine * std::tan(label.radians))
-                      ? 0
-                      : 1;
+        overlaps =
+            !(label.abs_cos_delta * travel >
+              5 * mean_element_width * std::abs(line.cosine + line.sine * std::tan(label.radians)));
     }
-    return overlap == 1 ? n : 0;
+    return *overlaps ? n : 0;
 }
 
-double CReadingFieldCalc::count_elements(const ScanLine& line, double b, double c) const {
+double CReadingFieldCalc::count_scanned_elements(double a, double b, double c) const {
+    const ScanLine line = scan_line(a);
     const LabelAngle label = label_angle(line, b);
-    int overlap = -1;
-    return apply_overlap(line, label, elements_before_overlap(line, label, c), overlap);
+    std::optional<bool> overlaps;
+    return apply_overlap(line, label, elements_before_overlap(line, label, c), overlaps);
 }
 
 bool CReadingFieldCalc::meets_all(const ScanLine& line, double b,
                                   std::span<const Requirement> requirements) const {
     const LabelAngle label = label_angle(line, b);
-    int overlap = -1;
+    std::optional<bool> overlaps;
     for (const Requirement& required : requirements) {
         const double n = apply_overlap(
-            line, label, elements_before_overlap(line, label, required.reads), overlap);
+            line, label, elements_before_overlap(line, label, required.reads), overlaps);
         // A count that is not a number fails like one below the threshold.
         if (!(n >= required.threshold)) {
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "calc/calculation_records.h"
@@ -57,8 +58,7 @@ class CReadingFieldCalc {
     LabelAngle label_angle(const ScanLine& line, double b) const;
     double elements_before_overlap(const ScanLine& line, const LabelAngle& label, double c) const;
     double apply_overlap(const ScanLine& line, const LabelAngle& label, double n,
-                         int& overlap) const;
-    double count_elements(const ScanLine& line, double b, double c) const;
+                         std::optional<bool>& overlaps) const;
     bool meets_all(const ScanLine& line, double b, std::span<const Requirement> requirements) const;
     double deviation(double g, double h) const;
     void sweep_both_directions(double orientation, double mirror_speed,
