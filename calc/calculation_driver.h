@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calc/calculation_records.h"
+#include "calc/calculator_window.h"
+
+// The records of one calculation run.
+struct CalculationRecords {
+    CalculationInputs inputs;
+    ScannerSetup setup;
+    ReadingFieldResult result;
+    ReadingAreas areas;
+};
+
+// One calculation run from the current contents of the window: reads and checks the
+// inputs, matches distance and module width, computes and draws the reading field, runs
+// the coverage checks and reports through the window. Returns the run's final records;
+// after an input error the result and areas are the cleared ones.
+CalculationRecords do_calculation(CalculatorWindow& window);
