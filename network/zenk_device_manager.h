@@ -35,8 +35,8 @@ class ZenkDeviceManager {
     ZenkDeviceManager(const ZenkDeviceManager&) = delete;
     ZenkDeviceManager& operator=(const ZenkDeviceManager&) = delete;
 
-    // The most recently constructed manager that still exists. When there is none, one is
-    // built on first use; having no adapter service, its runs find no devices.
+    // The most recently constructed manager. When that one is gone, or none was built, a new
+    // one is built on the heap; having no adapter service, its runs find no devices.
     static ZenkDeviceManager& instance();
 
     // Probes every adapter whose description contains one of the filter texts (all adapters
