@@ -1,12 +1,17 @@
 #include "network/zenk_device_manager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "network/ipv4_text.h"
+#include "network/udp_socket.h"
 #include "platform/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
 
@@ -141,6 +146,28 @@ TEST(Discovery, ListsAThousandScannersAnsweringAtOnce) {
     manager.discover_devices({}, false, false);
 
     EXPECT_EQ(manager.devices().size(), 1000u);
+}
+
+TEST(DiscoverySocket, HoldsAThousandRepliesThatArriveBeforeItReads) {
+    SimulatorProcess simulator({"--count", "1000", "--source-base", "127.0.1.1"});
+    std::optional<Network::UdpSocket> socket = Network::UdpSocket::open();
+    ASSERT_TRUE(socket);
+    const int wanted = ZenkDeviceManager::receive_buffer_bytes;
+    if (const int granted = socket->set_receive_buffer(wanted);
+        granted < wanted && geteuid() != 0) {
+        GTEST_SKIP() << "the system grants a receive buffer of only " << granted
+                     << " bytes (net.core.rmem_max; root may pass it)";
+    }
+    ASSERT_TRUE(socket->send_to(Network::build_discovery_request(),
+                                Network::address_from_text("127.0.0.1"), simulator.port()));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // all replies queue up unread
+
+    std::array<std::uint8_t, 513> buffer{};
+    int received = 0;
+    while (socket->wait_readable(std::chrono::milliseconds(100)) && socket->receive(buffer)) {
+        ++received;
+    }
+    EXPECT_EQ(received, 1000);
 }
 
 // The adapter "Vandor VRX USB" at 127.0.3.1 is probed at 127.0.3.255, where the simulator
