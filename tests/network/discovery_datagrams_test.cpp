@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct RejectCase {
     std::size_t length;
     std::size_t changed_byte;
     std::uint8_t value;
+    friend void PrintTo(const RejectCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class DiscoveryReplyRejects : public ::testing::TestWithParam<RejectCase> {};
@@ -118,6 +120,7 @@ struct VersionCase {
     char letter;
     std::uint32_t number;
     const char* text;
+    friend void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.text; }
 };
 
 class VersionText : public ::testing::TestWithParam<VersionCase> {};

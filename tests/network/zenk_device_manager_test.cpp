@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,6 +177,13 @@ struct FilterCase {
     std::vector<std::string> filter;
     bool stop_at_first;
     std::vector<std::string> found;
+    friend void PrintTo(const FilterCase& c, std::ostream* out) {
+        *out << "filter";
+        for (const std::string& text : c.filter) {
+            *out << " '" << text << "'";
+        }
+        *out << (c.stop_at_first ? ", stop at first" : "");
+    }
 };
 
 class DiscoveryFilter : public ::testing::TestWithParam<FilterCase> {};

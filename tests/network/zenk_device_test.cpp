@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,7 @@ DeviceValues device() {
 struct FieldCase {
     const char* field;
     std::function<void(DeviceValues&)> change;
+    friend void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.field; }
 };
 
 class SameDevice : public ::testing::TestWithParam<FieldCase> {};
