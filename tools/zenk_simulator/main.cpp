@@ -58,6 +58,32 @@ void answer(Responder& responder, const std::vector<Scanner>& scanners, const so
     }
 }
 
+// Answers requests until stopped, or until `requests` are answered or `duration` is over
+// (0 for either: no such bound).
+void serve(Responder& responder, const std::vector<Scanner>& scanners, long long requests,
+           std::chrono::seconds duration) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + duration;
+    long long answered = 0;
+    while (stop_requested == 0) {
+        std::chrono::milliseconds timeout{-1};
+        if (duration.count() > 0) {
+            timeout = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            if (timeout.count() <= 0) {
+                return;
+            }
+        }
+        sockaddr_in requester{};
+        if (responder.wait_for_request(timeout, requester) != Responder::Wait::request) {
+            continue;
+        }
+        answer(responder, scanners, requester);
+        if (requests > 0 && ++answered >= requests) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -185,25 +211,6 @@ int main(int argc, char* argv[]) {
     std::cerr << "zenk_simulator: " << scanners.size() << " scanner(s) answering on "
               << Network::dotted_address(*bind_address) << ":" << responder->port() << "\n";
 
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(duration);
-    long long answered = 0;
-    while (stop_requested == 0) {
-        std::chrono::milliseconds timeout{-1};
-        if (duration > 0) {
-            timeout = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-            if (timeout.count() <= 0) {
-                break;
-            }
-        }
-        sockaddr_in requester{};
-        if (responder->wait_for_request(timeout, requester) != Responder::Wait::request) {
-            continue;
-        }
-        answer(*responder, scanners, requester);
-        if (requests > 0 && ++answered >= requests) {
-            break;
-        }
-    }
+    serve(*responder, scanners, requests, std::chrono::seconds(duration));
     return 0;
 }
