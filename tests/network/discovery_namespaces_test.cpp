@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,12 +54,30 @@ std::vector<std::string> addresses(const std::string& json) {
     return found;
 }
 
+// Removes the namespaces of test runs that were killed before they could clean up: their
+// names carry the pid of a process that no longer exists.
+void remove_stale_namespaces() {
+    std::istringstream list(run("ip netns list").output);
+    for (std::string line; std::getline(list, line);) {
+        const std::string name = line.substr(0, line.find(' '));
+        for (const std::string prefix : {"vdr-sim-", "vdr-disc-"}) {
+            if (name.rfind(prefix, 0) == 0) {
+                const pid_t owner = std::atoi(name.c_str() + prefix.size());
+                if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH) {
+                    run("ip netns del " + name);
+                }
+            }
+        }
+    }
+}
+
 class DiscoveryInNamespaces : public ::testing::Test {
   protected:
     void SetUp() override {
         if (geteuid() != 0) {
             GTEST_SKIP() << "creating network namespaces needs root";
         }
+        remove_stale_namespaces();
         static int count = 0;
         const std::string tag = std::to_string(getpid()) + "x" + std::to_string(count++);
         sim_ = "vdr-sim-" + tag;
