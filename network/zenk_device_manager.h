@@ -28,7 +28,8 @@ struct DiscoverySettings {
 class ZenkDeviceManager {
   public:
     // Makes the new manager the current instance. The adapter service must outlive it.
-    // (The registry accessor of the Internet-settings helpers is built here too.)
+    // The registry accessor that the Internet-settings helpers use joins as a further member,
+    // set up by this constructor beside the adapter service.
     explicit ZenkDeviceManager(platform::NetworkAdapters& adapters,
                                DiscoverySettings settings = {});
     ~ZenkDeviceManager();
