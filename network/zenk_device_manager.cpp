@@ -1,0 +1,134 @@
+#include "network/zenk_device_manager.h"
+
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "network/ipv4_text.h"
+#include "network/udp_socket.h"
+
+namespace Network {
+
+namespace {
+
+// Room for a thousand replies arriving at once: the kernel accounts for each 512-byte datagram
+// with its buffer overhead, about 2 KiB.
+constexpr int receive_buffer_bytes = 4 << 20;
+
+// The wait for a further reply, started afresh after every datagram.
+constexpr std::chrono::milliseconds reply_wait{500};
+
+// The adapter service of a manager built on first use: there is none, so every query fails.
+class NoNetworkAdapters final : public platform::NetworkAdapters {
+  public:
+    std::optional<std::vector<platform::NetworkAdapter>> adapters() const override {
+        return std::nullopt;
+    }
+};
+
+bool passes_filter(const std::string& description, const std::vector<std::string>& filter) {
+    return filter.empty() ||
+           std::any_of(filter.begin(), filter.end(), [&](const std::string& text) {
+               return description.find(text) != std::string::npos;
+           });
+}
+
+}  // namespace
+
+ZenkDeviceManager* ZenkDeviceManager::current_ = nullptr;
+
+ZenkDeviceManager::ZenkDeviceManager(platform::NetworkAdapters& adapters,
+                                     DiscoverySettings settings)
+    : adapters_(adapters), settings_(settings) {
+    current_ = this;
+}
+
+ZenkDeviceManager::~ZenkDeviceManager() {
+    if (current_ == this) {
+        current_ = nullptr;
+    }
+}
+
+ZenkDeviceManager& ZenkDeviceManager::instance() {
+    if (current_ == nullptr) {
+        static NoNetworkAdapters no_adapters;
+        static std::unique_ptr<ZenkDeviceManager> first_use;
+        first_use = std::make_unique<ZenkDeviceManager>(no_adapters);
+    }
+    return *current_;
+}
+
+void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter_filter,
+                                         bool stop_at_first, bool all_networks) {
+    known_devices_.clear();
+    devices_.clear();
+    // Every record built in this run takes the next number, also one later dropped as a
+    // duplicate.
+    std::uint32_t next_id = 0;
+
+    const std::optional<std::vector<platform::NetworkAdapter>> adapters = adapters_.adapters();
+    if (!adapters) {
+        return;
+    }
+    const DiscoveryDatagram request = build_discovery_request();
+    for (const platform::NetworkAdapter& adapter : *adapters) {
+        if (!passes_filter(adapter.description, adapter_filter)) {
+            continue;
+        }
+        const std::uint32_t address = ntohl(address_from_text(adapter.ip_address));
+        const std::uint32_t destination = all_networks ? 0xFFFFFFFFu : (address | 0xFFu);
+
+        std::optional<UdpSocket> socket = UdpSocket::open();
+        if (!socket || !socket->enable_broadcast()) {
+            continue;
+        }
+        socket->set_receive_buffer(receive_buffer_bytes);
+        if (!socket->send_to(request, htonl(destination), settings_.port)) {
+            continue;
+        }
+        receive_replies(*socket, next_id, stop_at_first);
+        if (stop_at_first) {
+            return;  // after the first adapter probed, found or not
+        }
+    }
+}
+
+void ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t& next_id,
+                                        bool stop_at_first) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + settings_.adapter_limit;
+    // One byte more than a reply, so that a longer datagram shows by its length.
+    std::array<std::uint8_t, discovery_datagram_size + 1> buffer{};
+    for (;;) {
+        const Clock::duration left = end - Clock::now();
+        if (left <= Clock::duration::zero()) {
+            return;
+        }
+        const auto wait = std::min(std::chrono::ceil<std::chrono::milliseconds>(left), reply_wait);
+        if (!socket.wait_readable(wait)) {
+            return;
+        }
+        const std::optional<UdpSocket::Received> received = socket.receive(buffer);
+        if (!received) {
+            continue;
+        }
+        std::optional<DeviceValues> values =
+            parse_discovery_reply(std::span(buffer).first(received->length), received->sender);
+        if (!values) {
+            continue;
+        }
+        ZenkDevice device(next_id++, std::move(*values), *this);
+        if (known_devices_.contains(&device)) {
+            continue;
+        }
+        known_devices_.insert(&devices_.emplace_back(std::move(device)));
+        if (stop_at_first) {
+            return;
+        }
+    }
+}
+
+}  // namespace Network

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "network/discovery_datagrams.h"
+#include "network/zenk_device.h"
+#include "platform/network_adapters.h"
+
+namespace Network {
+
+class UdpSocket;
+
+// How a discovery run talks to the devices. Programs keep the defaults; tests move the port
+// and shorten the time limit.
+struct DiscoverySettings {
+    std::uint16_t port = discovery_port;  // destination port of the requests
+    // Longest time one adapter's receive loop may take, however steadily replies arrive.
+    std::chrono::milliseconds adapter_limit{10000};
+};
+
+// Finds the devices reachable through the computer's network adapters and keeps them, in the
+// order found, until the next run.
+class ZenkDeviceManager {
+  public:
+    // Makes the new manager the current instance. The adapter service must outlive it.
+    // (The registry accessor of the Internet-settings helpers is built here too.)
+    explicit ZenkDeviceManager(platform::NetworkAdapters& adapters,
+                               DiscoverySettings settings = {});
+    ~ZenkDeviceManager();
+    ZenkDeviceManager(const ZenkDeviceManager&) = delete;
+    ZenkDeviceManager& operator=(const ZenkDeviceManager&) = delete;
+
+    // The most recently constructed manager that still exists. When there is none, one is
+    // built on first use; having no adapter service, its runs find no devices.
+    static ZenkDeviceManager& instance();
+
+    // Probes every adapter whose description contains one of the filter texts (all adapters
+    // when the filter is empty) and replaces `devices` by the devices that answered. Each
+    // request goes to the adapter's /24 broadcast address, or to 255.255.255.255 with
+    // all_networks. With stop_at_first the run ends at the first device, or after the first
+    // adapter probed. Records of the previous run are destroyed.
+    void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
+                          bool all_networks);
+
+    // The result of the last run, in the order found.
+    const std::deque<ZenkDevice>& devices() const { return devices_; }
+
+    // Device addresses (network byte order) put into the proxy bypass list by this process.
+    std::vector<std::uint32_t>& bypassed_addresses() { return bypassed_addresses_; }
+    const std::vector<std::uint32_t>& bypassed_addresses() const { return bypassed_addresses_; }
+
+  private:
+    // Collects the replies arriving on one adapter's socket until none comes for half a
+    // second, the adapter's time limit is reached, or (with stop_at_first) one device is new.
+    void receive_replies(UdpSocket& socket, std::uint32_t& next_id, bool stop_at_first);
+
+    struct SameDeviceHash {
+        std::size_t operator()(const ZenkDevice* d) const { return same_device_hash(*d); }
+    };
+    struct SameDevice {
+        bool operator()(const ZenkDevice* a, const ZenkDevice* b) const {
+            return same_device(*a, *b);
+        }
+    };
+
+    platform::NetworkAdapters& adapters_;
+    DiscoverySettings settings_;
+    std::deque<ZenkDevice> devices_;  // a deque keeps references valid while the list grows
+    // The records of devices_, for finding duplicates in constant time.
+    std::unordered_set<const ZenkDevice*, SameDeviceHash, SameDevice> known_devices_;
+    std::vector<std::uint32_t> bypassed_addresses_;
+
+    static ZenkDeviceManager* current_;
+};
+
+}  // namespace Network

@@ -1,0 +1,129 @@
+#include "tools/zenk_discover/device_listing.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "network/ipv4_text.h"
+
+namespace {
+
+// A device text for the terminal: up to its first NUL, with no control characters (C0, DEL
+// and C1) that could steer the terminal.
+std::string shown(const std::string& bytes) {
+    std::string text = bytes.substr(0, bytes.find('\0'));
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
+            c = '?';
+        }
+    }
+    return latin1_to_utf8(text);
+}
+
+// Characters of a Latin-1 decoded text: one per byte.
+std::size_t width(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string json_string(const std::string& bytes) {
+    std::string out = "\"";
+    for (const char c : latin1_to_utf8(bytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    std::array<char, 7> escaped{};
+                    std::snprintf(escaped.data(), escaped.size(), "\\u%04x", byte);
+                    out += escaped.data();
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string latin1_to_utf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string device_table(const std::deque<Network::ZenkDevice>& devices) {
+    std::vector<std::array<std::string, 5>> rows{
+        {"Id", "Name", "Serial number", "Version", "IP address"}};
+    for (const Network::ZenkDevice& device : devices) {
+        rows.push_back({std::to_string(device.id + 1), shown(device.name), shown(device.serial_no),
+                        shown(device.version), Network::dotted_address(device.ip_address)});
+    }
+    std::array<std::size_t, 5> widths{};
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths[column] = std::max(widths[column], width(row[column]));
+        }
+    }
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            line += row[column];
+            if (column + 1 < row.size()) {
+                line += std::string(widths[column] - width(row[column]) + 2, ' ');
+            }
+        }
+        out += line + "\n";
+    }
+    if (devices.empty()) {
+        out += "No device answered.\n";
+    }
+    return out;
+}
+
+std::string device_json(const std::deque<Network::ZenkDevice>& devices) {
+    std::string out = "[";
+    for (const Network::ZenkDevice& device : devices) {
+        out += out.size() > 1 ? ",\n  {" : "\n  {";
+        out += "\"id\": " + std::to_string(device.id);
+        out += ", \"services\": " + std::to_string(device.services);
+        out += ", \"name\": " + json_string(device.name);
+        out += ", \"message_name\": " + json_string(device.message_name);
+        out += ", \"serial_no\": " + json_string(device.serial_no);
+        out += ", \"version\": " + json_string(device.version);
+        out += ", \"version_letter\": " +
+               std::to_string(static_cast<unsigned char>(device.version_letter));
+        out += ", \"version_number\": " + std::to_string(device.version_number);
+        out += ", \"extra_text\": " + json_string(device.extra_text);
+        out += ", \"ip_address\": \"" + Network::dotted_address(device.ip_address) + "\"}";
+    }
+    return out + (devices.empty() ? "]\n" : "\n]\n");
+}

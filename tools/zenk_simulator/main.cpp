@@ -1,0 +1,198 @@
+// zenk_simulator: stands in for one or many Zenk scanners and answers the discovery.
+
+#include <arpa/inet.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "network/discovery_datagrams.h"
+#include "network/ipv4_text.h"
+#include "tools/zenk_simulator/responder.h"
+#include "tools/zenk_simulator/scanner.h"
+#include "tools/zenk_simulator/scanner_file.h"
+
+namespace {
+
+volatile std::sig_atomic_t stop_requested = 0;
+
+void request_stop(int) {
+    stop_requested = 1;
+}
+
+void install_stop_handlers() {
+    struct sigaction action {};
+    action.sa_handler = request_stop;  // no SA_RESTART: a waiting poll returns
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int fail(const std::string& message) {
+    std::cerr << "zenk_simulator: " << message << "\n";
+    return 2;
+}
+
+// A number option; false when the text is no number in [low, high].
+bool read_number(const QCommandLineParser& parser, const QString& name, long long low,
+                 long long high, long long& value) {
+    if (!parser.isSet(name)) {
+        return true;
+    }
+    bool ok = false;
+    value = parser.value(name).toLongLong(&ok);
+    return ok && value >= low && value <= high;
+}
+
+// Answers one request: every scanner in turn, each datagram after the scanner's delay.
+void answer(Responder& responder, const std::vector<Scanner>& scanners, const sockaddr_in& to) {
+    for (const Scanner& scanner : scanners) {
+        const std::vector<std::uint8_t> reply = scanner.reply();
+        for (int copy = 0; copy < scanner.copies && stop_requested == 0; ++copy) {
+            std::this_thread::sleep_for(scanner.delay);
+            responder.send(reply, to, scanner.source);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("zenk_simulator");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Answers the Zenk discovery as one or many scanners until stopped (Ctrl+C).\n"
+        "Prints the port it listens on as the first line of its output.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"port", "UDP port to listen on (0 picks a free one; default 7000).", "n"},
+        {"bind", "Address to listen on (default 0.0.0.0, which also hears broadcasts).", "address"},
+        {"config", "JSON file listing the scanners; the options below give their defaults.",
+         "file"},
+        {"count",
+         "Number of scanners built from the options (default 1); with more than one, "
+         "each serial number gets the scanner's number appended.",
+         "n"},
+        {"source-base",
+         "Source address of the first scanner's replies; each further scanner "
+         "answers from the next address (for example 127.0.1.1 on loopback).",
+         "address"},
+        {"services", "Services bit set: 1 web page, 2 telnet, 4 ftp (default 7).", "bits"},
+        {"name", "Device name (default ZENK-SIM).", "text"},
+        {"message-name", "Second name used in messages (default Zenk simulator).", "text"},
+        {"serial-no", "Serial number (default SIM).", "text"},
+        {"version-letter", "Version letter (default V).", "letter"},
+        {"version-number",
+         "Version number, major*1000000 + minor*1000 + patch "
+         "(default 3012045).",
+         "n"},
+        {"extra-text", "Further text of the reply.", "text"},
+        {"copies", "Replies sent per request by each scanner (default 1).", "n"},
+        {"delay-ms", "Wait before each reply, in milliseconds (default 0).", "ms"},
+        {"fault", "Spoil the replies: short, long or wrong_magic.", "kind"},
+        {"requests", "Stop after answering this many requests.", "n"},
+        {"duration", "Stop after this many seconds.", "s"},
+    });
+    parser.process(application);
+
+    long long port = Network::discovery_port, count = 1, services = 7, version_number = 3012045;
+    long long copies = 1, delay_ms = 0, requests = 0, duration = 0;
+    if (!read_number(parser, "port", 0, 65535, port) ||
+        !read_number(parser, "count", 1, 65536, count) ||
+        !read_number(parser, "services", 0, 0xFFFFFFFF, services) ||
+        !read_number(parser, "version-number", 0, 0xFFFFFFFF, version_number) ||
+        !read_number(parser, "copies", 0, 1000000, copies) ||
+        !read_number(parser, "delay-ms", 0, 3600000, delay_ms) ||
+        !read_number(parser, "requests", 1, 1LL << 40, requests) ||
+        !read_number(parser, "duration", 1, 1LL << 30, duration)) {
+        return fail("a number option is out of range; see --help");
+    }
+
+    // A text option as Latin-1 bytes, or its default.
+    auto text = [&](const QString& name, const char* fallback) {
+        return parser.isSet(name) ? parser.value(name).toLatin1().toStdString()
+                                  : std::string(fallback);
+    };
+    Scanner defaults;
+    defaults.device.services = static_cast<std::uint32_t>(services);
+    defaults.device.name = text("name", "ZENK-SIM");
+    defaults.device.message_name = text("message-name", "Zenk simulator");
+    defaults.device.serial_no = text("serial-no", "SIM");
+    defaults.device.version_letter = text("version-letter", "V")[0];
+    defaults.device.version_number = static_cast<std::uint32_t>(version_number);
+    defaults.device.extra_text = text("extra-text", "");
+    defaults.copies = static_cast<int>(copies);
+    defaults.delay = std::chrono::milliseconds(delay_ms);
+    if (parser.isSet("fault")) {
+        const std::optional<ReplyFault> fault =
+            fault_from_name(parser.value("fault").toStdString());
+        if (!fault) {
+            return fail("unknown fault; choose short, long or wrong_magic");
+        }
+        defaults.fault = *fault;
+    }
+
+    std::vector<Scanner> scanners;
+    if (parser.isSet("config")) {
+        std::string error;
+        std::optional<std::vector<Scanner>> from_file =
+            read_scanner_file(parser.value("config").toStdString(), defaults, error);
+        if (!from_file) {
+            return fail(error);
+        }
+        scanners = std::move(*from_file);
+    } else {
+        const std::uint32_t first_source =
+            ntohl(Network::address_from_text(parser.value("source-base").toStdString()));
+        for (long long i = 0; i < count; ++i) {
+            Scanner scanner = defaults;
+            if (count > 1) {
+                scanner.device.serial_no += std::to_string(i + 1);
+            }
+            if (parser.isSet("source-base")) {
+                scanner.source = htonl(first_source + static_cast<std::uint32_t>(i));
+            }
+            scanners.push_back(std::move(scanner));
+        }
+    }
+
+    const std::uint32_t bind_address =
+        parser.isSet("bind") ? Network::address_from_text(parser.value("bind").toStdString())
+                             : htonl(INADDR_ANY);
+    std::string error;
+    std::optional<Responder> responder =
+        Responder::open(bind_address, static_cast<std::uint16_t>(port), error);
+    if (!responder) {
+        return fail(error);
+    }
+    install_stop_handlers();
+    std::cout << responder->port() << std::endl;
+    std::cerr << "zenk_simulator: " << scanners.size() << " scanner(s) answering on "
+              << Network::dotted_address(bind_address) << ":" << responder->port() << "\n";
+
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(duration);
+    long long answered = 0;
+    while (stop_requested == 0) {
+        std::chrono::milliseconds timeout{-1};
+        if (duration > 0) {
+            timeout = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            if (timeout.count() <= 0) {
+                break;
+            }
+        }
+        sockaddr_in requester{};
+        if (responder->wait_for_request(timeout, requester) != Responder::Wait::request) {
+            continue;
+        }
+        answer(*responder, scanners, requester);
+        if (requests > 0 && ++answered >= requests) {
+            break;
+        }
+    }
+    return 0;
+}

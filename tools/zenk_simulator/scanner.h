@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "network/discovery_datagrams.h"
+#include "network/zenk_device.h"
+
+// How a simulated scanner spoils its replies, for testing the receiving side.
+enum class ReplyFault { none, too_short, too_long, wrong_magic };
+
+// One simulated scanner and the way it answers a DiscoveryRequest.
+struct Scanner {
+    Network::DeviceValues device;         // what the reply says (version text and address unused)
+    std::optional<std::uint32_t> source;  // source address of its replies, network byte order
+    int copies = 1;                       // datagrams sent per request
+    std::chrono::milliseconds delay{0};   // wait before each datagram
+    ReplyFault fault = ReplyFault::none;
+
+    // The datagram as sent, fault included.
+    std::vector<std::uint8_t> reply() const;
+};
