@@ -10,7 +10,7 @@ class Manager;
 
 // One language, as loaded from one language file: its id and its terms in file order.
 class Location {
-public:
+  public:
     Location(int id, const Manager* manager) : id(id), manager(manager) {}
     Location(const Location&) = delete;
     Location& operator=(const Location&) = delete;

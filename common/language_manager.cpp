@@ -42,7 +42,9 @@ void replace_all(std::string& text, std::string_view placeholder, std::string_vi
 
 }  // namespace
 
-Manager::Manager() { current_instance = this; }
+Manager::Manager() {
+    current_instance = this;
+}
 
 Manager::~Manager() {
     if (current_instance == this) {

@@ -16,7 +16,7 @@ namespace Language {
 // The most recently constructed manager is the current instance, through which the dialogs reach
 // the catalogue of the window that owns it.
 class Manager {
-public:
+  public:
     Manager();
     ~Manager();
     Manager(const Manager&) = delete;
@@ -45,7 +45,7 @@ public:
     std::string device_address;  // replaces %da
     const Location* current = nullptr;
 
-private:
+  private:
     const Item* find_term(std::string_view internal_name) const;
 };
 

@@ -28,7 +28,9 @@ std::vector<std::string_view> bypass_entries(std::string_view list) {
     return entries;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

@@ -49,6 +49,6 @@ bool autodial_enabled(platform::Registry& registry) {
 }
 
 bool write_autodial_off(platform::Registry& registry) {
-    return registry.write_value(RegistryRoot::current_user, internet_settings_key,
-                                "EnableAutodial", RegistryValue::of_number(0));
+    return registry.write_value(RegistryRoot::current_user, internet_settings_key, "EnableAutodial",
+                                RegistryValue::of_number(0));
 }

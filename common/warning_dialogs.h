@@ -6,7 +6,7 @@ struct ZenkDevice;
 
 // The dial-up and proxy warnings that the device checks ask before a web page is opened.
 class WarningDialogs {
-public:
+  public:
     virtual ~WarningDialogs() = default;
 
     // True to go on opening the device's web page.

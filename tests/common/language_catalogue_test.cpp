@@ -165,12 +165,12 @@ TEST(LanguageCatalogue, IdTextIsReadAsALeadingDecimalNumber) {
 
 TEST(LanguageCatalogue, TermLookupUsesTheFirstOccurrenceAndKeepsEmptyLabels) {
     TempFolder folder;
-    folder.write("lang/a.xml",
-                 language_file("<ID>1</ID>",
-                               term("main_title", "first", "first long") +
-                                   term("main_title", "second", "second long") +
-                                   "<Term><InternalName>no_label</InternalName></Term>" +
-                                   term("empty_label", "")));
+    folder.write(
+        "lang/a.xml",
+        language_file("<ID>1</ID>", term("main_title", "first", "first long") +
+                                        term("main_title", "second", "second long") +
+                                        "<Term><InternalName>no_label</InternalName></Term>" +
+                                        term("empty_label", "")));
     Language::Manager catalogue;
     catalogue.load_language_files(folder.path() / "lang");
     catalogue.select_language(1);

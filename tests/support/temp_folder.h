@@ -9,9 +9,10 @@
 
 // A fresh folder below the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vandor-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vandor-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
@@ -24,14 +25,15 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Writes the file (creating its folders) and returns its path.
-    std::filesystem::path write(const std::filesystem::path& name, std::string_view contents) const {
+    std::filesystem::path write(const std::filesystem::path& name,
+                                std::string_view contents) const {
         const auto file = path_ / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << contents;
         return file;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
