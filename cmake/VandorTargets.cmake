@@ -15,13 +15,15 @@ function(vandor_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     vandor_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    set(env "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # Each property holds a single entry: a list would be split up on its way through the
+    # discovery script.
+    set(properties ENVIRONMENT "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     if(ARG_GUI)
-        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+        list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+        PROPERTIES ${properties} TIMEOUT 120
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
