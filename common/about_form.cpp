@@ -10,7 +10,9 @@ namespace {
 
 TAboutForm* existing_form = nullptr;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ TAboutForm::~TAboutForm() {
     }
 }
 
-TAboutForm* TAboutForm::existing() { return existing_form; }
+TAboutForm* TAboutForm::existing() {
+    return existing_form;
+}
 
 void TAboutForm::show_about(unsigned revision, const std::string& title) {
     ui_->about_title_label_->setText(text(title));
@@ -43,7 +47,9 @@ void TAboutForm::show_about(unsigned revision, const std::string& title) {
     exec();
 }
 
-void TAboutForm::about_company_label_Click() { shell_.open(VANDOR_WEB_ADDRESS); }
+void TAboutForm::about_company_label_Click() {
+    shell_.open(VANDOR_WEB_ADDRESS);
+}
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->about_company_label_ && event->type() == QEvent::MouseButtonRelease &&

@@ -15,7 +15,7 @@ class TAboutForm;
 class TAboutForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TAboutForm(platform::Shell& shell, QWidget* parent = nullptr);
     ~TAboutForm() override;
 
@@ -27,10 +27,10 @@ public:
 
     void about_company_label_Click();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::unique_ptr<Ui::TAboutForm> ui_;
     platform::Shell& shell_;
 };

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* release_date = "Jul 11 2016";
-constexpr const char* author_name = "Vandor Software Development";
+constexpr const char* author_name = "Vandor Software";
 
 std::string about_line(const std::string& label, const std::string& value) {
     return label + ":\t " + value + "\n";

@@ -32,7 +32,9 @@ TDialupSettingsForm::~TDialupSettingsForm() {
     }
 }
 
-TDialupSettingsForm* TDialupSettingsForm::existing() { return existing_form; }
+TDialupSettingsForm* TDialupSettingsForm::existing() {
+    return existing_form;
+}
 
 bool TDialupSettingsForm::show_dialup_warning(const Network::ZenkDevice& device) {
     if (dont_ask_.get_dialup_dont_ask()) {

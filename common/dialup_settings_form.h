@@ -12,7 +12,7 @@ class DialupDontAsk;
 class TDialupSettingsForm final : public TSettingsWarningForm {
     Q_OBJECT
 
-public:
+  public:
     TDialupSettingsForm(platform::Shell& shell, DialupDontAsk& dont_ask, QWidget* parent = nullptr);
     ~TDialupSettingsForm() override;
 
@@ -23,10 +23,10 @@ public:
     // the dial-up setting never keeps the page from opening.
     bool show_dialup_warning(const Network::ZenkDevice& device);
 
-protected:
+  protected:
     void details_button_Click() override;
 
-private:
+  private:
     platform::Shell& shell_;
     DialupDontAsk& dont_ask_;
 };

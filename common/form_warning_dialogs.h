@@ -4,7 +4,7 @@
 
 // The warnings as the dialogs that exist show them: show_dialup_warning and show_proxy_warning.
 class FormWarningDialogs final : public WarningDialogs {
-public:
+  public:
     bool show_dialup_warning(const Network::ZenkDevice& device) override;
     bool show_proxy_warning(const Network::ZenkDevice& device) override;
 };

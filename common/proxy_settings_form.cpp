@@ -12,8 +12,8 @@ TProxySettingsForm* existing_form = nullptr;
 
 }  // namespace
 
-TProxySettingsForm::TProxySettingsForm(platform::Shell& shell,
-                                       platform::InternetSettings& settings, QWidget* parent)
+TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
+                                       QWidget* parent)
     : TSettingsWarningForm({Language::Manager::instance().term_label("proxy_title"),
                             Language::Manager::instance().term_label("proxy_ok_button"),
                             Language::Manager::instance().term_label("proxy_cancel_button"),
@@ -31,7 +31,9 @@ TProxySettingsForm::~TProxySettingsForm() {
     }
 }
 
-TProxySettingsForm* TProxySettingsForm::existing() { return existing_form; }
+TProxySettingsForm* TProxySettingsForm::existing() {
+    return existing_form;
+}
 
 bool TProxySettingsForm::show_proxy_warning(const Network::ZenkDevice& device) {
     const Language::Manager& catalogue = Language::Manager::instance();

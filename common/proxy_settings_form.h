@@ -12,7 +12,7 @@ struct ZenkDevice;
 class TProxySettingsForm final : public TSettingsWarningForm {
     Q_OBJECT
 
-public:
+  public:
     TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
                        QWidget* parent = nullptr);
     ~TProxySettingsForm() override;
@@ -23,10 +23,10 @@ public:
     // True when the user confirmed and the device's address was added to the proxy exceptions.
     bool show_proxy_warning(const Network::ZenkDevice& device);
 
-protected:
+  protected:
     void details_button_Click() override;
 
-private:
+  private:
     platform::Shell& shell_;
     platform::InternetSettings& settings_;
 };

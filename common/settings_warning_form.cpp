@@ -4,7 +4,9 @@
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -32,4 +34,6 @@ bool TSettingsWarningForm::show_modal(const std::string& address_line, const std
     return exec() == QDialog::Accepted;
 }
 
-QCheckBox& TSettingsWarningForm::dont_ask_box() { return *ui_->dont_ask_box_; }
+QCheckBox& TSettingsWarningForm::dont_ask_box() {
+    return *ui_->dont_ask_box_;
+}

@@ -15,10 +15,10 @@ class QCheckBox;
 class TSettingsWarningForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     ~TSettingsWarningForm() override;
 
-protected:
+  protected:
     struct Texts {
         std::string title, ok_button, cancel_button, detail_button;
     };
@@ -34,6 +34,6 @@ protected:
 
     QCheckBox& dont_ask_box();
 
-private:
+  private:
     std::unique_ptr<Ui::TSettingsWarningForm> ui_;
 };

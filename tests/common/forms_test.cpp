@@ -38,7 +38,9 @@ QApplication& application() {
     return *app;
 }
 
-std::string plain(const QString& text) { return text.toStdString(); }
+std::string plain(const QString& text) {
+    return text.toStdString();
+}
 
 // Runs the action once the dialog is up in its modal loop.
 void when_shown(QDialog& dialog, std::function<void()> action) {
@@ -59,7 +61,7 @@ QString label_text(QDialog& dialog, const char* label) {
 }
 
 class DontAskFlag final : public DialupDontAsk {
-public:
+  public:
     bool flag = false;
     int set_calls = 0;
     bool get_dialup_dont_ask() const override { return flag; }
@@ -70,7 +72,7 @@ public:
 };
 
 class FormsTest : public ::testing::Test {
-protected:
+  protected:
     FormsTest() {
         application();
         catalogue.load_language_files(std::string(std::getenv("VANDOR_SOURCE_DIR")) + "/lang");
@@ -80,8 +82,8 @@ protected:
         registry = owned.get();
         registry->current_user.ensure_key(internet_settings_key)
             .set_value("EnableAutodial", RegistryValue::of_number(1));
-        manager = std::make_unique<Network::ZenkDeviceManager>(adapters, Network::DiscoverySettings{},
-                                                               std::move(owned));
+        manager = std::make_unique<Network::ZenkDeviceManager>(
+            adapters, Network::DiscoverySettings{}, std::move(owned));
         Network::DeviceValues values;
         values.services = 7;
         values.ip_address = inet_addr("10.0.0.5");
@@ -230,7 +232,7 @@ TEST_F(FormsTest, AboutShowsTitleRevisionAndOpensTheMakersSite) {
     when_shown(form, [&] {
         EXPECT_EQ(plain(label_text(form, "about_title_label_")), "Zenk devices");
         EXPECT_EQ(plain(label_text(form, "about_label_")),
-                  "Revision:\t 3.05\nDate:\t Jul 11 2016\nAuthor:\t Vandor Software Development\n");
+                  "Revision:\t 3.05\nDate:\t Jul 11 2016\nAuthor:\t Vandor Software\n");
         EXPECT_TRUE(form.findChild<QLabel*>("about_image_")->isVisible());
         QTest::mouseClick(form.findChild<QLabel*>("about_company_label_"), Qt::LeftButton);
         form.close();
@@ -247,7 +249,8 @@ TEST(AboutForm, WithoutLanguageFilesShowsInternalNames) {
     TAboutForm form(shell);
     EXPECT_EQ(plain(form.windowTitle()), "about_title");
     when_shown(form, [&] {
-        EXPECT_TRUE(plain(label_text(form, "about_label_")).starts_with("about_revision:\t 12.05\n"));
+        EXPECT_TRUE(
+            plain(label_text(form, "about_label_")).starts_with("about_revision:\t 12.05\n"));
         click(form, "close_button_");
     });
     show_about(1205, "t");

@@ -17,7 +17,8 @@ std::filesystem::path source_folder() {
 
 // The term names that the programs' sources look up with a literal name.
 std::set<std::string> terms_used_in_sources() {
-    const std::regex lookup(R"((term_label|term_description|open_details_document)\s*\(\s*"([^"]*)\")");
+    const std::regex lookup(
+        R"((term_label|term_description|open_details_document)\s*\(\s*"([^"]*)\")");
     std::set<std::string> terms;
     for (const char* area : {"common", "device_manager", "installer"}) {
         const auto folder = source_folder() / area;
@@ -54,7 +55,7 @@ std::set<std::string> step_terms() {
 }
 
 class ShippedLanguageFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         catalogue.load_language_files(source_folder() / "lang");
         ASSERT_EQ(catalogue.locations.size(), 2u);
