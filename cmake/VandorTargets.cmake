@@ -15,15 +15,14 @@ function(vandor_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     vandor_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    # Each property holds a single entry: a list would be split up on its way through the
-    # discovery script.
-    set(properties ENVIRONMENT "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # One value per property: a list would be split on its way through test discovery.
+    set(gui_environment "")
     if(ARG_GUI)
-        list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
+        set(gui_environment ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
-        PROPERTIES ${properties} TIMEOUT 120
+        PROPERTIES ENVIRONMENT "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${gui_environment} TIMEOUT 120
         DISCOVERY_TIMEOUT 60)
 endfunction()
 

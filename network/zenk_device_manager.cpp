@@ -14,10 +14,6 @@ namespace Network {
 
 namespace {
 
-// Room for a thousand replies arriving at once: the kernel accounts for each 512-byte datagram
-// with its buffer overhead, about 2 KiB.
-constexpr int receive_buffer_bytes = 4 << 20;
-
 // The wait for a further reply, started afresh after every datagram.
 constexpr std::chrono::milliseconds reply_wait{500};
 

@@ -38,8 +38,13 @@ class ZenkDeviceManager {
     ZenkDeviceManager(const ZenkDeviceManager&) = delete;
     ZenkDeviceManager& operator=(const ZenkDeviceManager&) = delete;
 
-    // The most recently constructed manager that still exists. When there is none, one is
-    // built on first use; having no adapter service, its runs find no devices.
+    // Receive buffer of each adapter's socket: room for a thousand replies arriving at once.
+    // The kernel charges each 512-byte datagram with its overhead: about 1.3 KiB on loopback,
+    // up to 4 KiB from some network drivers.
+    static constexpr int receive_buffer_bytes = 4 << 20;
+
+    // The most recently constructed manager. When that one is gone, or none was built, a new
+    // one is built on the heap; having no adapter service, its runs find no devices.
     static ZenkDeviceManager& instance();
 
     // Probes every adapter whose description contains one of the filter texts (all adapters

@@ -30,14 +30,15 @@ std::string dotted(const sockaddr* address) {
 }
 
 // The USB device an interface belongs to is the nearest folder above its device folder that
-// names a product.
+// names a product; the search ends at the top of the device tree (/sys/devices).
 std::string usb_description(const std::filesystem::path& device) {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::canonical(device, error);
     if (error) {
         return {};
     }
-    for (; folder.has_relative_path(); folder = folder.parent_path()) {
+    for (; folder.has_relative_path() && folder.filename() != "devices";
+         folder = folder.parent_path()) {
         if (std::filesystem::exists(folder / "product", error)) {
             const std::string manufacturer = read_attribute(folder / "manufacturer");
             const std::string product = read_attribute(folder / "product");

@@ -58,6 +58,32 @@ void answer(Responder& responder, const std::vector<Scanner>& scanners, const so
     }
 }
 
+// Answers requests until stopped, or until `requests` are answered or `duration` is over
+// (0 for either: no such bound).
+void serve(Responder& responder, const std::vector<Scanner>& scanners, long long requests,
+           std::chrono::seconds duration) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + duration;
+    long long answered = 0;
+    while (stop_requested == 0) {
+        std::chrono::milliseconds timeout{-1};
+        if (duration.count() > 0) {
+            timeout = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            if (timeout.count() <= 0) {
+                return;
+            }
+        }
+        sockaddr_in requester{};
+        if (responder.wait_for_request(timeout, requester) != Responder::Wait::request) {
+            continue;
+        }
+        answer(responder, scanners, requester);
+        if (requests > 0 && ++answered >= requests) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,7 +92,10 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Answers the Zenk discovery as one or many scanners until stopped (Ctrl+C).\n"
-        "Prints the port it listens on as the first line of its output.");
+        "Prints the port it listens on as the first line of its output.\n"
+        "A scanner file (--config) is a JSON array of objects with any of the members "
+        "services, name, message_name, serial_no, version_letter, version_number, extra_text, "
+        "source, copies, delay_ms and fault.");
     parser.addHelpOption();
     parser.addOptions({
         {"port", "UDP port to listen on (0 picks a free one; default 7000).", "n"},
@@ -136,6 +165,18 @@ int main(int argc, char* argv[]) {
         defaults.fault = *fault;
     }
 
+    std::optional<std::uint32_t> bind_address = htonl(INADDR_ANY);
+    std::optional<std::uint32_t> source_base = 0;
+    if (parser.isSet("bind")) {
+        bind_address = Network::parse_dotted_address(parser.value("bind").toStdString());
+    }
+    if (parser.isSet("source-base")) {
+        source_base = Network::parse_dotted_address(parser.value("source-base").toStdString());
+    }
+    if (!bind_address || !source_base) {
+        return fail("--bind and --source-base take a dotted IPv4 address");
+    }
+
     std::vector<Scanner> scanners;
     if (parser.isSet("config")) {
         std::string error;
@@ -146,8 +187,7 @@ int main(int argc, char* argv[]) {
         }
         scanners = std::move(*from_file);
     } else {
-        const std::uint32_t first_source =
-            ntohl(Network::address_from_text(parser.value("source-base").toStdString()));
+        const std::uint32_t first_source = ntohl(*source_base);
         for (long long i = 0; i < count; ++i) {
             Scanner scanner = defaults;
             if (count > 1) {
@@ -160,39 +200,17 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    const std::uint32_t bind_address =
-        parser.isSet("bind") ? Network::address_from_text(parser.value("bind").toStdString())
-                             : htonl(INADDR_ANY);
     std::string error;
     std::optional<Responder> responder =
-        Responder::open(bind_address, static_cast<std::uint16_t>(port), error);
+        Responder::open(*bind_address, static_cast<std::uint16_t>(port), error);
     if (!responder) {
         return fail(error);
     }
     install_stop_handlers();
     std::cout << responder->port() << std::endl;
     std::cerr << "zenk_simulator: " << scanners.size() << " scanner(s) answering on "
-              << Network::dotted_address(bind_address) << ":" << responder->port() << "\n";
+              << Network::dotted_address(*bind_address) << ":" << responder->port() << "\n";
 
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(duration);
-    long long answered = 0;
-    while (stop_requested == 0) {
-        std::chrono::milliseconds timeout{-1};
-        if (duration > 0) {
-            timeout = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-            if (timeout.count() <= 0) {
-                break;
-            }
-        }
-        sockaddr_in requester{};
-        if (responder->wait_for_request(timeout, requester) != Responder::Wait::request) {
-            continue;
-        }
-        answer(*responder, scanners, requester);
-        if (requests > 0 && ++answered >= requests) {
-            break;
-        }
-    }
+    serve(*responder, scanners, requests, std::chrono::seconds(duration));
     return 0;
 }

@@ -22,7 +22,6 @@ std::optional<Responder> Responder::open(std::uint32_t address, std::uint16_t po
     Responder responder(descriptor);
     const int on = 1;
     ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    ::setsockopt(descriptor, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_port = htons(port);

@@ -38,8 +38,11 @@ bool read_scanner(const QJsonObject& object, Scanner& scanner, std::string& erro
         device.extra_text = latin1(object["extra_text"]);
     }
     if (object.contains("source")) {
-        const std::string source = latin1(object["source"]);
-        scanner.source = Network::address_from_text(source);
+        scanner.source = Network::parse_dotted_address(latin1(object["source"]));
+        if (!scanner.source) {
+            error = "source is no IPv4 address";
+            return false;
+        }
     }
     if (object.contains("copies")) {
         scanner.copies = object["copies"].toInt();

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/network/simulator_process.h"
+
+// zenk_discover with the real adapter list inside a namespace "d", zenk_simulator in a
+// namespace "s", linked by two veth pairs:
+//   a: d 10.20.30.1/16, alias "Vandor VRX410n test"  <->  s 10.20.30.2/24
+//   b: d 10.40.50.1/24                                <->  s 10.40.50.2/24
+// The /16 side probes 10.20.30.255, which for it is a plain address on its own network; a
+// permanent neighbour entry sends that address to the link's broadcast MAC address, the way
+// a /24 peer sees it. The simulator side, being /24, takes only 10.20.30.255 as broadcast and
+// would drop the /16 broadcast 10.20.255.255. The default route for 255.255.255.255 is link a.
+// Needs root; the namespaces are removed after every test.
+
+namespace {
+
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+CommandResult run(const std::string& command) {
+    CommandResult result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> chunk{};
+    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
+        result.output += chunk.data();
+    }
+    result.status = pclose(pipe);
+    return result;
+}
+
+// The "ip_address" values of zenk_discover's JSON output, in order.
+std::vector<std::string> addresses(const std::string& json) {
+    std::vector<std::string> found;
+    const std::string key = "\"ip_address\": \"";
+    for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at)) {
+        at += key.size();
+        found.push_back(json.substr(at, json.find('"', at) - at));
+    }
+    return found;
+}
+
+class DiscoveryInNamespaces : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "creating network namespaces needs root";
+        }
+        static int count = 0;
+        const std::string tag = std::to_string(getpid()) + "x" + std::to_string(count++);
+        sim_ = "vdr-sim-" + tag;
+        disc_ = "vdr-disc-" + tag;
+        const std::string a = "va" + tag, b = "vb" + tag;  // veth names of at most 15 bytes
+        const std::vector<std::string> commands = {
+            "ip netns add " + sim_,
+            "ip netns add " + disc_,
+            "ip link add " + a + "d netns " + disc_ + " type veth peer name " + a + "s netns " +
+                sim_,
+            "ip link add " + b + "d netns " + disc_ + " type veth peer name " + b + "s netns " +
+                sim_,
+            "ip -n " + disc_ + " addr add 10.20.30.1/16 dev " + a + "d",
+            "ip -n " + disc_ + " link set dev " + a + "d alias 'Vandor VRX410n test'",
+            "ip -n " + disc_ + " addr add 10.40.50.1/24 dev " + b + "d",
+            "ip -n " + sim_ + " addr add 10.20.30.2/24 dev " + a + "s",
+            "ip -n " + sim_ + " addr add 10.40.50.2/24 dev " + b + "s",
+            "ip -n " + disc_ + " link set " + a + "d up",
+            "ip -n " + disc_ + " link set " + b + "d up",
+            "ip -n " + sim_ + " link set " + a + "s up",
+            "ip -n " + sim_ + " link set " + b + "s up",
+            "ip -n " + disc_ + " neigh add 10.20.30.255 lladdr ff:ff:ff:ff:ff:ff dev " + a +
+                "d nud permanent",
+            "ip -n " + disc_ + " route add default dev " + a + "d",
+        };
+        for (const std::string& command : commands) {
+            const CommandResult result = run(command);
+            ASSERT_EQ(result.status, 0) << command << ": " << result.output;
+        }
+    }
+
+    void TearDown() override {
+        if (!sim_.empty()) {
+            run("ip netns del " + sim_);
+            run("ip netns del " + disc_);
+        }
+    }
+
+    SimulatorProcess simulator(std::vector<std::string> arguments) {
+        return SimulatorProcess(arguments, {"ip", "netns", "exec", sim_});
+    }
+
+    // zenk_discover's JSON output inside namespace d.
+    std::string discover(const SimulatorProcess& simulator, const std::string& options) {
+        const CommandResult result =
+            run("ip netns exec " + disc_ + " " ZENK_DISCOVER_PATH " --json --port " +
+                std::to_string(simulator.port()) + " " + options);
+        EXPECT_EQ(result.status, 0) << result.output;
+        return result.output;
+    }
+
+    std::string sim_, disc_;
+};
+
+TEST_F(DiscoveryInNamespaces, ProbesEveryAdapterInInterfaceOrder) {
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    EXPECT_EQ(addresses(discover(scanner, "")),
+              (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
+}
+
+TEST_F(DiscoveryInNamespaces, FilterMatchesTheInterfaceAlias) {
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")),
+              (std::vector<std::string>{"10.20.30.2"}));
+    EXPECT_EQ(discover(scanner, "--filter NoSuchAdapter"), "[]\n");
+}
+
+TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcast) {
+    SimulatorProcess scanner = simulator({"--bind", "10.20.30.255"});
+    ASSERT_NE(scanner.port(), 0);
+    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")),
+              (std::vector<std::string>{"10.20.30.2"}));
+}
+
+TEST_F(DiscoveryInNamespaces, AllNetworksBroadcastsToTheLimitedBroadcastAddress) {
+    SimulatorProcess scanner = simulator({"--bind", "255.255.255.255"});
+    ASSERT_NE(scanner.port(), 0);
+    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n --all")),
+              (std::vector<std::string>{"10.20.30.2"}));
+    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")), std::vector<std::string>{});
+}
+
+}  // namespace

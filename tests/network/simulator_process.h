@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A zenk_simulator started for one test: listening on a free port, stopped and reaped when
+// the object goes away.
+class SimulatorProcess {
+  public:
+    // Starts `prefix... zenk_simulator --port 0 arguments...` and waits until it prints its port.
+    explicit SimulatorProcess(const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& prefix = {});
+    // The same, with the scanners given as the text of a JSON scanner file.
+    static SimulatorProcess with_scanners(const std::string& json,
+                                          const std::vector<std::string>& arguments = {});
+
+    SimulatorProcess(SimulatorProcess&& other) noexcept;
+    SimulatorProcess(const SimulatorProcess&) = delete;
+    SimulatorProcess& operator=(const SimulatorProcess&) = delete;
+    SimulatorProcess& operator=(SimulatorProcess&&) = delete;
+    ~SimulatorProcess();
+
+    // 0 when the simulator did not start.
+    std::uint16_t port() const { return port_; }
+
+    // Stops the simulator now.
+    void stop();
+
+  private:
+    pid_t pid_ = -1;
+    std::uint16_t port_ = 0;
+    std::string config_file_;
+};

@@ -1,0 +1,232 @@
+#include "network/zenk_device_manager.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "network/ipv4_text.h"
+#include "network/udp_socket.h"
+#include "platform/fixed_network_adapters.h"
+#include "tests/network/simulator_process.h"
+
+// Discovery runs against zenk_simulator on loopback. The fake adapter 127.0.0.1 is probed at
+// 127.0.0.255, which reaches a simulator listening on any address.
+
+namespace {
+
+using Network::ZenkDeviceManager;
+using platform::FixedNetworkAdapters;
+using platform::NetworkAdapter;
+
+const NetworkAdapter loopback{"Loopback test adapter", "127.0.0.1", "255.0.0.0"};
+
+std::vector<std::string> names(const ZenkDeviceManager& manager) {
+    std::vector<std::string> result;
+    for (const Network::ZenkDevice& device : manager.devices()) {
+        result.push_back(device.name);
+    }
+    return result;
+}
+
+std::vector<std::uint32_t> ids(const ZenkDeviceManager& manager) {
+    std::vector<std::uint32_t> result;
+    for (const Network::ZenkDevice& device : manager.devices()) {
+        result.push_back(device.id);
+    }
+    return result;
+}
+
+std::vector<std::string> addresses(const ZenkDeviceManager& manager) {
+    std::vector<std::string> result;
+    for (const Network::ZenkDevice& device : manager.devices()) {
+        result.push_back(Network::dotted_address(device.ip_address));
+    }
+    return result;
+}
+
+TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
+    // A answers twice; A again from another address is another device.
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
+        {"name": "A", "source": "127.0.1.1", "copies": 2, "version_letter": "V",
+         "version_number": 3012045, "serial_no": "S1", "services": 5},
+        {"name": "A", "source": "127.0.1.2", "version_letter": "V",
+         "version_number": 3012045, "serial_no": "S1", "services": 5},
+        {"name": "B", "source": "127.0.1.1"}
+    ])");
+    ASSERT_NE(simulator.port(), 0);
+    FixedNetworkAdapters adapters({loopback});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "A", "B"}));
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 2, 3}));
+    EXPECT_EQ(addresses(manager),
+              (std::vector<std::string>{"127.0.1.1", "127.0.1.2", "127.0.1.1"}));
+    ASSERT_FALSE(manager.devices().empty());
+    const Network::ZenkDevice& first = manager.devices().front();
+    EXPECT_EQ(first.version, "V 3.12.45");
+    EXPECT_EQ(first.serial_no, "S1");
+    EXPECT_EQ(first.services, 5u);
+    EXPECT_EQ(&first.manager, &manager);
+
+    // The next run starts from an empty list.
+    simulator.stop();
+    manager.discover_devices({}, false, false);
+    EXPECT_TRUE(manager.devices().empty());
+}
+
+TEST(Discovery, IgnoresMalformedReplies) {
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
+        {"name": "short", "fault": "short"},
+        {"name": "long", "fault": "long"},
+        {"name": "magic", "fault": "wrong_magic"},
+        {"name": "good"}
+    ])");
+    FixedNetworkAdapters adapters({loopback});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"good"}));
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0}));
+}
+
+TEST(Discovery, WaitsHalfASecondAfterEveryReply) {
+    // B and C come 300 ms apart, C 600 ms after A; D comes 800 ms after C.
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
+        {"name": "A"}, {"name": "B", "delay_ms": 300}, {"name": "C", "delay_ms": 300},
+        {"name": "D", "delay_ms": 800}
+    ])");
+    FixedNetworkAdapters adapters({loopback});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST(Discovery, EndsAnAdaptersLoopAtItsTimeLimitThoughRepliesKeepComing) {
+    // One reply every 200 ms for 8 s.
+    SimulatorProcess simulator =
+        SimulatorProcess::with_scanners(R"([{"name": "A", "copies": 40, "delay_ms": 200}])");
+    FixedNetworkAdapters adapters({loopback});
+    ZenkDeviceManager manager(adapters, {simulator.port(), std::chrono::milliseconds(1000)});
+
+    const auto start = std::chrono::steady_clock::now();
+    manager.discover_devices({}, false, false);
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A"}));
+    EXPECT_LT(took, std::chrono::seconds(4));
+}
+
+TEST(Discovery, ListsADeviceAnsweringOnTwoAdaptersOnceAtItsFirstPlace) {
+    SimulatorProcess simulator =
+        SimulatorProcess::with_scanners(R"([{"name": "A"}, {"name": "B"}])");
+    FixedNetworkAdapters adapters({loopback, {"Second adapter", "127.0.0.1", "255.0.0.0"}});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(Discovery, ListsAThousandScannersAnsweringAtOnce) {
+    SimulatorProcess simulator({"--count", "1000", "--source-base", "127.0.1.1"});
+    FixedNetworkAdapters adapters({loopback});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(manager.devices().size(), 1000u);
+}
+
+TEST(DiscoverySocket, HoldsAThousandRepliesThatArriveBeforeItReads) {
+    SimulatorProcess simulator({"--count", "1000", "--source-base", "127.0.1.1"});
+    std::optional<Network::UdpSocket> socket = Network::UdpSocket::open();
+    ASSERT_TRUE(socket);
+    const int wanted = ZenkDeviceManager::receive_buffer_bytes;
+    if (const int granted = socket->set_receive_buffer(wanted);
+        granted < wanted && geteuid() != 0) {
+        GTEST_SKIP() << "the system grants a receive buffer of only " << granted
+                     << " bytes (net.core.rmem_max; root may pass it)";
+    }
+    ASSERT_TRUE(socket->send_to(Network::build_discovery_request(),
+                                Network::address_from_text("127.0.0.1"), simulator.port()));
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // all replies queue up unread
+
+    std::array<std::uint8_t, 513> buffer{};
+    int received = 0;
+    while (socket->wait_readable(std::chrono::milliseconds(100)) && socket->receive(buffer)) {
+        ++received;
+    }
+    EXPECT_EQ(received, 1000);
+}
+
+// The adapter "Vandor VRX USB" at 127.0.3.1 is probed at 127.0.3.255, where the simulator
+// listens; the loopback adapter's probe to 127.0.0.255 finds nobody.
+struct FilterCase {
+    std::vector<std::string> filter;
+    bool stop_at_first;
+    std::vector<std::string> found;
+    friend void PrintTo(const FilterCase& c, std::ostream* out) {
+        *out << "filter";
+        for (const std::string& text : c.filter) {
+            *out << " '" << text << "'";
+        }
+        *out << (c.stop_at_first ? ", stop at first" : "");
+    }
+};
+
+class DiscoveryFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(DiscoveryFilter, ProbesOnlyTheAdaptersItNames) {
+    SimulatorProcess simulator({"--bind", "127.0.3.255", "--name", "USB", "--count", "2"});
+    FixedNetworkAdapters adapters({loopback, {"Vandor VRX USB", "127.0.3.1", "255.255.255.0"}});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices(GetParam().filter, GetParam().stop_at_first, false);
+
+    EXPECT_EQ(names(manager), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiscoveryFilter,
+    ::testing::Values(FilterCase{{}, false, {"USB", "USB"}},
+                      FilterCase{{"nothing", "VRX USB"}, false, {"USB", "USB"}},
+                      FilterCase{{"vandor"}, false, {}},  // case-sensitive
+                      FilterCase{{"Loopback"}, false, {}},
+                      FilterCase{{"Vandor"}, true, {"USB"}},  // the first device ends the run
+                      FilterCase{{}, true, {}}));  // the first adapter probed ends it, found or not
+
+TEST(Discovery, IsEmptyWhenTheAdapterQueryFails) {
+    FixedNetworkAdapters failing;
+    ZenkDeviceManager manager(failing);
+    manager.discover_devices({}, false, false);
+    EXPECT_TRUE(manager.devices().empty());
+}
+
+TEST(ZenkDeviceManagerInstance, IsTheMostRecentlyConstructedManager) {
+    FixedNetworkAdapters adapters(std::vector<NetworkAdapter>{});
+    ZenkDeviceManager first(adapters);
+    {
+        ZenkDeviceManager second(adapters);
+        EXPECT_EQ(&ZenkDeviceManager::instance(), &second);
+    }
+    // With the current one gone a new one is built; it has no adapters to probe.
+    ZenkDeviceManager& built = ZenkDeviceManager::instance();
+    EXPECT_NE(&built, &first);
+    EXPECT_EQ(&ZenkDeviceManager::instance(), &built);
+    built.discover_devices({}, false, false);
+    EXPECT_TRUE(built.devices().empty());
+}
+
+}  // namespace
