@@ -8,8 +8,6 @@
 
 namespace {
 
-TAboutForm* existing_form = nullptr;
-
 QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -27,18 +25,9 @@ TAboutForm::TAboutForm(platform::Shell& shell, QWidget* parent)
     ui_->about_company_label_->setText("Vandor\n");
     ui_->about_company_label_->installEventFilter(this);
     connect(ui_->close_button_, &QPushButton::clicked, this, &QDialog::accept);
-    existing_form = this;
 }
 
-TAboutForm::~TAboutForm() {
-    if (existing_form == this) {
-        existing_form = nullptr;
-    }
-}
-
-TAboutForm* TAboutForm::existing() {
-    return existing_form;
-}
+TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::show_about(unsigned revision, const std::string& title) {
     ui_->about_title_label_->setText(text(title));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/existing_form.h"
 #include "platform/shell.h"
 
 namespace Ui {
@@ -12,15 +13,12 @@ class TAboutForm;
 
 // The about window: the calling window's title, revision, date, author and the maker's name,
 // which opens the maker's web site. Created once at program start and shown modally.
-class TAboutForm : public QDialog {
+class TAboutForm : public QDialog, public ExistingForm<TAboutForm> {
     Q_OBJECT
 
   public:
     explicit TAboutForm(platform::Shell& shell, QWidget* parent = nullptr);
     ~TAboutForm() override;
-
-    // The about window that exists, or nullptr.
-    static TAboutForm* existing();
 
     // Fills the window for the revision number (305 shows 3.05) and title, and shows it modally.
     void show_about(unsigned revision, const std::string& title);

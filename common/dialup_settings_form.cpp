@@ -6,11 +6,6 @@
 #include "common/dialup_dont_ask.h"
 #include "common/language_manager.h"
 
-namespace {
-
-TDialupSettingsForm* existing_form = nullptr;
-
-}  // namespace
 
 TDialupSettingsForm::TDialupSettingsForm(platform::Shell& shell, DialupDontAsk& dont_ask,
                                          QWidget* parent)
@@ -23,17 +18,6 @@ TDialupSettingsForm::TDialupSettingsForm(platform::Shell& shell, DialupDontAsk& 
       dont_ask_(dont_ask) {
     dont_ask_box().setText(
         QString::fromStdString(Language::Manager::instance().term_label("dialup_dont_ask_box")));
-    existing_form = this;
-}
-
-TDialupSettingsForm::~TDialupSettingsForm() {
-    if (existing_form == this) {
-        existing_form = nullptr;
-    }
-}
-
-TDialupSettingsForm* TDialupSettingsForm::existing() {
-    return existing_form;
 }
 
 bool TDialupSettingsForm::show_dialup_warning(const Network::ZenkDevice& device) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/existing_form.h"
 #include "common/settings_warning_form.h"
 #include "platform/shell.h"
 
@@ -9,15 +10,12 @@ struct ZenkDevice;
 class DialupDontAsk;
 
 // The warning shown before a web page is opened while automatic dial-up is on.
-class TDialupSettingsForm final : public TSettingsWarningForm {
+class TDialupSettingsForm final : public TSettingsWarningForm,
+                                  public ExistingForm<TDialupSettingsForm> {
     Q_OBJECT
 
   public:
     TDialupSettingsForm(platform::Shell& shell, DialupDontAsk& dont_ask, QWidget* parent = nullptr);
-    ~TDialupSettingsForm() override;
-
-    // The dial-up warning that exists, or nullptr.
-    static TDialupSettingsForm* existing();
 
     // Asks unless the user chose not to be asked; OK switches automatic dial-up off. Always true:
     // the dial-up setting never keeps the page from opening.

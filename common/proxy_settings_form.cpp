@@ -6,11 +6,6 @@
 #include "common/language_manager.h"
 #include "common/proxy_bypass.h"
 
-namespace {
-
-TProxySettingsForm* existing_form = nullptr;
-
-}  // namespace
 
 TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
                                        QWidget* parent)
@@ -22,17 +17,6 @@ TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::Interne
       shell_(shell),
       settings_(settings) {
     dont_ask_box().hide();
-    existing_form = this;
-}
-
-TProxySettingsForm::~TProxySettingsForm() {
-    if (existing_form == this) {
-        existing_form = nullptr;
-    }
-}
-
-TProxySettingsForm* TProxySettingsForm::existing() {
-    return existing_form;
 }
 
 bool TProxySettingsForm::show_proxy_warning(const Network::ZenkDevice& device) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/existing_form.h"
 #include "common/settings_warning_form.h"
 #include "platform/internet_settings.h"
 #include "platform/shell.h"
@@ -9,16 +10,13 @@ struct ZenkDevice;
 }
 
 // The warning shown before a web page is opened while a proxy server does not exempt the device.
-class TProxySettingsForm final : public TSettingsWarningForm {
+class TProxySettingsForm final : public TSettingsWarningForm,
+                                 public ExistingForm<TProxySettingsForm> {
     Q_OBJECT
 
   public:
     TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
                        QWidget* parent = nullptr);
-    ~TProxySettingsForm() override;
-
-    // The proxy warning that exists, or nullptr.
-    static TProxySettingsForm* existing();
 
     // True when the user confirmed and the device's address was added to the proxy exceptions.
     bool show_proxy_warning(const Network::ZenkDevice& device);
