@@ -6,7 +6,6 @@
 #include "common/dialup_dont_ask.h"
 #include "common/language_manager.h"
 
-
 TDialupSettingsForm::TDialupSettingsForm(platform::Shell& shell, DialupDontAsk& dont_ask,
                                          QWidget* parent)
     : TSettingsWarningForm({Language::Manager::instance().term_label("dialup_title"),

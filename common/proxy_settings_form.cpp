@@ -6,7 +6,6 @@
 #include "common/language_manager.h"
 #include "common/proxy_bypass.h"
 
-
 TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
                                        QWidget* parent)
     : TSettingsWarningForm({Language::Manager::instance().term_label("proxy_title"),
