@@ -37,8 +37,9 @@ bool passes_filter(const std::string& description, const std::vector<std::string
 ZenkDeviceManager* ZenkDeviceManager::current_ = nullptr;
 
 ZenkDeviceManager::ZenkDeviceManager(platform::NetworkAdapters& adapters,
-                                     DiscoverySettings settings)
-    : adapters_(adapters), settings_(settings) {
+                                     DiscoverySettings settings,
+                                     std::unique_ptr<platform::Registry> registry)
+    : adapters_(adapters), settings_(settings), registry_(std::move(registry)) {
     current_ = this;
 }
 

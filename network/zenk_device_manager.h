@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "network/discovery_datagrams.h"
 #include "network/zenk_device.h"
 #include "platform/network_adapters.h"
+#include "platform/registry.h"
 
 namespace Network {
 
@@ -27,11 +29,11 @@ struct DiscoverySettings {
 // order found, until the next run.
 class ZenkDeviceManager {
   public:
-    // Makes the new manager the current instance. The adapter service must outlive it.
-    // The registry accessor that the Internet-settings helpers use joins as a further member,
-    // set up by this constructor beside the adapter service.
-    explicit ZenkDeviceManager(platform::NetworkAdapters& adapters,
-                               DiscoverySettings settings = {});
+    // Makes the new manager the current instance. The adapter service must outlive it. The
+    // manager owns the registry accessor that the Internet-settings helpers use; without one
+    // (nullptr) those helpers find no settings and store none.
+    explicit ZenkDeviceManager(platform::NetworkAdapters& adapters, DiscoverySettings settings = {},
+                               std::unique_ptr<platform::Registry> registry = nullptr);
     ~ZenkDeviceManager();
     ZenkDeviceManager(const ZenkDeviceManager&) = delete;
     ZenkDeviceManager& operator=(const ZenkDeviceManager&) = delete;
@@ -55,6 +57,9 @@ class ZenkDeviceManager {
 
     // The result of the last run, in the order found.
     const std::deque<ZenkDevice>& devices() const { return devices_; }
+
+    // The registry accessor, or nullptr when the manager has none.
+    platform::Registry* registry() const { return registry_.get(); }
 
     // Device addresses (network byte order) put into the proxy bypass list by this process.
     std::vector<std::uint32_t>& bypassed_addresses() { return bypassed_addresses_; }
@@ -80,6 +85,7 @@ class ZenkDeviceManager {
     // The records of devices_, for finding duplicates in constant time.
     std::unordered_set<const ZenkDevice*, SameDeviceHash, SameDevice> known_devices_;
     std::vector<std::uint32_t> bypassed_addresses_;
+    std::unique_ptr<platform::Registry> registry_;
 
     static ZenkDeviceManager* current_;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/internet_settings.h"
+#include "platform/shell.h"
+
+namespace Network {
+struct ZenkDevice;
+}
+namespace Language {
+class Manager;
+}
+class WarningDialogs;
+
+// A device's services, as the bits of its services field.
+enum class DeviceService { web_page = 0, telnet = 1, ftp = 2 };
+
+// What opening a device needs beyond the device and its manager.
+struct DeviceOpeningServices {
+    platform::Shell& shell;
+    platform::InternetSettings& internet_settings;
+    WarningDialogs& dialogs;
+};
+
+// The device's address in dotted decimal.
+std::string ip_address_text(const Network::ZenkDevice& device);
+
+// Opens the service through the shell as "http://", "telnet://" or "ftp://" and the address. The
+// web page is opened only after the dial-up and proxy checks let it. False when the device does not
+// offer the service or a check refused.
+bool open_device(const Network::ZenkDevice& device, DeviceService service,
+                 const DeviceOpeningServices& services);
+
+// True to go on opening: automatic dial-up is off, or the dial-up warning let it go on.
+bool check_dialup(const Network::ZenkDevice& device, WarningDialogs& dialogs);
+
+// Switches automatic dial-up off for the current user. Always true.
+bool disable_autodial(const Network::ZenkDevice& device);
+
+// Opens "docs/" + the term's label. The label must be a plain file name (no folder separators, no
+// ".."), so that only documents inside docs/ can be opened; anything else opens nothing.
+void open_details_document(std::string_view internal_name, const Language::Manager& catalogue,
+                           platform::Shell& shell);

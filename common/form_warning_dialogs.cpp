@@ -1,0 +1,12 @@
+#include "common/form_warning_dialogs.h"
+
+#include "common/dialup_settings_form.h"
+#include "common/proxy_settings_form.h"
+
+bool FormWarningDialogs::show_dialup_warning(const Network::ZenkDevice& device) {
+    return ::show_dialup_warning(device);
+}
+
+bool FormWarningDialogs::show_proxy_warning(const Network::ZenkDevice& device) {
+    return ::show_proxy_warning(device);
+}

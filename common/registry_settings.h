@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/registry.h"
+
+// The tools' own key, under both roots, and the current user's Internet settings key.
+inline constexpr std::string_view tools_key = "\\Software\\Vandor\\ZenkDeviceManager";
+inline constexpr std::string_view internet_settings_key =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+
+// The language id of a language code such as "de_2": the number after the first three
+// characters, where no number and 0 both give 1.
+int language_id_of_code(std::string_view code);
+
+// The language id chosen by the machine's "language" text value ("xx_0" when it is missing or not
+// a text), or 0 when the tools key cannot be opened.
+int read_language_setting(platform::Registry& registry);
+
+// The current user's "dialup_dont_ask" flag: set when the value is a number other than 0.
+bool read_dialup_dont_ask(platform::Registry& registry);
+
+// Stores "dialup_dont_ask" = 1. False when the key could not be opened or written.
+bool write_dialup_dont_ask(platform::Registry& registry);
+
+// Automatic dial-up is on when "EnableAutodial" is a number other than 0.
+bool autodial_enabled(platform::Registry& registry);
+
+// Stores "EnableAutodial" = 0 in the existing Internet settings key.
+bool write_autodial_off(platform::Registry& registry);
