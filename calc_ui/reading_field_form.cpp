@@ -637,8 +637,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormResize() {
-    const int w = frameGeometry().width();
-    const int h = frameGeometry().height();
+    // The window's own size: on Linux the frame belongs to the window manager.
+    const int w = width();
+    const int h = height();
     const int l = ui_->input_pagecontrol_->x();
     const int t = ui_->input_pagecontrol_->y();
     const bool wide = w > design_width;

@@ -68,7 +68,6 @@ public:
     CalculatorReport report(bool loaded) const;
 
     ReadingFieldChart& chart() const { return *chart_; }
-    const Ui::TForm1& controls() const { return *ui_; }
 
     // Handlers.
     void calculation_button_Click();

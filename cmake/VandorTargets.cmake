@@ -15,13 +15,14 @@ function(vandor_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     vandor_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    set(env "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # One value per property: the discovery splits a list into separate arguments.
+    set(gui_env "")
     if(ARG_GUI)
-        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+        set(gui_env ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+        PROPERTIES ENVIRONMENT "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${gui_env} TIMEOUT 120
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
