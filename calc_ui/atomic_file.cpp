@@ -53,8 +53,8 @@ bool replace_file_contents(const std::string& path, std::string_view bytes) {
     if (fd < 0) {
         return false;
     }
-    const bool complete = ::fchmod(fd, new_file_mode(path)) == 0 && write_all(fd, bytes) &&
-                          ::fsync(fd) == 0;
+    const bool complete =
+        ::fchmod(fd, new_file_mode(path)) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!complete || !closed || std::rename(name.data(), path.c_str()) != 0) {
         ::unlink(name.data());

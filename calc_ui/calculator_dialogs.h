@@ -5,7 +5,7 @@
 // The file dialogs of the calculator window. Each returns the chosen file name, or an empty
 // text when the user cancels. Tests answer them without showing anything.
 class CalculatorDialogs {
-public:
+  public:
     virtual ~CalculatorDialogs() = default;
 
     // save_savedialog_: a text file, asking before an existing file is overwritten.

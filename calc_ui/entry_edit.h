@@ -8,15 +8,15 @@
 class EntryEdit : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     explicit EntryEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
     void set_max_entry_length(int length);
     void set_select_all_on_entry(bool select) { select_all_on_entry_ = select; }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     bool select_all_on_entry_ = false;
 };

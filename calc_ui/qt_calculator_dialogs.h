@@ -6,7 +6,7 @@ class QWidget;
 
 // The calculator's file dialogs as Qt file dialogs over the window.
 class QtCalculatorDialogs : public CalculatorDialogs {
-public:
+  public:
     explicit QtCalculatorDialogs(QWidget* parent) : parent_(parent) {}
 
     std::string save_settings_name() override;
@@ -14,6 +14,6 @@ public:
     std::string save_picture_name() override;
     void show_write_error(const std::string& message) override;
 
-private:
+  private:
     QWidget* parent_;
 };

@@ -120,8 +120,8 @@ ReadingFieldChart::ReadingFieldChart(QChartView* view) : QObject(view), view_(vi
 
 void ReadingFieldChart::place_legend() {
     const QRectF area = chart_->geometry();
-    chart_->legend()->setGeometry(
-        QRectF(area.left() + 4, area.bottom() - legend_height - 2, area.width() - 8, legend_height));
+    chart_->legend()->setGeometry(QRectF(area.left() + 4, area.bottom() - legend_height - 2,
+                                         area.width() - 8, legend_height));
 }
 
 void ReadingFieldChart::show_series(QLineSeries* series, bool shown) {

@@ -17,7 +17,7 @@ class QLineSeries;
 class ReadingFieldChart : public QObject {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int series_count = 2 * max_scanners;
     static constexpr double outer_radius = 125.0;
 
@@ -35,7 +35,7 @@ public:
     // Where the chart's angular axis puts a calculator angle.
     static double axis_angle(double degrees);
 
-private:
+  private:
     void place_legend();
     void show_series(QLineSeries* series, bool shown);
 

@@ -88,7 +88,9 @@ QChar typed_character(const QKeyEvent* event) {
     return QChar();
 }
 
-bool is_digit(QChar key) { return key >= u'0' && key <= u'9'; }
+bool is_digit(QChar key) {
+    return key >= u'0' && key <= u'9';
+}
 
 }  // namespace
 
@@ -182,8 +184,7 @@ void TForm1::connect_handlers() {
     connect(ui_->close_button_, &QPushButton::clicked, this, &TForm1::close_button_Click);
     connect(ui_->save_button_, &QPushButton::clicked, this, &TForm1::save_button_Click);
     connect(ui_->load_button_, &QPushButton::clicked, this, &TForm1::load_button_Click);
-    connect(ui_->save_graph_button_, &QPushButton::clicked, this,
-            &TForm1::save_graph_button_Click);
+    connect(ui_->save_graph_button_, &QPushButton::clicked, this, &TForm1::save_graph_button_Click);
 
     // The radio group and the check box run their handlers also when code changes them; the
     // lists only when the user picks an entry.
@@ -239,7 +240,9 @@ int TForm1::list_position(CalculatorList list) const {
     return mirror_lists_[mirror]->currentIndex();
 }
 
-bool TForm1::low_bar_height_checked() const { return ui_->low_bar_height_checkbox_->isChecked(); }
+bool TForm1::low_bar_height_checked() const {
+    return ui_->low_bar_height_checkbox_->isChecked();
+}
 
 int TForm1::scanner_line() const {
     if (ui_->vrx_210_radiobutton_->isChecked()) {
@@ -248,7 +251,9 @@ int TForm1::scanner_line() const {
     return ui_->vrx_520_radiobutton_->isChecked() ? 2 : 1;
 }
 
-void TForm1::clear_status_messages() { ui_->status_message_memo_->clear(); }
+void TForm1::clear_status_messages() {
+    ui_->status_message_memo_->clear();
+}
 
 void TForm1::append_status_message(std::string_view line) {
     ui_->status_message_memo_->appendPlainText(text_of(line));
@@ -264,7 +269,9 @@ void TForm1::set_status_color(MessageColor color) {
     ui_->status_message_memo_->setPalette(palette);
 }
 
-void TForm1::clear_output_messages() { ui_->output_message_memo_->clear(); }
+void TForm1::clear_output_messages() {
+    ui_->output_message_memo_->clear();
+}
 
 void TForm1::append_output_message(std::string_view line) {
     ui_->output_message_memo_->appendPlainText(text_of(line));
@@ -288,7 +295,9 @@ void TForm1::set_indicator(IndicatorColor color) {
                                                                    : QColor(Qt::white));
 }
 
-void TForm1::show_graph_page() { ui_->output_pagecontrol_->setCurrentWidget(ui_->graph_tabsheet_); }
+void TForm1::show_graph_page() {
+    ui_->output_pagecontrol_->setCurrentWidget(ui_->graph_tabsheet_);
+}
 
 void TForm1::visualize_calculated_data(const ScannerSetup& setup,
                                        const ReadingFieldResult& result) {
@@ -297,7 +306,9 @@ void TForm1::visualize_calculated_data(const ScannerSetup& setup,
 
 // ---- Window operations
 
-void TForm1::do_calculation() { last_run_ = ::do_calculation(*this); }
+void TForm1::do_calculation() {
+    last_run_ = ::do_calculation(*this);
+}
 
 void TForm1::setting_of_default_settings() {
     const bool vrx_520 = scanner_line() == 2;
@@ -348,9 +359,13 @@ void TForm1::fill_mirror_lists(int line) {
     }
 }
 
-void TForm1::set_scanner_mirror_speed_item_field_vrx210() { fill_mirror_lists(0); }
+void TForm1::set_scanner_mirror_speed_item_field_vrx210() {
+    fill_mirror_lists(0);
+}
 
-void TForm1::set_scanner_mirror_speed_item_field_vrx410_520() { fill_mirror_lists(1); }
+void TForm1::set_scanner_mirror_speed_item_field_vrx410_520() {
+    fill_mirror_lists(1);
+}
 
 // The suffix letter follows the model name; with a font wider than the design's it moves
 // right so that it does not cover the name.
@@ -408,8 +423,7 @@ bool TForm1::load_settings_file(const std::string& path) {
     ui_->low_bar_height_checkbox_->setChecked(s.low_bar_height);
     ui_->scanner_number_combobox_->setCurrentIndex(s.scanner_count - 1);
     for (int k = 0; k < max_scanners; ++k) {
-        edits_[static_cast<int>(orientation_edit(k))]->setText(
-            QString::number(s.orientations[k]));
+        edits_[static_cast<int>(orientation_edit(k))]->setText(QString::number(s.orientations[k]));
         mirror_lists_[k]->setCurrentIndex(s.mirror_positions[k]);
     }
     previous_scanner_line = s.scanner_line;
@@ -474,20 +488,28 @@ void TForm1::save_graph_button_Click() {
     }
 }
 
-void TForm1::copyright_label_Click() { links_.open_url(VANDOR_WEB_ADDRESS); }
+void TForm1::copyright_label_Click() {
+    links_.open_url(VANDOR_WEB_ADDRESS);
+}
 
-void TForm1::vandor_image_Click() { copyright_label_Click(); }
+void TForm1::vandor_image_Click() {
+    copyright_label_Click();
+}
 
 // ---- Handlers
 
-void TForm1::calculation_button_Click() { do_calculation(); }
+void TForm1::calculation_button_Click() {
+    do_calculation();
+}
 
 void TForm1::default_settings_button_Click() {
     setting_of_default_settings();
     do_calculation();
 }
 
-void TForm1::close_button_Click() { close(); }
+void TForm1::close_button_Click() {
+    close();
+}
 
 void TForm1::scanner_radiogroup_Click() {
     const int n = scanner_line();
@@ -542,14 +564,30 @@ void TForm1::scanner_number_combobox_Change() {
     do_calculation();
 }
 
-void TForm1::print_ratio_combobox_Change() { do_calculation(); }
-void TForm1::read_reliability_combobox_Change() { do_calculation(); }
-void TForm1::first_scanner_mirror_combobox_Change() { do_calculation(); }
-void TForm1::second_scanner_mirror_combobox_Change() { do_calculation(); }
-void TForm1::third_scanner_mirror_combobox_Change() { do_calculation(); }
-void TForm1::fourth_scanner_mirror_combobox_Change() { do_calculation(); }
-void TForm1::fifth_scanner_mirror_combobox_Change() { do_calculation(); }
-void TForm1::low_bar_height_checkbox_Click() { do_calculation(); }
+void TForm1::print_ratio_combobox_Change() {
+    do_calculation();
+}
+void TForm1::read_reliability_combobox_Change() {
+    do_calculation();
+}
+void TForm1::first_scanner_mirror_combobox_Change() {
+    do_calculation();
+}
+void TForm1::second_scanner_mirror_combobox_Change() {
+    do_calculation();
+}
+void TForm1::third_scanner_mirror_combobox_Change() {
+    do_calculation();
+}
+void TForm1::fourth_scanner_mirror_combobox_Change() {
+    do_calculation();
+}
+void TForm1::fifth_scanner_mirror_combobox_Change() {
+    do_calculation();
+}
+void TForm1::low_bar_height_checkbox_Click() {
+    do_calculation();
+}
 
 // ---- Key filters
 
@@ -559,7 +597,9 @@ void TForm1::frequency_edit_KeyPress(QChar& key) {
 void TForm1::distance_edit_KeyPress(QChar& key) {
     local_physical_edit_KeyPress(ui_->distance_edit_, key);
 }
-void TForm1::speed_edit_KeyPress(QChar& key) { local_physical_edit_KeyPress(ui_->speed_edit_, key); }
+void TForm1::speed_edit_KeyPress(QChar& key) {
+    local_physical_edit_KeyPress(ui_->speed_edit_, key);
+}
 void TForm1::module_edit_KeyPress(QChar& key) {
     local_physical_edit_KeyPress(ui_->module_edit_, key);
 }
@@ -569,11 +609,21 @@ void TForm1::barcode_height_edit_KeyPress(QChar& key) {
 void TForm1::barcode_length_edit_KeyPress(QChar& key) {
     local_physical_edit_KeyPress(ui_->barcode_length_edit_, key);
 }
-void TForm1::first_scanner_orientation_edit_KeyPress(QChar& key) { local_angle_edit_KeyPress(key); }
-void TForm1::second_scanner_orientation_edit_KeyPress(QChar& key) { local_angle_edit_KeyPress(key); }
-void TForm1::third_scanner_orientation_edit_KeyPress(QChar& key) { local_angle_edit_KeyPress(key); }
-void TForm1::fourth_scanner_orientation_edit_KeyPress(QChar& key) { local_angle_edit_KeyPress(key); }
-void TForm1::fifth_scanner_orientation_edit_KeyPress(QChar& key) { local_angle_edit_KeyPress(key); }
+void TForm1::first_scanner_orientation_edit_KeyPress(QChar& key) {
+    local_angle_edit_KeyPress(key);
+}
+void TForm1::second_scanner_orientation_edit_KeyPress(QChar& key) {
+    local_angle_edit_KeyPress(key);
+}
+void TForm1::third_scanner_orientation_edit_KeyPress(QChar& key) {
+    local_angle_edit_KeyPress(key);
+}
+void TForm1::fourth_scanner_orientation_edit_KeyPress(QChar& key) {
+    local_angle_edit_KeyPress(key);
+}
+void TForm1::fifth_scanner_orientation_edit_KeyPress(QChar& key) {
+    local_angle_edit_KeyPress(key);
+}
 
 void TForm1::local_physical_edit_KeyPress(EntryEdit* edit, QChar& key) {
     if (is_digit(key)) {
@@ -618,7 +668,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* clicked = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton && clicked->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            clicked->rect().contains(mouse->position().toPoint())) {
             if (watched == ui_->copyright_label_) {
                 copyright_label_Click();
             } else if (watched == ui_->vandor_image_) {
@@ -668,9 +719,9 @@ void TForm1::FormResize() {
     set_height(ui_->output_pagecontrol_, tall ? h - 241 : 504);
     set_height(ui_->graph_, tall ? h - 302 : 443);
     set_height(ui_->output_message_memo_, tall ? h - 280 : 465);
-    for (QPushButton* button : {ui_->calculation_button_, ui_->save_button_, ui_->load_button_,
-                                ui_->save_graph_button_, ui_->default_settings_button_,
-                                ui_->close_button_}) {
+    for (QPushButton* button :
+         {ui_->calculation_button_, ui_->save_button_, ui_->load_button_, ui_->save_graph_button_,
+          ui_->default_settings_button_, ui_->close_button_}) {
         place_y(button, tall ? t + h - 235 : t + 510);
     }
     place_y(ui_->full_reading_label_, tall ? t + h - 186 : t + 559);

@@ -30,7 +30,7 @@ class TForm1;
 class TForm1 : public QWidget, public CalculatorWindow {
     Q_OBJECT
 
-public:
+  public:
     TForm1(CalculatorDialogs& dialogs, UrlOpener& links, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -107,11 +107,11 @@ public:
     void local_physical_edit_KeyPress(EntryEdit* edit, QChar& key);
     void local_angle_edit_KeyPress(QChar& key);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     using KeyHandler = void (TForm1::*)(QChar&);
 
     void set_design_fonts();

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view line_end = "\r\n";
 
-void add_line(std::string& text, std::string_view label, std::initializer_list<std::string> values) {
+void add_line(std::string& text, std::string_view label,
+              std::initializer_list<std::string> values) {
     text += label;
     bool first = true;
     for (const std::string& value : values) {
@@ -25,7 +26,9 @@ void add_line(std::string& text, std::string_view label, std::initializer_list<s
     text += line_end;
 }
 
-bool in_range(int value, int low, int high) { return value >= low && value <= high; }
+bool in_range(int value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 }  // namespace
 
@@ -36,7 +39,8 @@ std::string settings_file_text(const SettingsToSave& s) {
     add_line(text, "scan frequency:\t", {s.frequency});
     add_line(text, "reading distance:\t", {s.distance});
     add_line(text, "transport speed:\t", {s.speed});
-    add_line(text, "code info:\t", {to_string(s.code_type), s.module_width, to_string(s.print_ratio)});
+    add_line(text, "code info:\t",
+             {to_string(s.code_type), s.module_width, to_string(s.print_ratio)});
     add_line(text, "barcode label:\t", {s.barcode_height, s.barcode_length});
     add_line(text, "read reliability:\t", {to_string(s.read_reliability + 2)});
     add_line(text, "scanners info:\t",

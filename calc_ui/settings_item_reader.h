@@ -8,7 +8,7 @@
 // reader for good: nothing more is consumed and every later extraction fails too. Reaching the
 // end of the text inside an extraction also fails it, and marks the end as met.
 class SettingsItemReader {
-public:
+  public:
     explicit SettingsItemReader(std::string_view text) : text_(text) {}
 
     // The letters of a label, compared one by one with the label's blanks left out; false
@@ -25,7 +25,7 @@ public:
     // extraction that did not reach the end.
     bool at_end();
 
-private:
+  private:
     void skip_white_space();
     bool read_character(char& c);
     bool fail(bool end_met);

@@ -7,15 +7,15 @@
 class SignalShape : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit SignalShape(QWidget* parent = nullptr) : QWidget(parent) {}
 
     void set_color(const QColor& color);
     QColor color() const { return color_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor color_ = Qt::white;
 };

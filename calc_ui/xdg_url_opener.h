@@ -4,6 +4,6 @@
 
 // Hands the address to the desktop's xdg-open, started detached so the window goes on.
 class XdgUrlOpener : public UrlOpener {
-public:
+  public:
     void open_url(const std::string& url) override;
 };

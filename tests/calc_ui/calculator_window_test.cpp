@@ -32,7 +32,7 @@ const char* const mirror_lists[] = {
 }  // namespace
 
 class CalculatorForm : public WindowTest {
-protected:
+  protected:
     void select_line(int line) {
         const char* names[] = {"vrx_210_radiobutton_", "vrx_410_radiobutton_",
                                "vrx_520_radiobutton_"};
@@ -187,9 +187,9 @@ TEST_F(CalculatorForm, EnablingRulesFollowCodeTypeAndScannerNumberKeepingContent
 
 TEST_F(CalculatorForm, EveryTriggerRecalculatesButTypingAndCodeChangesDoNot) {
     form.show();
-    const char* lists[] = {"scanner_type_combobox_", "code_type_combobox_",
-                           "scanner_number_combobox_", "print_ratio_combobox_",
-                           "read_reliability_combobox_", "first_scanner_mirror_combobox_",
+    const char* lists[] = {"scanner_type_combobox_",        "code_type_combobox_",
+                           "scanner_number_combobox_",      "print_ratio_combobox_",
+                           "read_reliability_combobox_",    "first_scanner_mirror_combobox_",
                            "fifth_scanner_mirror_combobox_"};
     for (const char* name : lists) {
         list("scanner_number_combobox_")->setCurrentIndex(4);
@@ -200,8 +200,8 @@ TEST_F(CalculatorForm, EveryTriggerRecalculatesButTypingAndCodeChangesDoNot) {
         pick(list(name), list(name)->currentIndex() == 0 ? 1 : 0);
         EXPECT_TRUE(recalculated()) << name;
     }
-    const char* edits[] = {"frequency_edit_", "distance_edit_", "speed_edit_", "module_edit_",
-                           "barcode_height_edit_", "barcode_length_edit_"};
+    const char* edits[] = {"frequency_edit_", "distance_edit_",       "speed_edit_",
+                           "module_edit_",    "barcode_height_edit_", "barcode_length_edit_"};
     for (const char* name : edits) {
         mark_status();
         QTest::keyClick(edit(name), Qt::Key_1);
@@ -241,7 +241,8 @@ TEST_F(CalculatorForm, InputErrorsColourTheFieldsAndStopTheRun) {
     EXPECT_EQ(report.indicator, IndicatorColor::red);
     EXPECT_EQ(report.field_colors[static_cast<int>(CalculatorEdit::distance)], FieldColor::red);
     EXPECT_EQ(edit("distance_edit_")->palette().color(QPalette::Base), QColor(255, 0, 0));
-    EXPECT_EQ(edit("frequency_edit_")->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
+    EXPECT_EQ(edit("frequency_edit_")->palette().color(QPalette::Base),
+              QPalette().color(QPalette::Base));
     EXPECT_EQ(find<QPlainTextEdit>("status_message_memo_")->palette().color(QPalette::Text),
               QColor(255, 0, 0));
     EXPECT_TRUE(report.report.empty());

@@ -1,6 +1,6 @@
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "tests/calc_ui/window_fixture.h"
@@ -13,7 +13,7 @@ struct Typing {
 };
 
 class KeyFilter : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         list("scanner_number_combobox_")->setCurrentIndex(4);  // every field enabled
         form.overall_scanner_Condition_Enabled();

@@ -11,7 +11,7 @@
 #include "tests/calc_ui/window_fixture.h"
 
 class LayoutAndExport : public WindowTest {
-protected:
+  protected:
     void resize_to(int width, int height) {
         form.show();
         form.resize(width, height);

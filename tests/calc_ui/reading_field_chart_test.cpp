@@ -9,7 +9,7 @@
 #include "tests/calc_ui/window_fixture.h"
 
 class Chart : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         form.show();
         QApplication::processEvents();
@@ -44,8 +44,8 @@ TEST_F(Chart, TwoScannersShowExactlyTheirScanFieldsAndScannerLines) {
     const char* legend[] = {"scan field 1", "scanner 1", "scan field 2", "scanner 2",
                             "scan field 3", "scanner 3", "scan field 4", "scanner 4",
                             "scan field 5", "scanner 5"};
-    const QColor colours[] = {{255, 128, 255}, {0, 128, 255}, {0, 128, 64}, {255, 128, 0},
-                              {255, 255, 0}};
+    const QColor colours[] = {
+        {255, 128, 255}, {0, 128, 255}, {0, 128, 64}, {255, 128, 0}, {255, 255, 0}};
     for (int i = 0; i < ReadingFieldChart::series_count; ++i) {
         const QLineSeries* series = chart().series(i);
         EXPECT_EQ(series->name(), legend[i]);
@@ -71,11 +71,11 @@ TEST_F(Chart, ZeroDegreesPointsUpAndAnglesGrowCounterClockwise) {
         result.read_flags[0][j] = 1.0;  // scanner 1 reads only around 90 degrees
     }
     form.visualize_calculated_data(setup, result);
-    const double radius = std::abs(
-        (chart().chart()->mapToPosition(QPointF(0.0, ReadingFieldChart::outer_radius),
-                                        chart().series(0)) -
-         centre())
-            .y());
+    const double radius =
+        std::abs((chart().chart()->mapToPosition(QPointF(0.0, ReadingFieldChart::outer_radius),
+                                                 chart().series(0)) -
+                  centre())
+                     .y());
     ASSERT_GT(radius, 100.0);
 
     // Scanner 1 at 0 degrees: a vertical line along the transport direction.

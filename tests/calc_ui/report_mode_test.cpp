@@ -30,7 +30,7 @@ ProgramRun run(const QStringList& arguments) {
 }
 
 class ReportMode : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("calc_ui_report_" + std::to_string(::getpid()));
@@ -71,9 +71,9 @@ TEST_F(ReportMode, ValidFileGivesTheFinalStateAsJson) {
     QJsonParseError error;
     const QJsonObject state = QJsonDocument::fromJson(r.out, &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
-    EXPECT_EQ(state.keys(), (QStringList{"field_colors", "indicator", "loaded", "read_flags",
-                                         "reading_areas", "report", "status_color",
-                                         "status_messages"}));
+    EXPECT_EQ(state.keys(),
+              (QStringList{"field_colors", "indicator", "loaded", "read_flags", "reading_areas",
+                           "report", "status_color", "status_messages"}));
     EXPECT_TRUE(state["loaded"].toBool());
     const QStringList status = strings(state["status_messages"]);
     ASSERT_GE(status.size(), 3);
@@ -113,8 +113,9 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
     EXPECT_EQ(r.exit_code, 2);
     const QJsonObject state = QJsonDocument::fromJson(r.out).object();
     EXPECT_FALSE(state["loaded"].toBool());
-    EXPECT_EQ(strings(state["status_messages"]),
-              (QStringList{"Error: File was generated with older pyl calculation tool version!", ""}));
+    EXPECT_EQ(
+        strings(state["status_messages"]),
+        (QStringList{"Error: File was generated with older pyl calculation tool version!", ""}));
     EXPECT_EQ(state["status_color"].toString(), "red");
     // The defaults' run stays: two scanners reported, full circle read.
     EXPECT_EQ(strings(state["report"]).size(), 16);
@@ -122,8 +123,9 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
 
     const ProgramRun text = run({"--report", path("missing.txt")});
     EXPECT_EQ(text.exit_code, 2);
-    EXPECT_TRUE(text.out.startsWith("Error: File has not a valid structure!\n\n"
-                                    "Corresponding data of scanner 1:\n"))
+    EXPECT_TRUE(
+        text.out.startsWith("Error: File has not a valid structure!\n\n"
+                            "Corresponding data of scanner 1:\n"))
         << text.out.toStdString();
 }
 

@@ -102,7 +102,8 @@ TEST(SettingsFileReading, AcceptsTheseVariants) {
          with("scanner line:\t1", "scanner line:\t2").replace(0, 15, "scanner type:\t1")},
         {"extra blanks", with("code info:\t0\t0.5\t0", "code  info :  0 \t 0.5\t\t0  ")},
         {"labels without blanks", with("low bar height opt:", "lowbarheightopt:")},
-        {"LF line ends", [] {
+        {"LF line ends",
+         [] {
              std::string t = defaults_file;
              std::erase(t, '\r');
              return t;
@@ -126,7 +127,8 @@ TEST(SettingsFileReading, OlderFilesTakeTheFirstValuesOfWhatTheyLack) {
     EXPECT_FALSE(oldest.settings.low_bar_height);
     EXPECT_EQ(oldest.settings.scanner_line, 0);
 
-    const std::string speeds = with("scanners speed:\t0\t0\t0\t0\t0", "scanners speed:\t1\t2\t3\t4\t15");
+    const std::string speeds =
+        with("scanners speed:\t0\t0\t0\t0\t0", "scanners speed:\t1\t2\t3\t4\t15");
     const SettingsReading without_line =
         read_settings_text(speeds.substr(0, speeds.find("scanner line:")));
     ASSERT_TRUE(without_line.valid);
@@ -156,8 +158,8 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
         {"version 2", with("version:\t3", "version:\t2"), older},
         {"ends inside the scanners line", defaults_file.substr(0, defaults_file.find("\t90")),
          not_valid},
-        {"ends inside the mirror speeds", cut_after("low bar height opt:") + "scanners speed:\t0\t0",
-         not_valid},
+        {"ends inside the mirror speeds",
+         cut_after("low bar height opt:") + "scanners speed:\t0\t0", not_valid},
         {"type position 4", with("scanner type:\t2", "scanner type:\t4"), older},
         {"empty field, the next label read as a number",
          with("scan frequency:\t1000", "scan frequency:\t"), older},
@@ -182,7 +184,7 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedIsNotValid) {
 }
 
 class SettingsFileSave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("settings_save_" + std::to_string(::getpid()));
@@ -208,7 +210,8 @@ TEST_F(SettingsFileSave, ReplacesTheFileWholeAndLeavesNothingElseBehind) {
 TEST_F(SettingsFileSave, AFileThatCannotBeWrittenKeepsItsOldContents) {
     if (::geteuid() == 0) {
         // root writes whatever the permissions say; only the missing folder can be shown.
-        EXPECT_FALSE(save_settings_file((folder_ / "missing" / "s.txt").string(), default_settings()));
+        EXPECT_FALSE(
+            save_settings_file((folder_ / "missing" / "s.txt").string(), default_settings()));
         return;
     }
     const auto path = folder_ / "settings.txt";

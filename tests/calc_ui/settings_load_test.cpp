@@ -9,7 +9,7 @@
 #include "tests/calc_ui/window_fixture.h"
 
 class SettingsLoad : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         path_ = (std::filesystem::temp_directory_path() /
                  ("calc_ui_settings_" + std::to_string(::getpid()) + ".txt"))
@@ -18,9 +18,7 @@ protected:
     void TearDown() override { std::filesystem::remove(path_); }
 
     void write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
-    void click(const char* button) {
-        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
-    }
+    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void load(const std::string& text) {
         write(text);
         dialogs.settings_to_open = path_;
@@ -105,7 +103,8 @@ TEST_F(SettingsLoad, RestoresEveryValueAndRecalculates) {
 }
 
 TEST_F(SettingsLoad, Vrx520FTypeFileSetsTheFrequencyTo800OnlyWhenSwitchingToVrx520) {
-    const std::string vrx_520_f = file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 2);
+    const std::string vrx_520_f =
+        file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 2);
     load(vrx_520_f);
     EXPECT_TRUE(line(2)->isChecked());
     EXPECT_EQ(list("scanner_type_combobox_")->count(), 2);
@@ -119,9 +118,10 @@ TEST_F(SettingsLoad, Vrx520FTypeFileSetsTheFrequencyTo800OnlyWhenSwitchingToVrx5
 
 TEST_F(SettingsLoad, OldestFileSelectsVrx210WithoutLowBarOptionAndMirrors) {
     list("first_scanner_mirror_combobox_")->setCurrentIndex(3);
-    load("scanner type:\t1\r\nscan frequency:\t1000\r\nreading distance:\t0.45\r\n"
-         "transport speed:\t1\r\ncode info:\t0\t0.5\t0\r\nbarcode label:\t20\t100\r\n"
-         "read reliability:\t4\r\nscanners info:\t2\t45\t135\t90\t90\t90\r\n");
+    load(
+        "scanner type:\t1\r\nscan frequency:\t1000\r\nreading distance:\t0.45\r\n"
+        "transport speed:\t1\r\ncode info:\t0\t0.5\t0\r\nbarcode label:\t20\t100\r\n"
+        "read reliability:\t4\r\nscanners info:\t2\t45\t135\t90\t90\t90\r\n");
     EXPECT_TRUE(line(0)->isChecked());
     EXPECT_EQ(list("first_scanner_mirror_combobox_")->currentIndex(), 0);
     EXPECT_EQ(list("first_scanner_mirror_combobox_")->itemText(15), "203");
@@ -142,10 +142,11 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
     const Refusal cases[] = {
         {"empty", "", not_valid},
         {"ends inside code info", good.substr(0, good.find("barcode")), not_valid},
-        {"version 2", file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1, 2), older},
-        {"ends after the scanner line", good.substr(0, good.find("version")), older},
-        {"VRX 520 with type 2", file_text(2, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 2),
+        {"version 2", file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1, 2),
          older},
+        {"ends after the scanner line", good.substr(0, good.find("version")), older},
+        {"VRX 520 with type 2",
+         file_text(2, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 2), older},
     };
     for (const Refusal& c : cases) {
         edit("distance_edit_")->setText("0.46");

@@ -16,7 +16,7 @@
 
 // Answers the window's file dialogs with names the test sets; empty means cancel.
 class AnsweringDialogs : public CalculatorDialogs {
-public:
+  public:
     std::string settings_to_save;
     std::string settings_to_open;
     std::string picture_to_save;
@@ -29,14 +29,14 @@ public:
 };
 
 class RecordingUrlOpener : public UrlOpener {
-public:
+  public:
     std::vector<std::string> opened;
     void open_url(const std::string& url) override { opened.push_back(url); }
 };
 
 // The real window, its dialogs answered and its links recorded.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         if (QApplication::instance() == nullptr) {
             static int argc = 1;
