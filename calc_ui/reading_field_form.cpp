@@ -34,10 +34,11 @@ constexpr char16_t enter_key = 13;
 const QColor red_color(255, 0, 0);
 const QColor fuchsia_color(255, 0, 255);
 
-// The window's font family: Tahoma where it is installed, else the closest sans-serif.
+// The window's font family: Tahoma where it is installed, else the closest sans-serif of
+// similar width (the condensed DejaVu Sans, which Debian installs).
 QFont design_font(int pixels, bool bold = false) {
     QFont font;
-    font.setFamilies({"Tahoma", "Verdana", "DejaVu Sans", "Liberation Sans"});
+    font.setFamilies({"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
