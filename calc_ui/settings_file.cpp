@@ -1,7 +1,7 @@
 #include "calc_ui/settings_file.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "calc_ui/atomic_file.h"
@@ -60,8 +60,10 @@ bool save_settings_file(const std::string& path, const SettingsToSave& settings)
     return replace_file_contents(path, settings_file_text(settings));
 }
 
-SettingsReading read_settings_text(std::string_view text) {
-    SettingsItemReader in(text);
+namespace {
+
+SettingsReading read_settings(std::istream& file) {
+    SettingsItemReader in(file);
     SettingsReading reading;
     LoadedSettings& s = reading.settings;
     bool valid = true;
@@ -129,13 +131,19 @@ SettingsReading read_settings_text(std::string_view text) {
     return finish();
 }
 
+}  // namespace
+
+SettingsReading read_settings_text(std::string_view text) {
+    std::istringstream file{std::string(text)};
+    return read_settings(file);
+}
+
 SettingsReading read_settings_file(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return {};
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return read_settings_text(text);
+    return read_settings(file);
 }
 
 std::string_view settings_refusal_message(const SettingsReading& reading) {

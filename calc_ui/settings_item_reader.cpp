@@ -4,41 +4,49 @@
 
 namespace {
 
-bool is_white_space(char c) {
+bool is_white_space(int c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-bool is_digit(char c) {
+bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr int end_of_text = std::char_traits<char>::eof();
+
 }  // namespace
 
-void SettingsItemReader::skip_white_space() {
-    while (position_ < text_.size() && is_white_space(text_[position_])) {
-        ++position_;
-    }
-    if (position_ == text_.size()) {
+int SettingsItemReader::peek() {
+    const int c = in_.sgetc();
+    if (c == end_of_text) {
         end_met_ = true;
     }
+    return c;
 }
 
-bool SettingsItemReader::fail(bool end_met) {
+bool SettingsItemReader::skip_white_space() {
+    while (is_white_space(peek())) {
+        in_.sbumpc();
+    }
+    return !end_met_;
+}
+
+void SettingsItemReader::take(std::string& number) {
+    number += static_cast<char>(in_.sbumpc());
+}
+
+std::size_t SettingsItemReader::take_digits(std::string& number) {
+    std::size_t digits = 0;
+    while (is_digit(peek())) {
+        take(number);
+        ++digits;
+    }
+    return digits;
+}
+
+bool SettingsItemReader::fail() {
     failed_ = true;
-    end_met_ = end_met_ || end_met;
     return false;
-}
-
-bool SettingsItemReader::read_character(char& c) {
-    if (failed_) {
-        return false;
-    }
-    skip_white_space();
-    if (position_ == text_.size()) {
-        return fail(true);
-    }
-    c = text_[position_++];
-    return true;
 }
 
 bool SettingsItemReader::read_label(std::string_view label) {
@@ -47,8 +55,12 @@ bool SettingsItemReader::read_label(std::string_view label) {
         if (expected == ' ') {
             continue;
         }
-        char c = 0;
-        if (!read_character(c) || c != expected) {
+        if (failed_ || !skip_white_space()) {
+            fail();
+            same = false;
+            continue;
+        }
+        if (in_.sbumpc() != static_cast<unsigned char>(expected)) {
             same = false;
         }
     }
@@ -56,85 +68,54 @@ bool SettingsItemReader::read_label(std::string_view label) {
 }
 
 bool SettingsItemReader::read_integer(int& value) {
-    if (failed_) {
-        return false;
+    if (failed_ || !skip_white_space()) {
+        return fail();
     }
-    skip_white_space();
-    std::size_t end = position_;
-    if (end < text_.size() && (text_[end] == '+' || text_[end] == '-')) {
-        ++end;
+    std::string number;
+    if (peek() == '+' || peek() == '-') {
+        take(number);
     }
-    const std::size_t digits_begin = end;
-    while (end < text_.size() && is_digit(text_[end])) {
-        ++end;
+    if (take_digits(number) == 0) {
+        return fail();
     }
-    const bool end_met = end == text_.size();
-    if (end == digits_begin) {
-        position_ = end;
-        return fail(end_met);
+    // from_chars takes no "+".
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc{}) {
+        return fail();
     }
-    // from_chars takes no "+"; the digits keep the sign of a "-".
-    const char* first = text_.data() + (text_[position_] == '+' ? position_ + 1 : position_);
-    const char* last = text_.data() + end;
-    position_ = end;
-    end_met_ = end_met_ || end_met;
-    int number = 0;
-    if (std::from_chars(first, last, number).ec != std::errc{}) {
-        return fail(false);
-    }
-    value = number;
     return true;
 }
 
 bool SettingsItemReader::read_real(double& value) {
-    if (failed_) {
-        return false;
+    if (failed_ || !skip_white_space()) {
+        return fail();
     }
-    skip_white_space();
-    std::size_t end = position_;
-    if (end < text_.size() && (text_[end] == '+' || text_[end] == '-')) {
-        ++end;
+    std::string number;
+    if (peek() == '+' || peek() == '-') {
+        take(number);
     }
-    std::size_t mantissa_digits = 0;
-    while (end < text_.size() && is_digit(text_[end])) {
-        ++end;
-        ++mantissa_digits;
+    std::size_t mantissa_digits = take_digits(number);
+    if (peek() == '.') {
+        take(number);
+        mantissa_digits += take_digits(number);
     }
-    if (end < text_.size() && text_[end] == '.') {
-        ++end;
-        while (end < text_.size() && is_digit(text_[end])) {
-            ++end;
-            ++mantissa_digits;
+    if (mantissa_digits == 0) {
+        return fail();
+    }
+    if (peek() == 'e' || peek() == 'E') {
+        take(number);
+        if (peek() == '+' || peek() == '-') {
+            take(number);
+        }
+        if (take_digits(number) == 0) {
+            return fail();
         }
     }
-    bool well_formed = mantissa_digits > 0;
-    if (well_formed && end < text_.size() && (text_[end] == 'e' || text_[end] == 'E')) {
-        ++end;
-        if (end < text_.size() && (text_[end] == '+' || text_[end] == '-')) {
-            ++end;
-        }
-        std::size_t exponent_digits = 0;
-        while (end < text_.size() && is_digit(text_[end])) {
-            ++end;
-            ++exponent_digits;
-        }
-        well_formed = exponent_digits > 0;
+    // from_chars reads the "C" notation whatever the process's locale; it takes no "+".
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc{}) {
+        return fail();
     }
-    const bool end_met = end == text_.size();
-    if (!well_formed) {
-        position_ = end;
-        return fail(end_met);
-    }
-    const char* first = text_.data() + (text_[position_] == '+' ? position_ + 1 : position_);
-    const char* last = text_.data() + end;
-    position_ = end;
-    end_met_ = end_met_ || end_met;
-    // from_chars reads the "C" notation whatever the process's locale.
-    double number = 0.0;
-    if (std::from_chars(first, last, number).ec != std::errc{}) {
-        return fail(false);
-    }
-    value = number;
     return true;
 }
 

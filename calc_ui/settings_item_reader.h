@@ -1,15 +1,17 @@
 #pragma once
 
-#include <cstddef>
+#include <istream>
+#include <string>
 #include <string_view>
 
 // Reads the items of a settings file as a text stream's extraction does: blanks, tabs, line
 // ends, vertical tabs and form feeds before an item are skipped. A failed extraction stops the
 // reader for good: nothing more is consumed and every later extraction fails too. Reaching the
-// end of the text inside an extraction also fails it, and marks the end as met.
+// end of the text inside an extraction also fails it, and marks the end as met. Characters
+// are taken from the stream only as far as the items need them.
 class SettingsItemReader {
   public:
-    explicit SettingsItemReader(std::string_view text) : text_(text) {}
+    explicit SettingsItemReader(std::istream& in) : in_(*in.rdbuf()) {}
 
     // The letters of a label, compared one by one with the label's blanks left out; false
     // when a letter differs or cannot be read.
@@ -26,12 +28,13 @@ class SettingsItemReader {
     bool at_end();
 
   private:
-    void skip_white_space();
-    bool read_character(char& c);
-    bool fail(bool end_met);
+    bool skip_white_space();  // false at the end
+    int peek();
+    void take(std::string& number);
+    std::size_t take_digits(std::string& number);
+    bool fail();
 
-    std::string_view text_;
-    std::size_t position_ = 0;
+    std::streambuf& in_;
     bool failed_ = false;
     bool end_met_ = false;
 };

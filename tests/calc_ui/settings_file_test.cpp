@@ -183,6 +183,12 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedIsNotValid) {
     EXPECT_EQ(settings_refusal_message(r), not_valid);
 }
 
+TEST(SettingsFileReading, ReadsOnlyAsFarAsTheItemsNeedSoAnEndlessFileIsRefused) {
+    const SettingsReading r = read_settings_file("/dev/zero");
+    EXPECT_FALSE(r.valid);
+    EXPECT_EQ(settings_refusal_message(r), older);
+}
+
 class SettingsFileSave : public ::testing::Test {
   protected:
     void SetUp() override {
