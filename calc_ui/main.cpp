@@ -34,7 +34,6 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, XdgUrlOpen
     const CalculatorReport report = form.report(loaded);
     std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;
     if (!line.image_file.empty()) {
-        QApplication::processEvents();
         const char* format = ends_with_png(line.image_file) ? "PNG" : "BMP";
         if (!form.save_chart_image(line.image_file, format)) {
             std::cerr << "pyl_calculation_tool: cannot write " << line.image_file << "\n";

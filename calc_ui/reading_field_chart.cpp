@@ -39,11 +39,14 @@ constexpr int radius_step = 20;
 constexpr int legend_height = 68;  // three rows of entries
 
 // Points in ascending order of their axis angle, the first repeated at the end so that the
-// curve is closed.
+// curve is closed. A line of two points is closed already: drawing it back would lay the
+// dashes over the gaps.
 void set_closed_curve(QLineSeries* series, QList<QPointF> points) {
     std::sort(points.begin(), points.end(),
               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-    points.append(points.constFirst());
+    if (points.size() > 2) {
+        points.append(points.constFirst());
+    }
     series->replace(points);
 }
 

@@ -52,8 +52,12 @@ TEST_F(Chart, TwoScannersShowExactlyTheirScanFieldsAndScannerLines) {
         EXPECT_EQ(series->pen().color(), colours[i / 2]) << i;
         EXPECT_EQ(series->pen().width(), 2);
         EXPECT_EQ(series->pen().style(), i % 2 == 0 ? Qt::SolidLine : Qt::DashDotLine) << i;
-        // Closed curves: the last point repeats the first.
-        EXPECT_EQ(series->points().constFirst(), series->points().constLast()) << i;
+    }
+    for (int k = 0; k < 5; ++k) {
+        // Closed curves: the last point repeats the first; a scanner line is one diameter.
+        const QList<QPointF> field = chart().scan_field(k)->points();
+        EXPECT_EQ(field.constFirst(), field.constLast()) << k;
+        EXPECT_EQ(chart().scan_line(k)->count(), 2) << k;
     }
     // The inactive scanners' points are drawn too, on the centre for the scanner lines.
     EXPECT_EQ(chart().scan_field(4)->count(), 361);

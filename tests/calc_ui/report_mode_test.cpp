@@ -1,3 +1,5 @@
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,6 +143,21 @@ TEST_F(ReportMode, ImageIsWrittenAsBmpOrPng) {
     png.read(png_magic, 4);
     EXPECT_EQ(std::string(bmp_magic, 2), "BM");
     EXPECT_EQ(std::string(png_magic + 1, 3), "PNG");
+
+    // The hidden window's chart is laid out and drawn: grid and scan field are in the picture.
+    const QImage chart(path("chart.png"));
+    ASSERT_EQ(chart.size(), QSize(420, 443));
+    int grid = 0;
+    int scan_field = 0;
+    for (int y = 0; y < chart.height(); ++y) {
+        for (int x = 0; x < chart.width(); ++x) {
+            const QColor c = chart.pixelColor(x, y);
+            grid += c == QColor(192, 192, 192);
+            scan_field += c == QColor(255, 128, 255);
+        }
+    }
+    EXPECT_GT(grid, 500);
+    EXPECT_GT(scan_field, 300);
 }
 
 TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
