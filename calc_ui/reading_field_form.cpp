@@ -1,14 +1,11 @@
 #include "calc_ui/reading_field_form.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -473,12 +470,7 @@ void TForm1::load_button_Click() {
 // ---- Image export and links
 
 bool TForm1::save_chart_image(const std::string& path, const char* format) {
-    // A window that was never shown has not laid out its chart yet: give the chart its size.
-    if (!ui_->graph_->isVisible()) {
-        QResizeEvent resize(ui_->graph_->size(), QSize());
-        QCoreApplication::sendEvent(ui_->graph_, &resize);
-        QCoreApplication::sendPostedEvents();
-    }
+    // grab() first lays out a chart whose window was never shown.
     const QImage image = ui_->graph_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return image.save(QString::fromStdString(path), format);
 }
