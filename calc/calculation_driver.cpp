@@ -52,11 +52,18 @@ constexpr std::array<std::string_view, max_scanners> orientation_out_of_range_me
     "Error: 5th scanner orientation is greater or equal than 180°!",
 };
 
-// What the edits held: the six physical values in message order, then the orientations.
+// What the readers of the edits returned: the six physical values in message order and
+// whether each edit and each orientation edit held a number.
 struct EditValues {
     std::array<double, physical_count> physical{};
     std::array<int, physical_count> physical_ok{};
     std::array<int, max_scanners> orientation_ok{};
+};
+
+// The inputs that failed one check.
+struct Failures {
+    std::array<bool, physical_count> physical{};
+    std::array<bool, max_scanners> orientation{};
 };
 
 void clear_results(CalculationRecords& records) {
@@ -65,11 +72,9 @@ void clear_results(CalculationRecords& records) {
     records.areas = {};
 }
 
-// Appends the message of every failing input in message order, marks its edit and turns
-// the indicator red. Returns whether anything failed.
-template <typename PhysicalFails, typename OrientationFails>
-bool report_input_errors(CalculatorWindow& window, int count, PhysicalFails physical_fails,
-                         OrientationFails orientation_fails,
+// Appends the message of every failed input in message order, marks its edit and turns the
+// indicator red. Returns whether anything failed.
+bool report_input_errors(CalculatorWindow& window, const Failures& failures,
                          const std::array<std::string_view, physical_count>& physical_messages,
                          const std::array<std::string_view, max_scanners>& orientation_messages) {
     bool failed = false;
@@ -82,14 +87,13 @@ bool report_input_errors(CalculatorWindow& window, int count, PhysicalFails phys
         window.set_edit_color(edit, FieldColor::red);
     };
     for (std::size_t i = 0; i < physical_count; ++i) {
-        if (physical_fails(i)) {
+        if (failures.physical[i]) {
             fail(physical_messages[i], physical_edits[i]);
         }
     }
-    for (int k = 0; k < count; ++k) {
-        const auto index = static_cast<std::size_t>(k);
-        if (orientation_fails(index)) {
-            fail(orientation_messages[index], orientation_edit(k));
+    for (int k = 0; k < max_scanners; ++k) {
+        if (failures.orientation[static_cast<std::size_t>(k)]) {
+            fail(orientation_messages[static_cast<std::size_t>(k)], orientation_edit(k));
         }
     }
     if (failed) {
@@ -149,20 +153,23 @@ CalculationRecords do_calculation(CalculatorWindow& window) {
     window.visualize_calculated_data(setup, records.result);
 
     // Orientation 1 must always be a number; the others only for scanners in use.
-    const int checked_orientations = std::max(setup.count, 1);
-    if (report_input_errors(
-            window, checked_orientations, [&](std::size_t i) { return edits.physical_ok[i] != 1; },
-            [&](std::size_t k) { return edits.orientation_ok[k] != 1; }, not_a_number_messages,
-            orientation_not_a_number_messages)) {
-        return records;
+    Failures not_numbers;
+    Failures out_of_range;
+    for (std::size_t i = 0; i < physical_count; ++i) {
+        not_numbers.physical[i] = edits.physical_ok[i] != 1;
+        out_of_range.physical[i] = !(edits.physical[i] > 0);
     }
-    if (report_input_errors(
-            window, setup.count, [&](std::size_t i) { return !(edits.physical[i] > 0); },
-            [&](std::size_t k) {
-                const double o = setup.orientation[k];
-                return !(o >= 0 && o < 180);
-            },
-            not_positive_messages, orientation_out_of_range_messages)) {
+    for (int k = 0; k < max_scanners; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        const bool in_use = k < setup.count;
+        const double o = setup.orientation[index];
+        not_numbers.orientation[index] = (in_use || k == 0) && edits.orientation_ok[index] != 1;
+        out_of_range.orientation[index] = in_use && !(o >= 0 && o < 180);
+    }
+    if (report_input_errors(window, not_numbers, not_a_number_messages,
+                            orientation_not_a_number_messages) ||
+        report_input_errors(window, out_of_range, not_positive_messages,
+                            orientation_out_of_range_messages)) {
         return records;
     }
 

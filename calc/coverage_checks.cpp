@@ -109,17 +109,20 @@ void check_matching_label_length_scan_beam(CalculatorWindow& window, const Scann
     const double tan_deflection = std::tan(rad(20));
     const int count = scanners_in_use(setup);
 
-    // Widest extent of the label across the transport direction at an angle the scanner
-    // reads; 0 and 180 degrees are left out.
+    // Extent of the label across the transport direction at each label angle, and its widest
+    // value over the angles each scanner reads; 0 and 180 degrees are left out.
+    std::array<double, circle> label_extent{};
+    for (int j = 1; j < circle; ++j) {
+        label_extent[static_cast<std::size_t>(j)] =
+            std::abs(std::cos(rad(j)) * h) + std::abs(std::sin(rad(j)) * l);
+    }
     std::array<double, max_scanners> extent{};
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
         for (int j = 1; j < circle; ++j) {
-            if (j == 180 || flag_at(result.read_flags[index], j) == 0) {
-                continue;
+            if (j != 180 && flag_at(result.read_flags[index], j) != 0) {
+                extent[index] = std::max(extent[index], label_extent[static_cast<std::size_t>(j)]);
             }
-            const double across = std::abs(std::cos(rad(j)) * h) + std::abs(std::sin(rad(j)) * l);
-            extent[index] = std::max(extent[index], across);
         }
     }
 

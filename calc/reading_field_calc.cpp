@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 CReadingFieldCalc::CReadingFieldCalc(double scan_frequency, double reading_distance,
                                      double beam_length, double transport_speed,
@@ -59,49 +60,73 @@ CReadingFieldCalc::ScanLine CReadingFieldCalc::scan_line(double a) const {
     return {a, ra, std::sin(ra), std::cos(ra)};
 }
 
-double CReadingFieldCalc::count_scanned_elements(double a, double b, double c) const {
-    return count_elements(scan_line(a), b, c);
+CReadingFieldCalc::LabelAngle CReadingFieldCalc::label_angle(const ScanLine& line, double b) const {
+    const double rb = rad(b);
+    const double rdelta = rb - line.radians;
+    const double abs_delta = std::abs(b - line.angle);
+    return {b, rb, abs_delta == 90 || abs_delta == 270, std::abs(std::cos(rdelta)),
+            std::tan(rdelta)};
 }
 
-double CReadingFieldCalc::count_elements(const ScanLine& line, double b, double c) const {
-    const double a = line.angle;
-    const double rb = rad(b);
-    const double delta = b - a;
-    const double rdelta = rb - line.radians;
+double CReadingFieldCalc::elements_before_overlap(const ScanLine& line, const LabelAngle& label,
+                                                  double c) const {
     // Beam allowance in mm per metre of beam.
     const double k = scanner_model <= 0 ? 3.3333333333333335 : 2.0;
-    const double abs_delta = std::abs(delta);
-    const bool along_bars = abs_delta == 90 || abs_delta == 270;
-    const double abs_cos_delta = std::abs(std::cos(rdelta));
 
     // Usable bar height: what the travel of the label during c scans, taken across the scan
     // line, and the beam allowance leave of the bars after a fixed margin of 0.5 mm.
     double m = 0;
-    if (!along_bars && abs_cos_delta != 0) {
+    if (!label.along_bars && label.abs_cos_delta != 0) {
         m = (barcode_height - 0.5) -
             (std::abs(line.sine) * c * 1000 * effective_speed / scan_frequency + k * beam_length) /
-                abs_cos_delta;
+                label.abs_cos_delta;
     }
 
-    const double tan_delta = std::tan(rdelta);
-    double n = 0;
-    if (a == b || tan_delta == 0) {
-        n = m > 0 ? 2 * min_elements : 0;
-    } else if (along_bars) {
-        n = 0;
-    } else {
-        n = std::abs(1 / tan_delta) * m / mean_element_width;
+    if (line.angle == label.angle || label.tan_delta == 0) {
+        return m > 0 ? 2 * min_elements : 0;
     }
+    if (label.along_bars) {
+        return 0;
+    }
+    return std::abs(1 / label.tan_delta) * m / mean_element_width;
+}
 
-    // Consecutive fragments must overlap: the travel per scan must not exceed five elements.
-    if (n > 0 && b != 90 && b != 270) {
+// Consecutive fragments must overlap: the travel per scan must not exceed five elements.
+// overlaps keeps the comparison for further counts at the same angles.
+double CReadingFieldCalc::apply_overlap(const ScanLine& line, const LabelAngle& label, double n,
+                                        std::optional<bool>& overlaps) const {
+    if (!(n > 0) || label.angle == 90 || label.angle == 270) {
+        return n;
+    }
+    if (!overlaps) {
         const double travel = effective_speed / scan_frequency * 1000;
-        if (abs_cos_delta * travel >
-            5 * mean_element_width * std::abs(line.cosine + line.sine * std::tan(rb))) {
-            n = 0;
+        overlaps =
+            !(label.abs_cos_delta * travel >
+              5 * mean_element_width * std::abs(line.cosine + line.sine * std::tan(label.radians)));
+    }
+    return *overlaps ? n : 0;
+}
+
+double CReadingFieldCalc::count_scanned_elements(double a, double b, double c) const {
+    const ScanLine line = scan_line(a);
+    const LabelAngle label = label_angle(line, b);
+    std::optional<bool> overlaps;
+    return apply_overlap(line, label, elements_before_overlap(line, label, c), overlaps);
+}
+
+bool CReadingFieldCalc::meets_all(const ScanLine& line, double b,
+                                  std::span<const Requirement> requirements) const {
+    const LabelAngle label = label_angle(line, b);
+    std::optional<bool> overlaps;
+    for (const Requirement& required : requirements) {
+        const double n = apply_overlap(
+            line, label, elements_before_overlap(line, label, required.reads), overlaps);
+        // A count that is not a number fails like one below the threshold.
+        if (!(n >= required.threshold)) {
+            return false;
         }
     }
-    return n;
+    return true;
 }
 
 // Angle in degrees between the transport direction and the motion of the label relative to
@@ -116,8 +141,8 @@ double CReadingFieldCalc::deviation(double g, double h) const {
     return 180 - deg(std::atan(g / h));
 }
 
-void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_speed, double reads,
-                                              double threshold, bool only_keep_read,
+void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_speed,
+                                              std::span<const Requirement> requirements,
                                               std::array<double, label_angles>& flags) {
     const double e = orientation;
     const double v = transport_speed;
@@ -141,12 +166,10 @@ void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_
         if (b > 360) {
             b -= 360;
         }
-        const bool reads_here = count_elements(line1, b, reads) >= threshold;
-        double& flag = flags[static_cast<std::size_t>(j)];
-        flag = reads_here && (!only_keep_read || flag == 1.0) ? 1.0 : 0.0;
+        flags[static_cast<std::size_t>(j)] = meets_all(line1, b, requirements) ? 1.0 : 0.0;
     }
 
-    // Second sweep direction.
+    // Second sweep direction: it can only take a label angle away.
     const double h2 = first_half ? v - sweep_along : v + sweep_along;
     effective_speed = std::sqrt(g * g + h2 * h2);
     const double f2 = deviation(g, h2);
@@ -161,8 +184,7 @@ void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_
             b += 360;
         }
         double& flag = flags[static_cast<std::size_t>(j)];
-        // A count that is not a number fails like one below the threshold.
-        if (!(count_elements(line2, b, reads) >= threshold) && flag == 1.0) {
+        if (flag == 1.0 && !meets_all(line2, b, requirements)) {
             flag = 0.0;
         }
     }
@@ -170,19 +192,21 @@ void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_
 
 void CReadingFieldCalc::calculate_reading_field(const ScannerSetup& setup,
                                                 ReadingFieldResult& result) {
+    // Without low-bar-height optimisation 13 elements with all reads. With it, 13 elements
+    // with fewer reads and 9 with all of them. A label angle is read only when every pass
+    // reads it in both directions; the passes share the geometry of each angle, so they are
+    // evaluated together.
+    const std::array<Requirement, 1> plain{{{read_reliability, min_elements}}};
+    const std::array<Requirement, 2> low_bar{{
+        {read_reliability > 5 ? read_reliability - 3 : 2.0, min_elements},
+        {read_reliability, min_elements_low_bar},
+    }};
+    const std::span<const Requirement> requirements =
+        low_bar_height == 0 ? std::span<const Requirement>{plain} : low_bar;
     const int count = std::clamp(setup.count, 0, max_scanners);
-    const auto sweep_all = [&](double reads, double threshold, bool only_keep_read) {
-        for (int i = 0; i < count; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            sweep_both_directions(setup.orientation[k], setup.mirror_speed[k], reads, threshold,
-                                  only_keep_read, result.read_flags[k]);
-        }
-    };
-    if (low_bar_height == 0) {
-        sweep_all(read_reliability, min_elements, false);
-        return;
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        sweep_both_directions(setup.orientation[k], setup.mirror_speed[k], requirements,
+                              result.read_flags[k]);
     }
-    // Low bar height: at least 13 elements with fewer reads, and at least 9 with all of them.
-    sweep_all(read_reliability > 5 ? read_reliability - 3 : 2.0, min_elements, false);
-    sweep_all(read_reliability, min_elements_low_bar, true);
 }

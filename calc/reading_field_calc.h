@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "calc/calculation_records.h"
 
@@ -35,13 +37,32 @@ class CReadingFieldCalc {
         double cosine;
     };
 
+    // A label angle against a scan line: what every count at it shares.
+    struct LabelAngle {
+        double angle;     // degrees
+        double radians;   // the angle in radians
+        bool along_bars;  // 90 or 270 degrees from the scan line
+        double abs_cos_delta;
+        double tan_delta;
+    };
+
+    // Elements a scan must cross with a number of reads.
+    struct Requirement {
+        double reads;
+        double threshold;
+    };
+
     double rad(double x) const { return x * pi / 180; }
     double deg(double y) const { return y * 180 / pi; }
     ScanLine scan_line(double a) const;
-    double count_elements(const ScanLine& line, double b, double c) const;
+    LabelAngle label_angle(const ScanLine& line, double b) const;
+    double elements_before_overlap(const ScanLine& line, const LabelAngle& label, double c) const;
+    double apply_overlap(const ScanLine& line, const LabelAngle& label, double n,
+                         std::optional<bool>& overlaps) const;
+    bool meets_all(const ScanLine& line, double b, std::span<const Requirement> requirements) const;
     double deviation(double g, double h) const;
-    void sweep_both_directions(double orientation, double mirror_speed, double reads,
-                               double threshold, bool only_keep_read,
+    void sweep_both_directions(double orientation, double mirror_speed,
+                               std::span<const Requirement> requirements,
                                std::array<double, label_angles>& flags);
 
     double scan_frequency;    // Hz
