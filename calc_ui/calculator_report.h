@@ -19,9 +19,6 @@ struct CalculatorReport {
     ReadingAreas areas{};       // of the last run
 };
 
-// The control name of an edit, as "frequency_edit_".
-const char* edit_control_name(CalculatorEdit edit);
-
 // The status lines, then the report lines, each ended by a line feed.
 std::string report_text(const CalculatorReport& report);
 
