@@ -101,10 +101,6 @@ void add_lines(std::string& out, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-const char* edit_control_name(CalculatorEdit edit) {
-    return edit_names[static_cast<int>(edit)];
-}
-
 std::string report_text(const CalculatorReport& report) {
     std::string out;
     for (const auto* lines : {&report.status_messages, &report.report}) {
