@@ -16,7 +16,7 @@
 namespace {
 
 class NoDialogs : public CalculatorDialogs {
-public:
+  public:
     std::string save_settings_name() override { return {}; }
     std::string open_settings_name() override { return {}; }
     std::string save_picture_name() override { return {}; }
@@ -24,7 +24,7 @@ public:
 };
 
 class NoLinks : public UrlOpener {
-public:
+  public:
     void open_url(const std::string&) override {}
 };
 
