@@ -1,0 +1,77 @@
+// A full recalculation through the real calculator window, chart included, on Qt's
+// offscreen platform. Run with --benchmark_repetitions=N to see the median.
+#include <QApplication>
+#include <QChartView>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calc_ui/calculator_dialogs.h"
+#include "calc_ui/reading_field_form.h"
+#include "calc_ui/url_opener.h"
+
+namespace {
+
+class NoDialogs : public CalculatorDialogs {
+  public:
+    std::string save_settings_name() override { return {}; }
+    std::string open_settings_name() override { return {}; }
+    std::string save_picture_name() override { return {}; }
+    void show_write_error(const std::string&) override {}
+};
+
+class NoLinks : public UrlOpener {
+  public:
+    void open_url(const std::string&) override {}
+};
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_calc_ui_recalculation";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The window as it opens: defaults, two scanners, shown.
+struct Window {
+    NoDialogs dialogs;
+    NoLinks links;
+    TForm1 form{dialogs, links};
+    Window() {
+        form.show();
+        QApplication::processEvents();
+    }
+};
+
+// One run: the driver, the chart's new series, and the pending events that lay them out.
+void BM_RecalculationWithChartUpdate(benchmark::State& state) {
+    application();
+    Window window;
+    for (auto _ : state) {
+        window.form.calculation_button_Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RecalculationWithChartUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same, and the chart painted as the screen shows it.
+void BM_RecalculationAndChartPaint(benchmark::State& state) {
+    application();
+    Window window;
+    auto* chart = window.form.findChild<QChartView*>("graph_");
+    QImage image(chart->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window.form.calculation_button_Click();
+        QApplication::processEvents();
+        QPainter painter(&image);
+        chart->render(&painter);
+    }
+}
+BENCHMARK(BM_RecalculationAndChartPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

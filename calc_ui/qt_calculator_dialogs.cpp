@@ -1,0 +1,39 @@
+#include "calc_ui/qt_calculator_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// Default extension and filter are set before every use, as the window's dialogs are.
+std::string ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& suffix,
+                const QString& filter) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+}  // namespace
+
+std::string QtCalculatorDialogs::save_settings_name() {
+    return ask(parent_, QFileDialog::AcceptSave, "txt", "Text files (*.txt *.TXT)");
+}
+
+std::string QtCalculatorDialogs::open_settings_name() {
+    return ask(parent_, QFileDialog::AcceptOpen, "txt", "Text files (*.txt *.TXT)");
+}
+
+std::string QtCalculatorDialogs::save_picture_name() {
+    return ask(parent_, QFileDialog::AcceptSave, "bmp", "Image files (*.bmp *.BMP)");
+}
+
+void QtCalculatorDialogs::show_write_error(const std::string& message) {
+    QMessageBox::critical(parent_, "PYL Calculation Tool", QString::fromStdString(message));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+#include "calc/calculation_records.h"
+
+class QChartView;
+class QPolarChart;
+class QLineSeries;
+
+// The polar chart of the reading field in the window's graph_ view: ten series, the scan
+// field and the scanner line of each of the five scanners. Angles are the calculator's:
+// 0 degrees points up along the transport direction and angles grow counter-clockwise, so
+// 90 degrees points left. Radius 0 is the centre, 125 the outer circle.
+class ReadingFieldChart : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int series_count = 2 * max_scanners;
+    static constexpr double outer_radius = 125.0;
+
+    explicit ReadingFieldChart(QChartView* view);
+
+    // Redraws all ten series and shows those of the scanners in use.
+    void draw(const ScannerSetup& setup, const ReadingFieldResult& result);
+
+    QPolarChart* chart() const { return chart_; }
+    // In legend order: scan field 1, scanner 1, scan field 2, ...
+    QLineSeries* series(int index) const { return series_[index]; }
+    QLineSeries* scan_field(int scanner) const { return series_[2 * scanner]; }
+    QLineSeries* scan_line(int scanner) const { return series_[2 * scanner + 1]; }
+
+    // Where the chart's angular axis puts a calculator angle.
+    static double axis_angle(double degrees);
+
+  private:
+    void place_legend();
+    void show_series(QLineSeries* series, bool shown);
+
+    QChartView* view_;
+    QPolarChart* chart_;
+    std::array<QLineSeries*, series_count> series_{};
+};

@@ -1,0 +1,127 @@
+#include "calc_ui/settings_item_reader.h"
+
+#include <charconv>
+
+namespace {
+
+bool is_white_space(int c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr int end_of_text = std::char_traits<char>::eof();
+
+}  // namespace
+
+int SettingsItemReader::peek() {
+    const int c = in_.sgetc();
+    if (c == end_of_text) {
+        end_met_ = true;
+    }
+    return c;
+}
+
+bool SettingsItemReader::skip_white_space() {
+    while (is_white_space(peek())) {
+        in_.sbumpc();
+    }
+    return !end_met_;
+}
+
+void SettingsItemReader::take(std::string& number) {
+    number += static_cast<char>(in_.sbumpc());
+}
+
+std::size_t SettingsItemReader::take_digits(std::string& number) {
+    std::size_t digits = 0;
+    while (is_digit(peek())) {
+        take(number);
+        ++digits;
+    }
+    return digits;
+}
+
+bool SettingsItemReader::fail() {
+    failed_ = true;
+    return false;
+}
+
+bool SettingsItemReader::read_label(std::string_view label) {
+    bool same = true;
+    for (char expected : label) {
+        if (expected == ' ') {
+            continue;
+        }
+        if (failed_ || !skip_white_space()) {
+            fail();
+            same = false;
+            continue;
+        }
+        if (in_.sbumpc() != static_cast<unsigned char>(expected)) {
+            same = false;
+        }
+    }
+    return same;
+}
+
+bool SettingsItemReader::read_integer(int& value) {
+    if (failed_ || !skip_white_space()) {
+        return fail();
+    }
+    std::string number;
+    if (peek() == '+' || peek() == '-') {
+        take(number);
+    }
+    if (take_digits(number) == 0) {
+        return fail();
+    }
+    // from_chars takes no "+".
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc{}) {
+        return fail();
+    }
+    return true;
+}
+
+bool SettingsItemReader::read_real(double& value) {
+    if (failed_ || !skip_white_space()) {
+        return fail();
+    }
+    std::string number;
+    if (peek() == '+' || peek() == '-') {
+        take(number);
+    }
+    std::size_t mantissa_digits = take_digits(number);
+    if (peek() == '.') {
+        take(number);
+        mantissa_digits += take_digits(number);
+    }
+    if (mantissa_digits == 0) {
+        return fail();
+    }
+    if (peek() == 'e' || peek() == 'E') {
+        take(number);
+        if (peek() == '+' || peek() == '-') {
+            take(number);
+        }
+        if (take_digits(number) == 0) {
+            return fail();
+        }
+    }
+    // from_chars reads the "C" notation whatever the process's locale; it takes no "+".
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc{}) {
+        return fail();
+    }
+    return true;
+}
+
+bool SettingsItemReader::at_end() {
+    if (!failed_) {
+        skip_white_space();
+    }
+    return end_met_;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+
+// Reads the items of a settings file as a text stream's extraction does: blanks, tabs, line
+// ends, vertical tabs and form feeds before an item are skipped. A failed extraction stops the
+// reader for good: nothing more is consumed and every later extraction fails too. Reaching the
+// end of the text inside an extraction also fails it, and marks the end as met. Characters
+// are taken from the stream only as far as the items need them.
+class SettingsItemReader {
+  public:
+    explicit SettingsItemReader(std::istream& in) : in_(*in.rdbuf()) {}
+
+    // The letters of a label, compared one by one with the label's blanks left out; false
+    // when a letter differs or cannot be read.
+    bool read_label(std::string_view label);
+
+    // An integer: optional sign and decimal digits.
+    bool read_integer(int& value);
+
+    // A real number: decimal notation with "." as decimal point and an optional exponent.
+    bool read_real(double& value);
+
+    // True when only white space is left, or the end was met before; never after a failed
+    // extraction that did not reach the end.
+    bool at_end();
+
+  private:
+    bool skip_white_space();  // false at the end
+    int peek();
+    void take(std::string& number);
+    std::size_t take_digits(std::string& number);
+    bool fail();
+
+    std::streambuf& in_;
+    bool failed_ = false;
+    bool end_met_ = false;
+};

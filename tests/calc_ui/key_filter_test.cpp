@@ -1,0 +1,90 @@
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QTest>
+
+#include "tests/calc_ui/window_fixture.h"
+
+struct Typing {
+    const char* field;
+    QString start;
+    QString keys;  // typed one by one
+    QString expected;
+};
+
+class KeyFilter : public WindowTest {
+  protected:
+    void SetUp() override {
+        list("scanner_number_combobox_")->setCurrentIndex(4);  // every field enabled
+        form.overall_scanner_Condition_Enabled();
+    }
+    void enter_by_keyboard(const char* name, Qt::FocusReason reason) {
+        QFocusEvent focus(QEvent::FocusIn, reason);
+        QApplication::sendEvent(edit(name), &focus);
+    }
+};
+
+TEST_F(KeyFilter, FieldsTakeOnlyTheirCharactersUpToTheirLength) {
+    const QString digits25 = "1234567890123456789012345";
+    const Typing cases[] = {
+        {"distance_edit_", "", "1.2.3", "1.23"},
+        {"frequency_edit_", "", "-1,5 e+x", "15"},
+        {"speed_edit_", "0.5", ".", "0.5"},
+        {"module_edit_", "", digits25, digits25.left(20)},
+        {"barcode_height_edit_", "", digits25, digits25.left(20)},
+        {"barcode_length_edit_", "", digits25, digits25},
+        {"first_scanner_orientation_edit_", "", "1804", "180"},
+        {"second_scanner_orientation_edit_", "", "1.5", "15"},
+        {"fifth_scanner_orientation_edit_", "", "-9a", "9"},
+    };
+    for (const Typing& c : cases) {
+        QLineEdit* field = edit(c.field);
+        field->setText(c.start);
+        field->setCursorPosition(field->text().size());
+        for (const QChar key : c.keys) {
+            QTest::keyClick(field, key.toLatin1());
+        }
+        EXPECT_EQ(field->text(), c.expected) << c.field << " typing " << c.keys.toStdString();
+    }
+}
+
+TEST_F(KeyFilter, BackspaceAndPasteShortcutsDoNothingWhileDeleteAndMenuPasteWork) {
+    for (const char* name : {"distance_edit_", "third_scanner_orientation_edit_"}) {
+        QLineEdit* field = edit(name);
+        field->setText("12");
+        field->setCursorPosition(2);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), "12") << name;
+
+        QGuiApplication::clipboard()->setText("7");
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), "12") << name;
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), "12") << name;
+
+        field->setCursorPosition(0);
+        QTest::keyClick(field, Qt::Key_Delete);
+        EXPECT_EQ(field->text(), "2") << name;
+        field->paste();  // what the context menu's Paste does
+        EXPECT_EQ(field->text(), "72") << name;
+    }
+}
+
+TEST_F(KeyFilter, ProgramTextsAreNotCutToTheTypingLimit) {
+    edit("first_scanner_orientation_edit_")->setText("1234");
+    EXPECT_EQ(text("first_scanner_orientation_edit_"), "1234");
+}
+
+TEST_F(KeyFilter, OnlyTheBarcodeLengthSelectsItsTextOnKeyboardEntry) {
+    enter_by_keyboard("barcode_length_edit_", Qt::TabFocusReason);
+    EXPECT_EQ(edit("barcode_length_edit_")->selectedText(), "100");
+    enter_by_keyboard("barcode_height_edit_", Qt::TabFocusReason);
+    EXPECT_FALSE(edit("barcode_height_edit_")->hasSelectedText());
+    enter_by_keyboard("first_scanner_orientation_edit_", Qt::BacktabFocusReason);
+    EXPECT_FALSE(edit("first_scanner_orientation_edit_")->hasSelectedText());
+    edit("barcode_height_edit_")->selectAll();
+    enter_by_keyboard("barcode_length_edit_", Qt::MouseFocusReason);
+    edit("barcode_length_edit_")->deselect();
+    enter_by_keyboard("barcode_length_edit_", Qt::MouseFocusReason);
+    EXPECT_FALSE(edit("barcode_length_edit_")->hasSelectedText());
+}

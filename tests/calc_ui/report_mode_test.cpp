@@ -1,0 +1,181 @@
+#include <QColor>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct ProgramRun {
+    int exit_code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The built program, without a display.
+ProgramRun run(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(PYL_CALCULATION_TOOL, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+class ReportMode : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("calc_ui_report_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    QString file(const char* name, const std::string& text) {
+        const auto path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return QString::fromStdString(path.string());
+    }
+    QString path(const char* name) { return QString::fromStdString((folder_ / name).string()); }
+
+    std::filesystem::path folder_;
+};
+
+const std::string one_scanner_file =
+    "scanner type:\t2\r\nscan frequency:\t1000\r\nreading distance:\t0.45\r\n"
+    "transport speed:\t1.0\r\ncode info:\t0\t0.5\t0\r\nbarcode label:\t20\t100\r\n"
+    "read reliability:\t4\r\nscanners info:\t1\t30\t135\t90\t90\t90\r\n"
+    "low bar height opt:\t1\r\nscanners speed:\t0\t0\t0\t0\t0\r\nscanner line:\t1\r\n"
+    "version:\t3\r\n";
+
+QStringList strings(const QJsonValue& value) {
+    QStringList lines;
+    for (const QJsonValue& line : value.toArray()) {
+        lines << line.toString();
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(ReportMode, ValidFileGivesTheFinalStateAsJson) {
+    const ProgramRun r = run({"--report", file("one.txt", one_scanner_file), "--json"});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    QJsonParseError error;
+    const QJsonObject state = QJsonDocument::fromJson(r.out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+    EXPECT_EQ(state.keys(),
+              (QStringList{"field_colors", "indicator", "loaded", "read_flags", "reading_areas",
+                           "report", "status_color", "status_messages"}));
+    EXPECT_TRUE(state["loaded"].toBool());
+    const QStringList status = strings(state["status_messages"]);
+    ASSERT_GE(status.size(), 3);
+    EXPECT_EQ(status.mid(0, 2), (QStringList{"Start calculation!", ""}));
+    // One scanner never reads at 90 degrees from its scan line: the indicator is red.
+    EXPECT_EQ(state["indicator"].toString(), "red");
+    EXPECT_EQ(state["field_colors"].toObject().size(), 11);
+    EXPECT_EQ(state["field_colors"].toObject()["first_scanner_orientation_edit_"].toString(),
+              state["status_color"].toString() == "fuchsia" ? "fuchsia" : "window");
+    const QStringList report = strings(state["report"]);
+    ASSERT_EQ(report.size(), 8);
+    EXPECT_EQ(report[0], "Corresponding data of scanner 1:");
+    EXPECT_TRUE(report[5].startsWith("        first area from ")) << report[5].toStdString();
+    EXPECT_TRUE(report[5].endsWith(" °"));
+
+    const QJsonArray flags = state["read_flags"].toArray();
+    ASSERT_EQ(flags.size(), 5);
+    for (const QJsonValue& scanner : flags) {
+        EXPECT_EQ(scanner.toArray().size(), 361);
+    }
+    EXPECT_EQ(flags[0].toArray()[30].toInt(), 1);   // reads along its own scan line
+    EXPECT_EQ(flags[0].toArray()[120].toInt(), 0);  // never across it
+    EXPECT_EQ(flags[1].toArray()[30].toInt(), 0);   // not in use
+    const QJsonArray areas = state["reading_areas"].toArray();
+    ASSERT_EQ(areas.size(), 5);
+    const QJsonArray first = areas[0].toArray();
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_EQ(report[5], QString("        first area from %1 ° to %2 °")
+                             .arg(first[0].toInt())
+                             .arg(first[1].toInt()));
+}
+
+TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
+    std::string old_version = one_scanner_file;
+    old_version.replace(old_version.find("version:\t3"), 10, "version:\t2");
+    const ProgramRun r = run({"--report", file("old.txt", old_version), "--json"});
+    EXPECT_EQ(r.exit_code, 2);
+    const QJsonObject state = QJsonDocument::fromJson(r.out).object();
+    EXPECT_FALSE(state["loaded"].toBool());
+    EXPECT_EQ(
+        strings(state["status_messages"]),
+        (QStringList{"Error: File was generated with older pyl calculation tool version!", ""}));
+    EXPECT_EQ(state["status_color"].toString(), "red");
+    // The defaults' run stays: two scanners reported, full circle read.
+    EXPECT_EQ(strings(state["report"]).size(), 16);
+    EXPECT_EQ(state["indicator"].toString(), "green");
+
+    const ProgramRun text = run({"--report", path("missing.txt")});
+    EXPECT_EQ(text.exit_code, 2);
+    EXPECT_TRUE(
+        text.out.startsWith("Error: File has not a valid structure!\n\n"
+                            "Corresponding data of scanner 1:\n"))
+        << text.out.toStdString();
+}
+
+TEST_F(ReportMode, ImageIsWrittenAsBmpOrPng) {
+    const QString settings = file("one.txt", one_scanner_file);
+    ASSERT_EQ(run({"--report", settings, "--image", path("chart.bmp")}).exit_code, 0);
+    ASSERT_EQ(run({"--report", settings, "--image", path("chart.png")}).exit_code, 0);
+    std::ifstream bmp(folder_ / "chart.bmp", std::ios::binary);
+    std::ifstream png(folder_ / "chart.png", std::ios::binary);
+    char bmp_magic[2] = {};
+    char png_magic[4] = {};
+    bmp.read(bmp_magic, 2);
+    png.read(png_magic, 4);
+    EXPECT_EQ(std::string(bmp_magic, 2), "BM");
+    EXPECT_EQ(std::string(png_magic + 1, 3), "PNG");
+
+    // The hidden window's chart is laid out and drawn: grid and scan field are in the picture.
+    const QImage chart(path("chart.png"));
+    ASSERT_EQ(chart.size(), QSize(420, 443));
+    int grid = 0;
+    int scan_field = 0;
+    for (int y = 0; y < chart.height(); ++y) {
+        for (int x = 0; x < chart.width(); ++x) {
+            const QColor c = chart.pixelColor(x, y);
+            grid += c == QColor(192, 192, 192);
+            scan_field += c == QColor(255, 128, 255);
+        }
+    }
+    EXPECT_GT(grid, 500);
+    EXPECT_GT(scan_field, 300);
+}
+
+TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
+    struct Case {
+        QStringList arguments;
+        int exit_code;
+        const char* output_part;
+    };
+    const Case cases[] = {
+        {{"--json"}, 1, "Usage: pyl_calculation_tool"},
+        {{"--report"}, 1, "Usage: pyl_calculation_tool"},
+        {{"--bogus"}, 1, "unknown argument '--bogus'"},
+        {{"--help"}, 0, "Usage: pyl_calculation_tool"},
+        {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = run(c.arguments);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE((r.out + r.err).contains(c.output_part)) << c.arguments.join(' ').toStdString();
+    }
+}

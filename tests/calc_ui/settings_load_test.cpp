@@ -1,0 +1,175 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/calc_ui/window_fixture.h"
+
+class SettingsLoad : public WindowTest {
+  protected:
+    void SetUp() override {
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("calc_ui_settings_" + std::to_string(::getpid()) + ".txt"))
+                    .string();
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    void write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void load(const std::string& text) {
+        write(text);
+        dialogs.settings_to_open = path_;
+        click("load_button_");
+    }
+    QRadioButton* line(int index) {
+        const char* names[] = {"vrx_210_radiobutton_", "vrx_410_radiobutton_",
+                               "vrx_520_radiobutton_"};
+        return find<QRadioButton>(names[index]);
+    }
+
+    // Every input the file holds, as the window shows it.
+    QStringList inputs() {
+        QStringList all;
+        for (auto* e : form.findChildren<QLineEdit*>()) {
+            all << e->objectName() + "=" + e->text();
+        }
+        for (auto* l : form.findChildren<QComboBox*>()) {
+            all << l->objectName() + "=" + QString::number(l->currentIndex());
+        }
+        all << QString::number(find<QCheckBox>("low_bar_height_checkbox_")->isChecked());
+        all << QString::number(line(2)->isChecked()) + QString::number(line(0)->isChecked());
+        return all;
+    }
+
+    std::string path_;
+};
+
+namespace {
+
+std::string file_text(int type, const char* frequency, const char* count_and_orientations,
+                      const char* speeds, int line, int version = 3) {
+    return "scanner type:\t" + std::to_string(type) + "\r\nscan frequency:\t" + frequency +
+           "\r\nreading distance:\t0.45\r\ntransport speed:\t1.0\r\ncode info:\t3\t0.5\t4\r\n"
+           "barcode label:\t20\t100\r\nread reliability:\t6\r\nscanners info:\t" +
+           count_and_orientations + "\r\nlow bar height opt:\t0\r\nscanners speed:" + speeds +
+           "\r\nscanner line:\t" + std::to_string(line) + "\r\nversion:\t" +
+           std::to_string(version) + "\r\n";
+}
+
+}  // namespace
+
+TEST_F(SettingsLoad, SavedDefaultsLoadBackToTheSameWindowWithTheSpeedAs1) {
+    dialogs.settings_to_save = path_;
+    edit("third_scanner_orientation_edit_")->setText("12");
+    list("fifth_scanner_mirror_combobox_")->setCurrentIndex(7);
+    click("save_button_");
+    const QStringList saved = inputs();
+
+    click("default_settings_button_");
+    edit("distance_edit_")->setText("3");
+    list("code_type_combobox_")->setCurrentIndex(4);
+    QTest::mouseClick(find<QCheckBox>("low_bar_height_checkbox_"), Qt::LeftButton);
+    QTest::mouseClick(line(2), Qt::LeftButton);
+
+    dialogs.settings_to_open = path_;
+    click("load_button_");
+    QStringList expected = saved;
+    expected.replaceInStrings("speed_edit_=1.0", "speed_edit_=1");
+    EXPECT_EQ(inputs(), expected);
+    EXPECT_EQ(form.report(true).status_messages.back(), "Calculation successfully finished!");
+}
+
+TEST_F(SettingsLoad, RestoresEveryValueAndRecalculates) {
+    load(file_text(3, "1500", "3\t10\t050\t-5\t1\t2", "\t1\t2\t3\t4\t15", 1));
+    EXPECT_EQ(list("scanner_type_combobox_")->currentText(), "L-Type");
+    EXPECT_EQ(text("frequency_edit_"), "1500");
+    EXPECT_EQ(text("speed_edit_"), "1");
+    EXPECT_EQ(list("code_type_combobox_")->currentText(), "Code 39");
+    EXPECT_TRUE(list("print_ratio_combobox_")->isEnabled());
+    EXPECT_EQ(list("print_ratio_combobox_")->currentText(), "2.4:1");
+    EXPECT_EQ(list("read_reliability_combobox_")->currentText(), "6");
+    EXPECT_FALSE(find<QCheckBox>("low_bar_height_checkbox_")->isChecked());
+    EXPECT_EQ(list("scanner_number_combobox_")->currentText(), "3");
+    EXPECT_EQ(text("second_scanner_orientation_edit_"), "50");
+    EXPECT_EQ(text("third_scanner_orientation_edit_"), "-5");
+    EXPECT_TRUE(edit("third_scanner_orientation_edit_")->isEnabled());
+    EXPECT_FALSE(edit("fourth_scanner_orientation_edit_")->isEnabled());
+    EXPECT_EQ(list("fifth_scanner_mirror_combobox_")->currentText(), "116");
+    // The stored -5 is refused by the calculation, which ran.
+    EXPECT_TRUE(status().contains("3rd scanner orientation"));
+}
+
+TEST_F(SettingsLoad, Vrx520FTypeFileSetsTheFrequencyTo800OnlyWhenSwitchingToVrx520) {
+    const std::string vrx_520_f =
+        file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 2);
+    load(vrx_520_f);
+    EXPECT_TRUE(line(2)->isChecked());
+    EXPECT_EQ(list("scanner_type_combobox_")->count(), 2);
+    EXPECT_EQ(list("scanner_type_combobox_")->currentText(), "F-Type");
+    EXPECT_EQ(text("frequency_edit_"), "800");
+
+    load(vrx_520_f);  // now while VRX 520 is shown
+    EXPECT_EQ(text("frequency_edit_"), "1500");
+    EXPECT_EQ(list("scanner_type_combobox_")->currentText(), "F-Type");
+}
+
+TEST_F(SettingsLoad, OldestFileSelectsVrx210WithoutLowBarOptionAndMirrors) {
+    list("first_scanner_mirror_combobox_")->setCurrentIndex(3);
+    load(
+        "scanner type:\t1\r\nscan frequency:\t1000\r\nreading distance:\t0.45\r\n"
+        "transport speed:\t1\r\ncode info:\t0\t0.5\t0\r\nbarcode label:\t20\t100\r\n"
+        "read reliability:\t4\r\nscanners info:\t2\t45\t135\t90\t90\t90\r\n");
+    EXPECT_TRUE(line(0)->isChecked());
+    EXPECT_EQ(list("first_scanner_mirror_combobox_")->currentIndex(), 0);
+    EXPECT_EQ(list("first_scanner_mirror_combobox_")->itemText(15), "203");
+    EXPECT_FALSE(find<QCheckBox>("low_bar_height_checkbox_")->isChecked());
+    EXPECT_EQ(list("scanner_type_combobox_")->currentText(), "M-Type");
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;
+    const char* message;
+};
+
+TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
+    const char* not_valid = "Error: File has not a valid structure!";
+    const char* older = "Error: File was generated with older pyl calculation tool version!";
+    const std::string good = file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1);
+    const Refusal cases[] = {
+        {"empty", "", not_valid},
+        {"ends inside code info", good.substr(0, good.find("barcode")), not_valid},
+        {"version 2", file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1, 2),
+         older},
+        {"ends after the scanner line", good.substr(0, good.find("version")), older},
+        {"VRX 520 with type 2",
+         file_text(2, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 2), older},
+    };
+    for (const Refusal& c : cases) {
+        edit("distance_edit_")->setText("0.46");
+        form.do_calculation();
+        const CalculatorReport before = form.report(true);
+        const QStringList inputs_before = inputs();
+        load(c.text);
+        const CalculatorReport after = form.report(false);
+        EXPECT_EQ(after.status_messages, (std::vector<std::string>{c.message, ""})) << c.name;
+        EXPECT_EQ(after.status_color, MessageColor::red) << c.name;
+        EXPECT_EQ(inputs(), inputs_before) << c.name;
+        EXPECT_EQ(after.report, before.report) << c.name;
+        EXPECT_EQ(after.indicator, before.indicator) << c.name;
+    }
+    dialogs.settings_to_open = "/nonexistent/settings.txt";
+    click("load_button_");
+    EXPECT_EQ(form.report(false).status_messages.front(), not_valid);
+}
+
+TEST_F(SettingsLoad, CancelledDialogsChangeNothing) {
+    const QString before = status();
+    click("load_button_");
+    click("save_button_");
+    EXPECT_EQ(status(), before);
+    EXPECT_FALSE(std::filesystem::exists(path_));
+}

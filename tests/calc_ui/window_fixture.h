@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc_ui/calculator_dialogs.h"
+#include "calc_ui/reading_field_form.h"
+#include "calc_ui/url_opener.h"
+
+// Answers the window's file dialogs with names the test sets; empty means cancel.
+class AnsweringDialogs : public CalculatorDialogs {
+  public:
+    std::string settings_to_save;
+    std::string settings_to_open;
+    std::string picture_to_save;
+    std::vector<std::string> errors;
+
+    std::string save_settings_name() override { return settings_to_save; }
+    std::string open_settings_name() override { return settings_to_open; }
+    std::string save_picture_name() override { return picture_to_save; }
+    void show_write_error(const std::string& message) override { errors.push_back(message); }
+};
+
+class RecordingUrlOpener : public UrlOpener {
+  public:
+    std::vector<std::string> opened;
+    void open_url(const std::string& url) override { opened.push_back(url); }
+};
+
+// The real window, its dialogs answered and its links recorded.
+class WindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "calc_ui_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+
+    template <class Control>
+    Control* find(const char* name) {
+        auto* control = form.findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
+    QComboBox* list(const char* name) { return find<QComboBox>(name); }
+    QString text(const char* edit_name) { return edit(edit_name)->text(); }
+    QString status() { return find<QPlainTextEdit>("status_message_memo_")->toPlainText(); }
+
+    AnsweringDialogs dialogs;
+    RecordingUrlOpener links;
+    TForm1 form{dialogs, links};
+};
