@@ -10,7 +10,8 @@
 #include "calc_ui/command_line.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
-#include "calc_ui/xdg_url_opener.h"
+#include "platform/desktop_shell.h"
+#include "platform/error_reporting_application.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool ends_with_png(const std::string& name) {
 }
 
 // The window hidden: its defaults and first run, then the settings file, then its state.
-int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, XdgUrlOpener& links) {
+int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::Shell& links) {
     TForm1 form(dialogs, links);
     const bool loaded = form.load_settings_file(line.settings_file);
     const CalculatorReport report = form.report(loaded);
@@ -65,10 +66,10 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    QApplication application(argc, argv);
+    platform::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
     QtCalculatorDialogs dialogs(nullptr);
-    XdgUrlOpener links;
+    platform::DesktopShell links;
     if (line.mode == CommandLine::Mode::report) {
         return run_report(line, dialogs, links);
     }

@@ -18,7 +18,7 @@
 #include "calc_ui/reading_field_chart.h"
 #include "calc_ui/settings_file.h"
 #include "calc_ui/signal_shape.h"
-#include "calc_ui/url_opener.h"
+#include "platform/shell.h"
 #include "ui_reading_field_form.h"
 
 namespace {
@@ -94,7 +94,7 @@ bool is_digit(QChar key) {
 
 }  // namespace
 
-TForm1::TForm1(CalculatorDialogs& dialogs, UrlOpener& links, QWidget* parent)
+TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), links_(links) {
     Q_INIT_RESOURCE(calc_ui_images);  // the pictures live in this static library
     ui_->setupUi(this);
@@ -486,7 +486,7 @@ void TForm1::save_graph_button_Click() {
 }
 
 void TForm1::copyright_label_Click() {
-    links_.open_url(VANDOR_WEB_ADDRESS);
+    links_.open(VANDOR_WEB_ADDRESS);
 }
 
 void TForm1::vandor_image_Click() {

@@ -17,7 +17,9 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class ReadingFieldChart;
-class UrlOpener;
+namespace platform {
+class Shell;
+}
 
 namespace Ui {
 class TForm1;
@@ -31,7 +33,7 @@ class TForm1 : public QWidget, public CalculatorWindow {
     Q_OBJECT
 
   public:
-    TForm1(CalculatorDialogs& dialogs, UrlOpener& links, QWidget* parent = nullptr);
+    TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // CalculatorWindow
@@ -123,7 +125,7 @@ class TForm1 : public QWidget, public CalculatorWindow {
 
     std::unique_ptr<Ui::TForm1> ui_;
     CalculatorDialogs& dialogs_;
-    UrlOpener& links_;
+    platform::Shell& links_;
     ReadingFieldChart* chart_ = nullptr;  // owned by graph_
     std::array<EntryEdit*, calculator_edit_count> edits_{};
     std::array<KeyHandler, calculator_edit_count> key_handlers_{};

@@ -1,11 +1,13 @@
 #include "calc_ui/settings_file.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "calc_ui/atomic_file.h"
 #include "calc_ui/settings_item_reader.h"
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -57,7 +59,11 @@ std::string settings_file_text(const SettingsToSave& s) {
 }
 
 bool save_settings_file(const std::string& path, const SettingsToSave& settings) {
-    return replace_file_contents(path, settings_file_text(settings));
+    // A file that could not be opened for writing in place is not replaced either.
+    if (path.empty() || (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)) {
+        return false;
+    }
+    return platform::write_file_atomically(path, settings_file_text(settings));
 }
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "calc_ui/calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
-#include "calc_ui/url_opener.h"
+#include "platform/recording_shell.h"
 
 namespace {
 
@@ -21,11 +21,6 @@ class NoDialogs : public CalculatorDialogs {
     std::string open_settings_name() override { return {}; }
     std::string save_picture_name() override { return {}; }
     void show_write_error(const std::string&) override {}
-};
-
-class NoLinks : public UrlOpener {
-  public:
-    void open_url(const std::string&) override {}
 };
 
 QApplication& application() {
@@ -40,7 +35,7 @@ QApplication& application() {
 // The window as it opens: defaults, two scanners, shown.
 struct Window {
     NoDialogs dialogs;
-    NoLinks links;
+    platform::RecordingShell links;
     TForm1 form{dialogs, links};
     Window() {
         form.show();

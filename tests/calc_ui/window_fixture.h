@@ -12,7 +12,7 @@
 
 #include "calc_ui/calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
-#include "calc_ui/url_opener.h"
+#include "platform/recording_shell.h"
 
 // Answers the window's file dialogs with names the test sets; empty means cancel.
 class AnsweringDialogs : public CalculatorDialogs {
@@ -26,12 +26,6 @@ class AnsweringDialogs : public CalculatorDialogs {
     std::string open_settings_name() override { return settings_to_open; }
     std::string save_picture_name() override { return picture_to_save; }
     void show_write_error(const std::string& message) override { errors.push_back(message); }
-};
-
-class RecordingUrlOpener : public UrlOpener {
-  public:
-    std::vector<std::string> opened;
-    void open_url(const std::string& url) override { opened.push_back(url); }
 };
 
 // The real window, its dialogs answered and its links recorded.
@@ -58,6 +52,6 @@ class WindowTest : public ::testing::Test {
     QString status() { return find<QPlainTextEdit>("status_message_memo_")->toPlainText(); }
 
     AnsweringDialogs dialogs;
-    RecordingUrlOpener links;
+    platform::RecordingShell links;
     TForm1 form{dialogs, links};
 };
