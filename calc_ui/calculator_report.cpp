@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "support/json_text.h"
+
 namespace {
 
 constexpr std::array<const char*, calculator_edit_count> edit_names = {
@@ -55,37 +57,8 @@ std::string_view color_name(IndicatorColor color) {
     return "white";
 }
 
-// A JSON string; the text is UTF-8 and passes through apart from the characters JSON escapes.
 void add_string(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
+    out += json_string(text);
 }
 
 void add_lines(std::string& out, const std::vector<std::string>& lines) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "network/ipv4_text.h"
+#include "support/json_text.h"
 
 namespace {
 
@@ -29,37 +30,8 @@ std::size_t width(const std::string& utf8) {
     }));
 }
 
-std::string json_string(const std::string& bytes) {
-    std::string out = "\"";
-    for (const char c : latin1_to_utf8(bytes)) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20) {
-                    std::array<char, 7> escaped{};
-                    std::snprintf(escaped.data(), escaped.size(), "\\u%04x", byte);
-                    out += escaped.data();
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
+std::string json_text(const std::string& bytes) {
+    return json_string(latin1_to_utf8(bytes));
 }
 
 }  // namespace
@@ -115,14 +87,14 @@ std::string device_json(const std::deque<Network::ZenkDevice>& devices) {
         out += out.size() > 1 ? ",\n  {" : "\n  {";
         out += "\"id\": " + std::to_string(device.id);
         out += ", \"services\": " + std::to_string(device.services);
-        out += ", \"name\": " + json_string(device.name);
-        out += ", \"message_name\": " + json_string(device.message_name);
-        out += ", \"serial_no\": " + json_string(device.serial_no);
-        out += ", \"version\": " + json_string(device.version);
+        out += ", \"name\": " + json_text(device.name);
+        out += ", \"message_name\": " + json_text(device.message_name);
+        out += ", \"serial_no\": " + json_text(device.serial_no);
+        out += ", \"version\": " + json_text(device.version);
         out += ", \"version_letter\": " +
                std::to_string(static_cast<unsigned char>(device.version_letter));
         out += ", \"version_number\": " + std::to_string(device.version_number);
-        out += ", \"extra_text\": " + json_string(device.extra_text);
+        out += ", \"extra_text\": " + json_text(device.extra_text);
         out += ", \"ip_address\": \"" + Network::dotted_address(device.ip_address) + "\"}";
     }
     return out + (devices.empty() ? "]\n" : "\n]\n");

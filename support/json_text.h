@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A JSON string literal, quotes included, for a UTF-8 text: quote, backslash and the control
+// characters (NUL among them) are escaped, everything else passes through.
+std::string json_string(std::string_view utf8);
