@@ -41,6 +41,7 @@ void check_matching_distance_module(CalculatorWindow& window, int model_index, i
     const ScannerTypeLimits* const limits = scanner_type_limits(model_index, type_index);
     if (limits == nullptr) {
         ok = 0;
+        window.set_status_color(MessageColor::red);
         beam_length = std::sqrt(d * d + half_width * half_width);
         return;
     }

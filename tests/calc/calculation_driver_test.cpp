@@ -174,18 +174,82 @@ TEST(DoCalculation, ParseFailuresSuppressRangeMessages) {
     expect_red_edits(window, {CalculatorEdit::speed, CalculatorEdit::second_scanner_orientation});
 }
 
-TEST(DoCalculation, AllRangeFailuresAreListedInFieldOrder) {
+// Every edit of a five-scanner run fails the same stage: the messages of the table, one per
+// edit, in field order, and every edit red.
+struct StageCase {
+    const char* name;
+    std::vector<std::string> texts;  // frequency ... barcode length, orientations 1 ... 5
+    Lines messages;
+};
+
+void PrintTo(const StageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EveryInputFails : public testing::TestWithParam<StageCase> {};
+
+TEST_P(EveryInputFails, ListsAllElevenMessagesInFieldOrder) {
+    const StageCase& c = GetParam();
     FakeCalculatorWindow window;
-    window.set_text(CalculatorEdit::distance, "-1");
-    window.set_text(CalculatorEdit::frequency, "0");
-    window.set_text(CalculatorEdit::second_scanner_orientation, "200");
+    window.set_position(CalculatorList::scanner_number, 4);
+    std::vector<CalculatorEdit> all;
+    for (int e = 0; e < calculator_edit_count; ++e) {
+        const auto edit = static_cast<CalculatorEdit>(e);
+        window.set_text(edit, c.texts[static_cast<std::size_t>(e)]);
+        all.push_back(edit);
+    }
+    do_calculation(window);
+    Lines expected{start, ""};
+    expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+    EXPECT_EQ(window.status_messages, expected);
+    EXPECT_EQ(window.status_color, MessageColor::red);
+    EXPECT_EQ(window.indicator, IndicatorColor::red);
+    expect_red_edits(window, all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, EveryInputFails,
+    testing::Values(StageCase{"parse",
+                              {"05", "", "fast", "00.5", ".", "x1", "0.5", "05", "abc", "", "x"},
+                              {"Error: Scan frequency is not a real number!",
+                               "Error: Reading distance is not a real number!",
+                               "Error: Transport speed is not a real number!",
+                               "Error: Module width is not a real number!",
+                               "Error: Barcode height is not a real number!",
+                               "Error: Barcode length is not a real number!",
+                               "Error: 1st scanner orientation is not a number!",
+                               "Error: 2nd scanner orientation is not a number!",
+                               "Error: 3rd scanner orientation is not a number!",
+                               "Error: 4th scanner orientation is not a number!",
+                               "Error: 5th scanner orientation is not a number!"}},
+                    StageCase{
+                        "range",
+                        {"0", "-1", "-1", "0", "-20", "0", "180", "-1", "200", "359", "180.5"},
+                        {"Error: Scan frequency is lower or equal than/to 0!",
+                         "Error: Distance is lower or equal than/to 0!",
+                         "Error: Transport speed is lower or equal than/to 0!",
+                         "Error: Module width is lower or equal than/to 0!",
+                         "Error: Barcode height is lower or equal than/to 0!",
+                         "Error: Barcode length is lower or equal than/to 0!",
+                         "Error: 1st scanner orientation is greater or equal than 180°!",
+                         "Error: 2nd scanner orientation is greater or equal than 180°!",
+                         "Error: 3rd scanner orientation is greater or equal than 180°!",
+                         "Error: 4th scanner orientation is greater or equal than 180°!",
+                         "Error: 5th scanner orientation is greater or equal than 180°!"}}),
+    [](const testing::TestParamInfo<StageCase>& info) { return std::string{info.param.name}; });
+
+// With no entry of the scanner-number list selected there is no scanner, but orientation 1
+// must still be a number; its failure is not left without a message.
+TEST(DoCalculation, UnreadableFirstOrientationIsReportedWithoutScanners) {
+    FakeCalculatorWindow window;
+    window.set_position(CalculatorList::scanner_number, -1);
+    window.set_text(CalculatorEdit::first_scanner_orientation, "abc");
+    window.set_text(CalculatorEdit::second_scanner_orientation, "abc");
     do_calculation(window);
     EXPECT_EQ(window.status_messages,
-              (Lines{start, "", "Error: Scan frequency is lower or equal than/to 0!",
-                     "Error: Distance is lower or equal than/to 0!",
-                     "Error: 2nd scanner orientation is greater or equal than 180°!"}));
-    expect_red_edits(window, {CalculatorEdit::frequency, CalculatorEdit::distance,
-                              CalculatorEdit::second_scanner_orientation});
+              (Lines{start, "", "Error: 1st scanner orientation is not a number!"}));
+    EXPECT_EQ(window.indicator, IndicatorColor::red);
+    expect_red_edits(window, {CalculatorEdit::first_scanner_orientation});
 }
 
 TEST(DoCalculation, OrientationsOfUnusedScannersAreNotChecked) {

@@ -188,6 +188,16 @@ TEST_F(ScanBeamReport, EachTermIsTruncatedBeforeAdding) {
     EXPECT_EQ(window.output_messages[3], "        orthogonal to transport direction: 855 mm");
 }
 
+TEST_F(ScanBeamReport, NumbersBeyondTheIntRangeAreWrittenInFull) {
+    // A mismatched distance of 10000 km still gets its report: across is
+    // trunc(tan 20 x 2000 x 1e7 mm) = trunc(7279404685.32), more than an int holds.
+    setup.mirror_speed[0] = 15;
+    check(0.35, 1e7);
+    EXPECT_EQ(window.output_messages[2], "        along transport direction: 700 mm");
+    EXPECT_EQ(window.output_messages[3],
+              "        orthogonal to transport direction: 7279404685 mm");
+}
+
 TEST_F(ScanBeamReport, BeamWithoutWidthAcrossGetsANote) {
     reads(result, 0, 10, 10);
     check();

@@ -47,8 +47,8 @@ TEST_P(DistanceModuleMatching, ReportsRangeAndReturnsHalfWidth) {
     EXPECT_NEAR(beam_length, std::sqrt(c.distance * c.distance + c.half_width * c.half_width),
                 1e-12);
     EXPECT_EQ(window.status_messages, c.messages);
-    EXPECT_EQ(window.status_color,
-              c.messages.empty() ? MessageColor::window_text : MessageColor::red);
+    // The list turns red whenever ok becomes 0, also when no message says why.
+    EXPECT_EQ(window.status_color, c.ok == 1 ? MessageColor::window_text : MessageColor::red);
 }
 
 const std::string module_410m =
@@ -106,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {module_410m,
                    "Error: Reading distance is not within range 0.3 m and 1 m for selected "
                    "scanner type!"}},
+        // 1 + 5e-10 m lies beyond class 0 (0.4 ... 0.8) but within the tolerance of the
+        // overall maximum 1 m: no distance message, half width w3 of class 0.
+        MatchCase{"module_too_small_distance_within_tolerance_of_overall_maximum",
+                  vrx410,
+                  1,
+                  0.3,
+                  1 + 5e-10,
+                  0,
+                  0.25,
+                  {module_410m}},
         MatchCase{
             "module_too_wide_distance_interpolated", vrx410, 1, 1.2, 0.95, 0, 0.325, {module_410m}},
         MatchCase{"module_within_tolerance_of_maximum", vrx410, 1, 1 + 5e-10, 0.95, 1, 0.325, {}},
