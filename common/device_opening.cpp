@@ -14,10 +14,11 @@ bool offers(const Network::ZenkDevice& device, DeviceService service) {
     return ((device.services >> static_cast<unsigned>(service)) & 1u) != 0;
 }
 
-// A document name that names a file directly inside docs/.
+// A document name that names a file directly inside docs/: no separator, and neither the folder
+// itself nor its parent.
 bool plain_document_name(std::string_view name) {
     return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos &&
-           name.find("..") == name.npos && name != ".";
+           name != "." && name != "..";
 }
 
 }  // namespace

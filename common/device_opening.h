@@ -39,7 +39,7 @@ bool check_dialup(const Network::ZenkDevice& device, WarningDialogs& dialogs);
 // Switches automatic dial-up off for the current user. Always true.
 bool disable_autodial(const Network::ZenkDevice& device);
 
-// Opens "docs/" + the term's label. The label must be a plain file name (no folder separators, no
-// ".."), so that only documents inside docs/ can be opened; anything else opens nothing.
+// Opens "docs/" + the term's label. The label must be a plain file name (no folder separators, not
+// "." or ".."), so that only documents inside docs/ can be opened; anything else opens nothing.
 void open_details_document(std::string_view internal_name, const Language::Manager& catalogue,
                            platform::Shell& shell);

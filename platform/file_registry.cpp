@@ -77,7 +77,14 @@ bool FileRegistry::open_key(RegistryRoot root, std::string_view key, bool create
         return false;
     }
     tree->ensure_key(key);
-    return store(root, *tree);
+    if (store(root, *tree)) {
+        return true;
+    }
+    // A root without a file holds nothing, so its missing key reads as empty, as a created one
+    // would. This is the machine root of a fresh system, whose folder only root may make; any
+    // write into that key still fails.
+    std::error_code error;
+    return !std::filesystem::exists(file_of(root), error) && !error;
 }
 
 std::optional<RegistryValue> FileRegistry::read_value(RegistryRoot root, std::string_view key,

@@ -31,7 +31,9 @@ class Registry {
   public:
     virtual ~Registry() = default;
 
-    // True when the key exists or, with create, has been created.
+    // True when the key exists or, with create, has been created. In a root that holds nothing
+    // and cannot be written, a key asked for with create is opened too: it reads as empty and
+    // takes no values.
     virtual bool open_key(RegistryRoot root, std::string_view key, bool create) = 0;
 
     // The value, or none when the key or the value is missing or the root cannot be read.

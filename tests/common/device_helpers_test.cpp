@@ -260,7 +260,8 @@ TEST(DetailsDocument, OnlyPlainFileNamesInsideDocsAreOpened) {
         {".", false},
         {"", false},
         {"/etc/passwd", false},
-        {"a..pdf", false},
+        {"a..pdf", true},
+        {"...", true},
     };
     for (const auto& [label, opens] : cases) {
         SCOPED_TRACE(label);

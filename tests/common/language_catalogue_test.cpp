@@ -5,6 +5,7 @@
 
 #include "common/language_manager.h"
 #include "common/registry_settings.h"
+#include "platform/file_registry.h"
 #include "platform/memory_registry.h"
 #include "tests/support/temp_folder.h"
 
@@ -95,6 +96,23 @@ TEST(LanguageCatalogue, RegistryValueChoosesTheLanguage) {
         EXPECT_EQ(catalogue.term_label("main_title"),
                   c.expected_title.empty() ? first_title : c.expected_title);
     }
+}
+
+TEST(LanguageCatalogue, MachineWithoutRegistryFileReadsAsMissingValue) {
+    using platform::RegistryRoot;
+    TempFolder folder;
+    // Below a plain file the machine folder cannot be made, as /etc/vandor cannot by a user.
+    folder.write("file", "");
+    platform::FileRegistry fresh(folder.path() / "file" / "vandor", folder.path() / "user");
+    EXPECT_EQ(read_language_setting(fresh), 1);
+    EXPECT_FALSE(fresh.write_value(RegistryRoot::local_machine, tools_key, "language",
+                                   platform::RegistryValue::of_text("de_2")));
+    EXPECT_FALSE(std::filesystem::exists(fresh.file_of(RegistryRoot::local_machine)));
+
+    // A machine file that cannot be read still makes the key unopenable.
+    folder.write("machine/registry.reg", "not an export file\n");
+    platform::FileRegistry broken(folder.path() / "machine", folder.path() / "user");
+    EXPECT_EQ(read_language_setting(broken), 0);
 }
 
 TEST(LanguageCatalogue, LanguageCodeGivesItsNumberAndOneForNone) {
