@@ -83,6 +83,19 @@ TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
     EXPECT_TRUE(manager.devices().empty());
 }
 
+TEST(Discovery, ReachesTheLoopbackBroadcastAddress) {
+    // On loopback 127.0.0.255 is an ordinary local address; 127.255.255.255 is the network's
+    // broadcast address, which the system lets only a socket with broadcasting enabled send to.
+    SimulatorProcess simulator({"--bind", "127.255.255.255"});
+    ASSERT_NE(simulator.port(), 0);
+    FixedNetworkAdapters adapters({{"Loopback broadcast", "127.255.255.1", "255.0.0.0"}});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), std::vector<std::string>{"ZENK-SIM"});
+}
+
 TEST(Discovery, IgnoresMalformedReplies) {
     SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
         {"name": "short", "fault": "short"},
