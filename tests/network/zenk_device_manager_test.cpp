@@ -113,17 +113,18 @@ TEST(Discovery, IgnoresMalformedReplies) {
 }
 
 TEST(Discovery, WaitsHalfASecondAfterEveryReply) {
-    // B and C come 300 ms apart, C 600 ms after A; D comes 800 ms after C.
+    // B, C and D come 200 ms apart, D 600 ms after A; E comes 1200 ms after D. The gaps keep
+    // wide margins to the 500 ms wait so that a loaded machine's delays cannot change the result.
     SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
-        {"name": "A"}, {"name": "B", "delay_ms": 300}, {"name": "C", "delay_ms": 300},
-        {"name": "D", "delay_ms": 800}
+        {"name": "A"}, {"name": "B", "delay_ms": 200}, {"name": "C", "delay_ms": 200},
+        {"name": "D", "delay_ms": 200}, {"name": "E", "delay_ms": 1200}
     ])");
     FixedNetworkAdapters adapters({loopback});
     ZenkDeviceManager manager(adapters, {simulator.port()});
 
     manager.discover_devices({}, false, false);
 
-    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B", "C", "D"}));
 }
 
 TEST(Discovery, EndsAnAdaptersLoopAtItsTimeLimitThoughRepliesKeepComing) {
@@ -178,7 +179,7 @@ TEST(DiscoverySocket, HoldsAThousandRepliesThatArriveBeforeItReads) {
 
     std::array<std::uint8_t, 513> buffer{};
     int received = 0;
-    while (socket->wait_readable(std::chrono::milliseconds(100)) && socket->receive(buffer)) {
+    while (socket->wait_readable(std::chrono::milliseconds(500)) && socket->receive(buffer)) {
         ++received;
     }
     EXPECT_EQ(received, 1000);
