@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -145,6 +146,13 @@ TEST_F(DiscoveryInNamespaces, FilterMatchesTheInterfaceAlias) {
     EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")),
               (std::vector<std::string>{"10.20.30.2"}));
     EXPECT_EQ(discover(scanner, "--filter NoSuchAdapter"), "[]\n");
+
+    // A filter text without --filter is refused, not taken as a request to probe everything.
+    const CommandResult stray =
+        run("ip netns exec " + disc_ + " " ZENK_DISCOVER_PATH " --json --port " +
+            std::to_string(scanner.port()) + " VRX410n");
+    EXPECT_EQ(WEXITSTATUS(stray.status), 2) << stray.output;
+    EXPECT_EQ(addresses(stray.output), std::vector<std::string>{}) << stray.output;
 }
 
 TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcast) {
