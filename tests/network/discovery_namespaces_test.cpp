@@ -162,6 +162,17 @@ TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcas
               (std::vector<std::string>{"10.20.30.2"}));
 }
 
+TEST_F(DiscoveryInNamespaces, StopAtFirstGoesPastAnAdapterWhoseRequestCannotBeSent) {
+    // A prohibit route makes the request of link a fail; only a probe whose receive loop ran
+    // ends the run, so link b is probed next.
+    const CommandResult refused = run("ip -n " + disc_ + " route add prohibit 10.20.30.255/32");
+    ASSERT_EQ(refused.status, 0) << refused.output;
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    EXPECT_EQ(addresses(discover(scanner, "--stop-at-first")),
+              (std::vector<std::string>{"10.40.50.2"}));
+}
+
 TEST_F(DiscoveryInNamespaces, AllNetworksBroadcastsToTheLimitedBroadcastAddress) {
     SimulatorProcess scanner = simulator({"--bind", "255.255.255.255"});
     ASSERT_NE(scanner.port(), 0);
