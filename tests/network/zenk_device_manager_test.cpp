@@ -77,7 +77,9 @@ TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
     EXPECT_EQ(first.services, 5u);
     EXPECT_EQ(&first.manager, &manager);
 
-    // The next run starts from an empty list.
+    // The next run starts from an empty list and numbers its records from 0 again.
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 2, 3}));
     simulator.stop();
     manager.discover_devices({}, false, false);
     EXPECT_TRUE(manager.devices().empty());
