@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -145,6 +146,13 @@ TEST_F(DiscoveryInNamespaces, FilterMatchesTheInterfaceAlias) {
     EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")),
               (std::vector<std::string>{"10.20.30.2"}));
     EXPECT_EQ(discover(scanner, "--filter NoSuchAdapter"), "[]\n");
+
+    // A filter text without --filter is refused, not taken as a request to probe everything.
+    const CommandResult stray =
+        run("ip netns exec " + disc_ + " " ZENK_DISCOVER_PATH " --json --port " +
+            std::to_string(scanner.port()) + " VRX410n");
+    EXPECT_EQ(WEXITSTATUS(stray.status), 2) << stray.output;
+    EXPECT_EQ(addresses(stray.output), std::vector<std::string>{}) << stray.output;
 }
 
 TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcast) {
@@ -152,6 +160,17 @@ TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcas
     ASSERT_NE(scanner.port(), 0);
     EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")),
               (std::vector<std::string>{"10.20.30.2"}));
+}
+
+TEST_F(DiscoveryInNamespaces, StopAtFirstGoesPastAnAdapterWhoseRequestCannotBeSent) {
+    // A prohibit route makes the request of link a fail; only a probe whose receive loop ran
+    // ends the run, so link b is probed next.
+    const CommandResult refused = run("ip -n " + disc_ + " route add prohibit 10.20.30.255/32");
+    ASSERT_EQ(refused.status, 0) << refused.output;
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    EXPECT_EQ(addresses(discover(scanner, "--stop-at-first")),
+              (std::vector<std::string>{"10.40.50.2"}));
 }
 
 TEST_F(DiscoveryInNamespaces, AllNetworksBroadcastsToTheLimitedBroadcastAddress) {

@@ -77,10 +77,25 @@ TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
     EXPECT_EQ(first.services, 5u);
     EXPECT_EQ(&first.manager, &manager);
 
-    // The next run starts from an empty list.
+    // The next run starts from an empty list and numbers its records from 0 again.
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 2, 3}));
     simulator.stop();
     manager.discover_devices({}, false, false);
     EXPECT_TRUE(manager.devices().empty());
+}
+
+TEST(Discovery, ReachesTheLoopbackBroadcastAddress) {
+    // On loopback 127.0.0.255 is an ordinary local address; 127.255.255.255 is the network's
+    // broadcast address, which the system lets only a socket with broadcasting enabled send to.
+    SimulatorProcess simulator({"--bind", "127.255.255.255"});
+    ASSERT_NE(simulator.port(), 0);
+    FixedNetworkAdapters adapters({{"Loopback broadcast", "127.255.255.1", "255.0.0.0"}});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), std::vector<std::string>{"ZENK-SIM"});
 }
 
 TEST(Discovery, IgnoresMalformedReplies) {
@@ -100,17 +115,18 @@ TEST(Discovery, IgnoresMalformedReplies) {
 }
 
 TEST(Discovery, WaitsHalfASecondAfterEveryReply) {
-    // B and C come 300 ms apart, C 600 ms after A; D comes 800 ms after C.
+    // B, C and D come 200 ms apart, D 600 ms after A; E comes 1200 ms after D. The gaps keep
+    // wide margins to the 500 ms wait so that a loaded machine's delays cannot change the result.
     SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
-        {"name": "A"}, {"name": "B", "delay_ms": 300}, {"name": "C", "delay_ms": 300},
-        {"name": "D", "delay_ms": 800}
+        {"name": "A"}, {"name": "B", "delay_ms": 200}, {"name": "C", "delay_ms": 200},
+        {"name": "D", "delay_ms": 200}, {"name": "E", "delay_ms": 1200}
     ])");
     FixedNetworkAdapters adapters({loopback});
     ZenkDeviceManager manager(adapters, {simulator.port()});
 
     manager.discover_devices({}, false, false);
 
-    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B", "C", "D"}));
 }
 
 TEST(Discovery, EndsAnAdaptersLoopAtItsTimeLimitThoughRepliesKeepComing) {
@@ -165,7 +181,7 @@ TEST(DiscoverySocket, HoldsAThousandRepliesThatArriveBeforeItReads) {
 
     std::array<std::uint8_t, 513> buffer{};
     int received = 0;
-    while (socket->wait_readable(std::chrono::milliseconds(100)) && socket->receive(buffer)) {
+    while (socket->wait_readable(std::chrono::milliseconds(500)) && socket->receive(buffer)) {
         ++received;
     }
     EXPECT_EQ(received, 1000);

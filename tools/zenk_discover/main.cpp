@@ -28,6 +28,14 @@ int main(int argc, char* argv[]) {
         {"json", "Print the devices as a JSON array."},
     });
     parser.process(application);
+    // A stray word is most likely a filter text without its --filter; probing every adapter
+    // instead would not be what was asked for.
+    if (!parser.positionalArguments().isEmpty()) {
+        std::cerr << "zenk_discover: unexpected argument '"
+                  << parser.positionalArguments().first().toStdString()
+                  << "'; filter texts follow --filter\n";
+        return 2;
+    }
 
     Network::DiscoverySettings settings;
     if (parser.isSet("port")) {
