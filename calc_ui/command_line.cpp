@@ -64,5 +64,5 @@ std::string usage_text() {
            "  --version      show the version\n"
            "\n"
            "Exit status: 0 the file was loaded, 2 the file was refused, 1 wrong arguments,\n"
-           "3 the image could not be written.\n";
+           "3 the report or the image could not be written.\n";
 }

@@ -5,18 +5,28 @@
 
 namespace {
 
-// Refuses a user's edit that would make the text longer than the limit. Texts set by the
-// program are not validated, so they are never cut.
+// Refuses a user's edit that would make the text longer than the limit and longer than it was.
+// Texts set by the program are not validated, so they are never cut; an over-long one still
+// takes no more typing, but may be shortened.
 class LengthLimit : public QValidator {
   public:
-    LengthLimit(int length, QObject* parent) : QValidator(parent), length_(length) {}
+    LengthLimit(int length, QLineEdit* edit)
+        : QValidator(edit), length_(length), edit_(edit), accepted_length_(edit->text().size()) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { accepted_length_ = text.size(); });
+    }
 
     State validate(QString& text, int&) const override {
-        return text.size() > length_ ? Invalid : Acceptable;
+        // A text the program sets leaves the field unmodified.
+        const bool user_edit = edit_->isModified();
+        const bool grows_too_long = text.size() > length_ && text.size() > accepted_length_;
+        return user_edit && grows_too_long ? Invalid : Acceptable;
     }
 
   private:
     int length_;
+    const QLineEdit* edit_;
+    qsizetype accepted_length_;
 };
 
 }  // namespace

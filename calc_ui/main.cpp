@@ -34,12 +34,20 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::
     const bool loaded = form.load_settings_file(line.settings_file);
     const CalculatorReport report = form.report(loaded);
     std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;
+    // A report that did not reach its reader (a full disk, a closed pipe) is a failure.
+    const bool printed = static_cast<bool>(std::cout);
+    if (!printed) {
+        std::cerr << "pyl_calculation_tool: cannot write the report\n";
+    }
     if (!line.image_file.empty()) {
         const char* format = ends_with_png(line.image_file) ? "PNG" : "BMP";
         if (!form.save_chart_image(line.image_file, format)) {
             std::cerr << "pyl_calculation_tool: cannot write " << line.image_file << "\n";
             return 3;
         }
+    }
+    if (!printed) {
+        return 3;
     }
     return loaded ? 0 : 2;
 }

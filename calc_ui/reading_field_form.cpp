@@ -30,8 +30,10 @@ constexpr int angle_edit_length = 3;
 constexpr int design_suffix_left = 173;
 constexpr char16_t enter_key = 13;
 
+// The window's named colours, as the standard colour names define them.
 const QColor red_color(255, 0, 0);
 const QColor fuchsia_color(255, 0, 255);
+const QColor green_color(0, 128, 0);
 
 // The window's font family: Tahoma where it is installed, else the closest sans-serif of
 // similar width (the condensed DejaVu Sans, which Debian installs).
@@ -291,7 +293,7 @@ void TForm1::set_edit_color(CalculatorEdit edit, FieldColor color) {
 void TForm1::set_indicator(IndicatorColor color) {
     indicator_ = color;
     ui_->signal_shape_->set_color(color == IndicatorColor::red     ? red_color
-                                  : color == IndicatorColor::green ? QColor(0, 255, 0)
+                                  : color == IndicatorColor::green ? green_color
                                                                    : QColor(Qt::white));
 }
 

@@ -36,20 +36,24 @@ void sync_folder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents) {
-    std::string temporary = path.string() + ".XXXXXX";
+    // A symbolic link is followed, so that the file it names is replaced and the link stays.
+    std::error_code unresolved;
+    const std::filesystem::path resolved = std::filesystem::canonical(path, unresolved);
+    const std::filesystem::path& target = unresolved ? path : resolved;
+    std::string temporary = target.string() + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     const bool written = ::fchmod(fd, mode) == 0 && write_all(fd, contents) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    sync_folder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+    sync_folder(target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path());
     return true;
 }
 

@@ -82,7 +82,7 @@ TEST_F(CalculatorForm, OpensOnVrx410FTypeWithTwoScannersAndACompletedRun) {
     EXPECT_EQ(report.status_messages.back(), "Calculation successfully finished!");
     EXPECT_EQ(report.report.front(), "Corresponding data of scanner 1:");
     EXPECT_EQ(report.indicator, IndicatorColor::green);
-    EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(0, 255, 0));
+    EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(0, 128, 0));  // green, not lime
     EXPECT_EQ(find<QLabel>("version_label_")->text(), "version 3.0.0");
 }
 
@@ -239,6 +239,7 @@ TEST_F(CalculatorForm, InputErrorsColourTheFieldsAndStopTheRun) {
     const CalculatorReport report = form.report(false);
     EXPECT_EQ(report.status_color, MessageColor::red);
     EXPECT_EQ(report.indicator, IndicatorColor::red);
+    EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(255, 0, 0));
     EXPECT_EQ(report.field_colors[static_cast<int>(CalculatorEdit::distance)], FieldColor::red);
     EXPECT_EQ(edit("distance_edit_")->palette().color(QPalette::Base), QColor(255, 0, 0));
     EXPECT_EQ(edit("frequency_edit_")->palette().color(QPalette::Base),

@@ -70,9 +70,22 @@ TEST_F(KeyFilter, BackspaceAndPasteShortcutsDoNothingWhileDeleteAndMenuPasteWork
     }
 }
 
-TEST_F(KeyFilter, ProgramTextsAreNotCutToTheTypingLimit) {
-    edit("first_scanner_orientation_edit_")->setText("1234");
-    EXPECT_EQ(text("first_scanner_orientation_edit_"), "1234");
+TEST_F(KeyFilter, ProgramTextsAreNotCutButTakeNoMoreTypingThanTheLimit) {
+    QLineEdit* field = edit("first_scanner_orientation_edit_");
+    field->setText("12345");
+    EXPECT_EQ(field->text(), "12345");
+    field->setCursorPosition(5);
+    QTest::keyClick(field, '6');
+    EXPECT_EQ(field->text(), "12345");
+    field->setCursorPosition(0);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), "2345");  // shortening is always possible
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, '7');
+    EXPECT_EQ(field->text(), "345");
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, '7');
+    EXPECT_EQ(field->text(), "745");
 }
 
 TEST_F(KeyFilter, OnlyTheBarcodeLengthSelectsItsTextOnKeyboardEntry) {

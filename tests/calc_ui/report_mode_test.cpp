@@ -18,9 +18,12 @@ struct ProgramRun {
     QByteArray err;
 };
 
-// The built program, without a display.
-ProgramRun run(const QStringList& arguments) {
+// The built program, without a display; its output goes to the file when one is named.
+ProgramRun run(const QStringList& arguments, const QString& output_file = {}) {
     QProcess process;
+    if (!output_file.isEmpty()) {
+        process.setStandardOutputFile(output_file);
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -158,6 +161,16 @@ TEST_F(ReportMode, ImageIsWrittenAsBmpOrPng) {
     }
     EXPECT_GT(grid, 500);
     EXPECT_GT(scan_field, 300);
+}
+
+TEST_F(ReportMode, AReportThatCannotBeWrittenIsAFailure) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full to write to";
+    }
+    const ProgramRun r =
+        run({"--report", file("one.txt", one_scanner_file), "--json"}, "/dev/full");
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_TRUE(r.err.contains("cannot write the report")) << r.err.toStdString();
 }
 
 TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {

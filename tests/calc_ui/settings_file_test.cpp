@@ -213,6 +213,17 @@ TEST_F(SettingsFileSave, ReplacesTheFileWholeAndLeavesNothingElseBehind) {
     EXPECT_TRUE(read_settings_file(path.string()).valid);
 }
 
+TEST_F(SettingsFileSave, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+    const auto target = folder_ / "shared.txt";
+    const auto link = folder_ / "settings.txt";
+    std::ofstream(target) << "old contents";
+    std::filesystem::create_symlink(target, link);
+    ASSERT_TRUE(save_settings_file(link.string(), default_settings()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(read_file(target), defaults_file);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
+}
+
 TEST_F(SettingsFileSave, AFileThatCannotBeWrittenKeepsItsOldContents) {
     if (::geteuid() == 0) {
         // root writes whatever the permissions say; only the missing folder can be shown.
