@@ -1,7 +1,5 @@
 #include "calc_ui/settings_file.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,10 +57,6 @@ std::string settings_file_text(const SettingsToSave& s) {
 }
 
 bool save_settings_file(const std::string& path, const SettingsToSave& settings) {
-    // A file that could not be opened for writing in place is not replaced either.
-    if (path.empty() || (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)) {
-        return false;
-    }
     return platform::write_file_atomically(path, settings_file_text(settings));
 }
 

@@ -7,8 +7,9 @@ namespace platform {
 
 // Replaces the file's contents in one step: the text goes to a temporary file in the same folder,
 // which is flushed to disk and then renamed over the file. On any failure the old file stays as it
-// was and false is returned. A new file gets mode 0644; an existing file keeps its mode. A path
-// that is a symbolic link replaces the file the link names, and the link stays.
+// was and false is returned. A file that may not be written is left alone. A new file gets the
+// mode the umask allows; an existing file keeps its mode. A path that is a symbolic link replaces
+// the file the link names, and the link stays.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace platform
