@@ -38,16 +38,24 @@ constexpr int angle_step = 15;
 constexpr int radius_step = 20;
 constexpr int legend_height = 68;  // three rows of entries
 
-// Points in ascending order of their axis angle, the first repeated at the end so that the
-// curve is closed. A line of two points is closed already: drawing it back would lay the
-// dashes over the gaps.
+// Points in ascending order of their axis angle. A curve that starts at 0 is closed through
+// 360, the same direction: a segment drawn back to the first point would run backwards in angle,
+// which the polar chart draws as a spoke from the centre. A line of two points is closed
+// already: drawing it back would lay the dashes over the gaps.
 void set_closed_curve(QLineSeries* series, QList<QPointF> points) {
     std::sort(points.begin(), points.end(),
               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-    if (points.size() > 2) {
-        points.append(points.constFirst());
+    if (points.size() > 2 && points.constFirst().x() == 0.0) {
+        points.append(QPointF(360.0, points.constFirst().y()));
     }
     series->replace(points);
+}
+
+// The end of a scanner line on the angular axis. The polar chart leaves out a straight segment
+// that starts at 0, so that direction is given as 360.
+double line_end_angle(double degrees) {
+    const double angle = ReadingFieldChart::axis_angle(degrees);
+    return angle == 0.0 ? 360.0 : angle;
 }
 
 }  // namespace
@@ -154,8 +162,8 @@ void ReadingFieldChart::draw(const ScannerSetup& setup, const ReadingFieldResult
 
         const double end = i < setup.count ? outer_radius : 0.0;
         const double o = setup.orientation[i];
-        set_closed_curve(scan_line(i),
-                         {QPointF(axis_angle(o), end), QPointF(axis_angle(o + 180.0), end)});
+        set_closed_curve(scan_line(i), {QPointF(line_end_angle(o), end),
+                                        QPointF(line_end_angle(o + 180.0), end)});
     }
     for (int i = 0; i < max_scanners; ++i) {
         const bool in_use = i < setup.count;

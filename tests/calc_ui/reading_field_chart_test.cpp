@@ -1,3 +1,5 @@
+#include <QChartView>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -54,9 +56,11 @@ TEST_F(Chart, TwoScannersShowExactlyTheirScanFieldsAndScannerLines) {
         EXPECT_EQ(series->pen().style(), i % 2 == 0 ? Qt::SolidLine : Qt::DashDotLine) << i;
     }
     for (int k = 0; k < 5; ++k) {
-        // Closed curves: the last point repeats the first; a scanner line is one diameter.
+        // Closed curves: the last point repeats the first, at 360 for 0; a scanner line is one
+        // diameter.
         const QList<QPointF> field = chart().scan_field(k)->points();
-        EXPECT_EQ(field.constFirst(), field.constLast()) << k;
+        EXPECT_EQ(field.constFirst().x(), 0.0) << k;
+        EXPECT_EQ(field.constLast(), QPointF(360.0, field.constFirst().y())) << k;
         EXPECT_EQ(chart().scan_line(k)->count(), 2) << k;
     }
     // The inactive scanners' points are drawn too, on the centre for the scanner lines.
@@ -119,4 +123,52 @@ TEST_F(Chart, LegendHidesAndShowsASeriesUntilTheNextDrawing) {
     emit marker->clicked();
     form.do_calculation();
     EXPECT_TRUE(chart().scan_field(1)->isVisible());
+}
+
+// What is painted, not only where the points lie: a scanner line along the transport direction
+// and a scan field that is read across 0 degrees.
+TEST_F(Chart, PaintsTheLineAtZeroDegreesAndNoSpokeWhereTheFieldCrossesZero) {
+    ScannerSetup setup;
+    setup.count = 2;
+    setup.orientation = {0.0, 135.0, 90.0, 90.0, 90.0};
+    ReadingFieldResult result;
+    result.count = 2;
+    for (int j = 0; j < 360; ++j) {
+        result.read_flags[1][j] = (j <= 10 || j >= 350) ? 1.0 : 0.0;
+    }
+    form.visualize_calculated_data(setup, result);
+    QApplication::processEvents();
+    auto* view = form.findChild<QChartView*>("graph_");
+    ASSERT_NE(view, nullptr);
+    const QImage image = view->grab().toImage();
+    const QPointF c = centre();
+    const double outer =
+        std::abs((chart().chart()->mapToPosition(QPointF(0.0, ReadingFieldChart::outer_radius),
+                                                 chart().series(0)) -
+                  c)
+                     .y());
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <
+               90;
+    };
+    // Pixels of a colour in a vertical strip at the centre, between two fractions of the radius
+    // above (sign -1) or below (sign 1) the centre.
+    const auto count = [&](QColor colour, double from, double to, int sign) {
+        int found = 0;
+        for (int dy = static_cast<int>(from * outer); dy <= static_cast<int>(to * outer); ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p(static_cast<int>(std::lround(c.x())) + dx,
+                               static_cast<int>(std::lround(c.y())) + sign * dy);
+                found += near(image.pixelColor(p), colour) ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    const QColor scanner_1(255, 128, 255);
+    const QColor field_2(0, 128, 255);
+    EXPECT_GT(count(scanner_1, 0.8, 0.98, -1), 5) << "scanner line 1 above the centre";
+    EXPECT_GT(count(scanner_1, 0.8, 0.98, 1), 5) << "scanner line 1 below the centre";
+    EXPECT_EQ(count(field_2, 0.1, 0.6, -1), 0) << "no spoke from the centre to the field";
+    EXPECT_GT(count(field_2, 0.6, 0.8, -1), 0) << "the field itself crosses 0 degrees";
 }
