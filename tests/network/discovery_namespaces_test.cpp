@@ -84,8 +84,17 @@ class DiscoveryInNamespaces : public ::testing::Test {
         sim_ = "vdr-sim-" + tag;
         disc_ = "vdr-disc-" + tag;
         const std::string a = "va" + tag, b = "vb" + tag;  // veth names of at most 15 bytes
+        // Root in a container may still lack the right to make namespaces: that is a
+        // machine without the facility, not a fault of the discovery.
+        const CommandResult first = run("ip netns add " + sim_);
+        if (first.status != 0 &&
+            (first.output.find("Operation not permitted") != std::string::npos ||
+             first.output.find("Permission denied") != std::string::npos)) {
+            sim_.clear();
+            GTEST_SKIP() << "this machine does not allow network namespaces: " << first.output;
+        }
+        ASSERT_EQ(first.status, 0) << first.output;
         const std::vector<std::string> commands = {
-            "ip netns add " + sim_,
             "ip netns add " + disc_,
             "ip link add " + a + "d netns " + disc_ + " type veth peer name " + a + "s netns " +
                 sim_,
