@@ -388,7 +388,7 @@ void TForm1::fill_scanner_types(int line) {
 }
 
 void TForm1::read_in_physical_edit_content(EntryEdit* edit, double value) {
-    edit->setText(QString::fromStdString(general_number_text(value)).replace(',', '.'));
+    edit->setText(QString::fromStdString(general_number_text(value)));
 }
 
 // Selecting another scanner line from code runs the model switch, as a click does.

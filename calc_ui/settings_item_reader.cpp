@@ -14,6 +14,14 @@ bool is_digit(int c) {
 
 constexpr int end_of_text = std::char_traits<char>::eof();
 
+// The number text as from_chars reads it: the "C" notation whatever the process's locale,
+// without a leading "+", which from_chars does not take.
+template <class Number>
+bool convert(const std::string& number, Number& value) {
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    return std::from_chars(first, number.data() + number.size(), value).ec == std::errc{};
+}
+
 }  // namespace
 
 int SettingsItemReader::peek() {
@@ -33,6 +41,12 @@ bool SettingsItemReader::skip_white_space() {
 
 void SettingsItemReader::take(std::string& number) {
     number += static_cast<char>(in_.sbumpc());
+}
+
+void SettingsItemReader::take_sign(std::string& number) {
+    if (peek() == '+' || peek() == '-') {
+        take(number);
+    }
 }
 
 std::size_t SettingsItemReader::take_digits(std::string& number) {
@@ -72,15 +86,8 @@ bool SettingsItemReader::read_integer(int& value) {
         return fail();
     }
     std::string number;
-    if (peek() == '+' || peek() == '-') {
-        take(number);
-    }
-    if (take_digits(number) == 0) {
-        return fail();
-    }
-    // from_chars takes no "+".
-    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
-    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc{}) {
+    take_sign(number);
+    if (take_digits(number) == 0 || !convert(number, value)) {
         return fail();
     }
     return true;
@@ -91,9 +98,7 @@ bool SettingsItemReader::read_real(double& value) {
         return fail();
     }
     std::string number;
-    if (peek() == '+' || peek() == '-') {
-        take(number);
-    }
+    take_sign(number);
     std::size_t mantissa_digits = take_digits(number);
     if (peek() == '.') {
         take(number);
@@ -104,16 +109,12 @@ bool SettingsItemReader::read_real(double& value) {
     }
     if (peek() == 'e' || peek() == 'E') {
         take(number);
-        if (peek() == '+' || peek() == '-') {
-            take(number);
-        }
+        take_sign(number);
         if (take_digits(number) == 0) {
             return fail();
         }
     }
-    // from_chars reads the "C" notation whatever the process's locale; it takes no "+".
-    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
-    if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc{}) {
+    if (!convert(number, value)) {
         return fail();
     }
     return true;

@@ -31,6 +31,7 @@ class SettingsItemReader {
     bool skip_white_space();  // false at the end
     int peek();
     void take(std::string& number);
+    void take_sign(std::string& number);  // an optional "+" or "-"
     std::size_t take_digits(std::string& number);
     bool fail();
 
