@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backslash_quoting.h"
 #include "platform/child_process.h"
 
 namespace platform {
@@ -91,18 +92,6 @@ std::optional<std::vector<std::string>> parse_string_array(std::string_view s) {
     return items;
 }
 
-std::string quoted_string(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\\' || c == '\'') {
-            out += '\\';
-        }
-        out += c;
-    }
-    out += '\'';
-    return out;
-}
-
 std::optional<std::string> proxy_server() {
     auto host_text = gsettings_get(http_schema, "host");
     auto port_text = gsettings_get(http_schema, "port");
@@ -177,13 +166,13 @@ bool GsettingsInternetSettings::set_proxy(const ProxyInfo& info) {
         const auto end = rest.find_first_of("; \t\r\n");
         const std::string_view entry = rest.substr(0, end);
         if (!entry.empty()) {
-            hosts += (hosts.size() > 1 ? ", " : "") + quoted_string(entry);
+            hosts += (hosts.size() > 1 ? ", " : "") + backslash_quoted(entry, '\'');
         }
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     hosts += "]";
     return gsettings_set(proxy_schema, "ignore-hosts", hosts) &&
-           gsettings_set(proxy_schema, "mode", quoted_string(mode));
+           gsettings_set(proxy_schema, "mode", backslash_quoted(mode, '\''));
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/backslash_quoting.h"
+
 namespace platform {
 
 namespace {
@@ -118,18 +120,6 @@ std::optional<RegistryValue> parse_value(std::string_view s) {
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-        }
-        out += c;
-    }
-    out += '"';
-    return out;
-}
-
 }  // namespace
 
 std::string_view registry_root_name(RegistryRoot root) {
@@ -213,11 +203,11 @@ std::string format_registry_file(const RegistryTree& tree, RegistryRoot root) {
         }
         out += "]\n";
         for (const auto& [name, value] : key.values) {
-            out += name.empty() ? std::string("@") : quoted(name);
+            out += name.empty() ? std::string("@") : backslash_quoted(name, '"');
             out += '=';
             switch (value.type) {
                 case RegistryValue::Type::text:
-                    out += quoted(value.text);
+                    out += backslash_quoted(value.text, '"');
                     break;
                 case RegistryValue::Type::number: {
                     char digits[9];

@@ -20,6 +20,13 @@ class Chart : public WindowTest {
     QPointF centre() {
         return chart().chart()->mapToPosition(QPointF(0.0, 0.0), chart().series(0));
     }
+    // Radius of the outer circle on the screen.
+    double outer_circle_pixels() {
+        return std::abs((chart().chart()->mapToPosition(
+                             QPointF(0.0, ReadingFieldChart::outer_radius), chart().series(0)) -
+                         centre())
+                            .y());
+    }
     // Screen positions of a series' points that lie off the centre.
     std::vector<QPointF> drawn_off_centre(QLineSeries* series) {
         std::vector<QPointF> points;
@@ -79,11 +86,7 @@ TEST_F(Chart, ZeroDegreesPointsUpAndAnglesGrowCounterClockwise) {
         result.read_flags[0][j] = 1.0;  // scanner 1 reads only around 90 degrees
     }
     form.visualize_calculated_data(setup, result);
-    const double radius =
-        std::abs((chart().chart()->mapToPosition(QPointF(0.0, ReadingFieldChart::outer_radius),
-                                                 chart().series(0)) -
-                  centre())
-                     .y());
+    const double radius = outer_circle_pixels();
     ASSERT_GT(radius, 100.0);
 
     // Scanner 1 at 0 degrees: a vertical line along the transport direction.
@@ -142,11 +145,7 @@ TEST_F(Chart, PaintsTheLineAtZeroDegreesAndNoSpokeWhereTheFieldCrossesZero) {
     ASSERT_NE(view, nullptr);
     const QImage image = view->grab().toImage();
     const QPointF c = centre();
-    const double outer =
-        std::abs((chart().chart()->mapToPosition(QPointF(0.0, ReadingFieldChart::outer_radius),
-                                                 chart().series(0)) -
-                  c)
-                     .y());
+    const double outer = outer_circle_pixels();
     const auto near = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
                    std::abs(a.blue() - b.blue()) <
