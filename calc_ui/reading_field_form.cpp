@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -474,7 +475,9 @@ void TForm1::load_button_Click() {
 bool TForm1::save_chart_image(const std::string& path, const char* format) {
     // grab() first lays out a chart whose window was never shown.
     const QImage image = ui_->graph_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return image.save(QString::fromStdString(path), format);
+    // Written beside the target and renamed over it, so a failed write keeps an older image.
+    QSaveFile file(QString::fromStdString(path));
+    return file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
 }
 
 void TForm1::save_graph_button_Click() {
