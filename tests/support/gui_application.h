@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// The one application object of a GUI test run. It is made on first use and left to the end
+// of the process, as destroying it among the static objects at exit is not safe.
+inline QApplication& test_application() {
+    if (auto* existing = qobject_cast<QApplication*>(QApplication::instance())) {
+        return *existing;
+    }
+    static int argc = 1;
+    static char name[] = "vandor_gui_test";
+    static char* argv[] = {name, nullptr};
+    return *new QApplication(argc, argv);
+}
+
+// Runs the action once the next modal window (a dialog or a message box) is up in its loop,
+// so a test can answer it. Polls for a short while; the action gets the modal widget.
+inline void when_modal_shown(std::function<void(QWidget&)> action, int attempts = 200) {
+    QTimer::singleShot(10, [action, attempts] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            action(*modal);
+        } else if (attempts > 0) {
+            when_modal_shown(action, attempts - 1);
+        }
+    });
+}
