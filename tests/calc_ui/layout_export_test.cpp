@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/build_info.h"
 #include "tests/calc_ui/window_fixture.h"
 
 class LayoutAndExport : public WindowTest {
@@ -82,5 +83,5 @@ TEST_F(LayoutAndExport, CopyrightLineAndLogoOpenTheMakersWebSite) {
     EXPECT_EQ(copyright->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(copyright, Qt::LeftButton);
     QTest::mouseClick(find<QLabel>("vandor_image_"), Qt::LeftButton);
-    EXPECT_EQ(links.opened, (std::vector<std::string>{VANDOR_WEB_ADDRESS, VANDOR_WEB_ADDRESS}));
+    EXPECT_EQ(links.opened, (std::vector<std::string>{maker_web_address, maker_web_address}));
 }

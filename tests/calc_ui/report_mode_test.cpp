@@ -182,7 +182,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
     const Case cases[] = {
         {{"--json"}, 1, "Usage: pyl_calculation_tool"},
         {{"--report"}, 1, "Usage: pyl_calculation_tool"},
-        {{"--bogus"}, 1, "unknown argument '--bogus'"},
+        {{"--bogus"}, 1, "--bogus: unknown option"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
         {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
     };

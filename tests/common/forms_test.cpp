@@ -23,6 +23,7 @@
 #include "platform/memory_internet_settings.h"
 #include "platform/memory_registry.h"
 #include "platform/recording_shell.h"
+#include "support/build_info.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST_F(FormsTest, AboutShowsTitleRevisionAndOpensTheMakersSite) {
         form.close();
     });
     show_about(305, "Zenk devices");
-    EXPECT_EQ(shell.opened, std::vector<std::string>{VANDOR_WEB_ADDRESS});
+    EXPECT_EQ(shell.opened, std::vector<std::string>{maker_web_address});
     EXPECT_EQ(plain(label_text(form, "about_company_label_")), "Vandor\n");
 }
 
