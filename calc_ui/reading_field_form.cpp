@@ -750,6 +750,14 @@ CalculatorReport TForm1::report(bool loaded) const {
     r.indicator = indicator_;
     r.field_colors = field_colors_;
     r.report = lines_of(ui_->output_message_memo_);
+    for (int i = 0; i < calculator_edit_count; ++i) {
+        r.edit_texts[i] = edit_text(static_cast<CalculatorEdit>(i));
+    }
+    for (int i = 0; i < calculator_list_count; ++i) {
+        r.list_positions[i] = list_position(static_cast<CalculatorList>(i));
+    }
+    r.scanner_line = scanner_line();
+    r.low_bar_height = low_bar_height_checked();
     r.result = last_run_.result;
     r.areas = last_run_.areas;
     return r;

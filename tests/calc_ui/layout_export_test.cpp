@@ -10,6 +10,7 @@
 
 #include "support/build_info.h"
 #include "tests/calc_ui/window_fixture.h"
+#include "tests/support/temp_folder.h"
 
 class LayoutAndExport : public WindowTest {
   protected:
@@ -54,9 +55,8 @@ TEST_F(LayoutAndExport, SmallerWindowKeepsTheDesignPlaces) {
 
 TEST_F(LayoutAndExport, SaveImageWritesABmpOfTheChartAtItsOnScreenSize) {
     resize_to(900, 800);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("calc_ui_chart_" + std::to_string(::getpid()) + ".bmp"))
-                                 .string();
+    const TempFolder folder;
+    const std::string path = (folder.path() / "chart.bmp").string();
     dialogs.picture_to_save = path;
     QTest::mouseClick(find<QPushButton>("save_graph_button_"), Qt::LeftButton);
     std::ifstream file(path, std::ios::binary);
@@ -68,7 +68,6 @@ TEST_F(LayoutAndExport, SaveImageWritesABmpOfTheChartAtItsOnScreenSize) {
     EXPECT_EQ(image.size(), QSize(550, 498));
     // The picture is the chart: its plot area is drawn, not a blank.
     EXPECT_GT(image.convertToFormat(QImage::Format_Indexed8).colorCount(), 2);
-    std::filesystem::remove(path);
     EXPECT_TRUE(dialogs.errors.empty());
 
     dialogs.picture_to_save = "/nonexistent/folder/chart.bmp";

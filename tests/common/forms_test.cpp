@@ -24,20 +24,11 @@
 #include "platform/memory_registry.h"
 #include "platform/recording_shell.h"
 #include "support/build_info.h"
+#include "tests/support/gui_application.h"
 
 namespace {
 
 using platform::RegistryValue;
-
-// One application for the whole run; it is left to the end of the process, as destroying it
-// among the static objects at exit is not safe.
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "test_common_forms";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 std::string plain(const QString& text) {
     return text.toStdString();
@@ -45,8 +36,8 @@ std::string plain(const QString& text) {
 
 // Runs the action once the dialog is up in its modal loop.
 void when_shown(QDialog& dialog, std::function<void()> action) {
-    QTimer::singleShot(0, &dialog, [&dialog, action] {
-        ASSERT_TRUE(dialog.isVisible());
+    when_modal_shown([&dialog, action](QWidget& modal) {
+        ASSERT_EQ(&modal, &dialog);
         action();
     });
 }
@@ -75,7 +66,7 @@ class DontAskFlag final : public DialupDontAsk {
 class FormsTest : public ::testing::Test {
   protected:
     FormsTest() {
-        application();
+        test_application();
         catalogue.load_language_files(std::string(std::getenv("VANDOR_SOURCE_DIR")) + "/lang");
         catalogue.select_language(1);
         catalogue.device_name = "VRX";
@@ -244,7 +235,7 @@ TEST_F(FormsTest, AboutShowsTitleRevisionAndOpensTheMakersSite) {
 }
 
 TEST(AboutForm, WithoutLanguageFilesShowsInternalNames) {
-    application();
+    test_application();
     Language::Manager empty;
     platform::RecordingShell shell;
     TAboutForm form(shell);
