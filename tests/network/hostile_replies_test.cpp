@@ -5,9 +5,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +19,8 @@
 #include <vector>
 
 #include "network/discovery_datagrams.h"
+#include "network/discovery_observer.h"
+#include "network/udp_socket.h"
 #include "network/zenk_device_manager.h"
 #include "platform/fixed_network_adapters.h"
 
@@ -44,29 +43,21 @@ constexpr int good_devices_per_adapter = 3;
 // reply, and a margin for a loaded machine.
 constexpr auto loop_end_bound = 500ms + 1000ms;
 
-// What the kernel holds for one UDP socket of this network namespace, from /proc/net/udp.
-struct SocketQueue {
-    long queued_bytes = 0;  // received, not yet read
-    long drops = 0;         // datagrams dropped for want of room
-};
-
-std::optional<SocketQueue> socket_queue(std::uint16_t local_port) {
+// The bytes received and not yet read by the UDP socket on the local port, from /proc/net/udp
+// of this network namespace; nothing when there is no such socket.
+std::optional<long> queued_bytes(std::uint16_t local_port) {
     std::ifstream table("/proc/net/udp");
     std::string line;
     std::getline(table, line);  // heading
     while (std::getline(table, line)) {
         std::istringstream fields(line);
-        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode,
-            references, pointer;
-        long drops = 0;
-        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
-            timeout >> inode >> references >> pointer >> drops;
+        std::string slot, local, remote, state, queues;
+        fields >> slot >> local >> remote >> state >> queues;
         const auto colon = local.find(':');
-        if (!fields || colon == std::string::npos ||
-            std::stoul(local.substr(colon + 1), nullptr, 16) != local_port) {
-            continue;
+        if (fields && colon != std::string::npos &&
+            std::stoul(local.substr(colon + 1), nullptr, 16) == local_port) {
+            return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
         }
-        return SocketQueue{std::stol(queues.substr(queues.find(':') + 1), nullptr, 16), drops};
     }
     return std::nullopt;
 }
@@ -88,9 +79,13 @@ class HostileDatagrams {
   public:
     explicit HostileDatagrams(std::uint32_t seed) : random_(seed) {}
 
+    struct Datagram {
+        Bytes bytes;
+        bool duplicate;  // an exact copy of a good reply; every other one is malformed
+    };
     // A datagram that must not become a device: `good` are the replies sent so far, of which
     // exact copies are duplicates.
-    Bytes next(const std::vector<Bytes>& good) {
+    Datagram next(const std::vector<Bytes>& good) {
         const Bytes& model = good.empty() ? reply_of("BAD", "0") : good[pick(good.size())];
         Bytes datagram = model;
         switch (pick(good.empty() ? 6 : 7)) {
@@ -116,9 +111,9 @@ class HostileDatagrams {
                 datagram.clear();
                 break;
             default:  // an exact copy of a good reply sent before
-                break;
+                return {datagram, true};
         }
-        return datagram;
+        return {datagram, false};
     }
 
   private:
@@ -132,67 +127,47 @@ class HostileDatagrams {
 // The scanners' side: one socket that hears the requests and answers each with a flood.
 class FloodingDevices {
   public:
-    FloodingDevices() {
-        descriptor_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in any{};
-        any.sin_family = AF_INET;
-        any.sin_addr.s_addr = htonl(INADDR_ANY);
-        if (descriptor_ >= 0 &&
-            ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0) {
-            socklen_t size = sizeof any;
-            ::getsockname(descriptor_, reinterpret_cast<sockaddr*>(&any), &size);
-            port_ = ntohs(any.sin_port);
+    FloodingDevices() : socket_(Network::UdpSocket::open()) {
+        if (socket_ && !socket_->bind(htonl(INADDR_ANY), 0)) {
+            socket_.reset();
         }
     }
-    ~FloodingDevices() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    FloodingDevices(const FloodingDevices&) = delete;
-    FloodingDevices& operator=(const FloodingDevices&) = delete;
 
-    std::uint16_t port() const { return port_; }
+    std::uint16_t port() const { return socket_ ? socket_->local_port() : 0; }
 
-    // The requester of the next DiscoveryRequest, or nothing when none comes in time.
-    std::optional<sockaddr_in> wait_for_request(std::chrono::milliseconds timeout) {
-        pollfd watched{descriptor_, POLLIN, 0};
+    struct Requester {
+        std::uint32_t address;
+        std::uint16_t port;
+    };
+    // The sender of the next DiscoveryRequest, or nothing when none comes in time.
+    std::optional<Requester> wait_for_request(std::chrono::milliseconds timeout) {
         const Network::DiscoveryDatagram request = Network::build_discovery_request();
+        Bytes buffer(Network::discovery_datagram_size + 1);
         const Clock::time_point end = Clock::now() + timeout;
-        for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
-            if (::poll(&watched, 1, static_cast<int>(left.count())) <= 0) {
-                continue;
-            }
-            Bytes buffer(Network::discovery_datagram_size + 1);
-            sockaddr_in from{};
-            socklen_t size = sizeof from;
-            const ssize_t length = ::recvfrom(descriptor_, buffer.data(), buffer.size(), 0,
-                                              reinterpret_cast<sockaddr*>(&from), &size);
-            if (length == static_cast<ssize_t>(request.size()) &&
+        while (socket_->wait_readable(
+            std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now())))) {
+            const auto received = socket_->receive(buffer);
+            if (received && received->length == request.size() &&
                 std::equal(request.begin(), request.end(), buffer.begin())) {
-                return from;
+                return Requester{received->sender, received->sender_port};
             }
         }
         return std::nullopt;
     }
 
-    void send(const Bytes& datagram, const sockaddr_in& to) {
-        ::sendto(descriptor_, datagram.data(), datagram.size(), 0,
-                 reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    void send(const Bytes& datagram, const Requester& to) {
+        socket_->send_to(datagram, to.address, to.port);
     }
 
   private:
-    int descriptor_ = -1;
-    std::uint16_t port_ = 0;
+    std::optional<Network::UdpSocket> socket_;
 };
 
-// What the device side saw of one adapter's receive loop.
+// What the device side sent in answer to one adapter's request.
 struct AdapterFlood {
-    Clock::time_point request_arrived;
     Clock::time_point last_sent;
-    std::optional<SocketQueue> queue_at_end;  // the adapter socket's queue after the flood
-    bool kept_pace = true;                    // the receiver drained every burst in time
+    Network::ProbeCounts sent;  // datagrams, malformed ones and duplicates among them
+    bool kept_pace = true;      // the receiver read every burst in time
 };
 
 // Waits until the requester's socket has read everything sent to it. The bursts in between
@@ -201,8 +176,8 @@ struct AdapterFlood {
 bool wait_until_read(std::uint16_t port) {
     const Clock::time_point give_up = Clock::now() + 10s;
     for (;;) {
-        const std::optional<SocketQueue> queue = socket_queue(port);
-        if (!queue || queue->queued_bytes == 0) {
+        const std::optional<long> queued = queued_bytes(port);
+        if (!queued || *queued == 0) {
             return true;
         }
         if (Clock::now() > give_up) {
@@ -220,40 +195,52 @@ std::vector<AdapterFlood> flood_each_request(FloodingDevices& devices) {
     HostileDatagrams hostile(20261231);
     std::vector<AdapterFlood> floods;
     for (int adapter = 0; adapter < adapters_probed; ++adapter) {
-        const std::optional<sockaddr_in> requester = devices.wait_for_request(10s);
+        const std::optional<FloodingDevices::Requester> requester = devices.wait_for_request(10s);
         if (!requester) {
             break;
         }
         AdapterFlood& flood = floods.emplace_back();
-        flood.request_arrived = Clock::now();
-        const std::uint16_t port = ntohs(requester->sin_port);
-
         std::vector<Bytes> good;
         std::size_t in_burst = 0, burst_size = 0;
         constexpr int total = bad_datagrams_per_adapter + good_devices_per_adapter;
         constexpr int step = total / good_devices_per_adapter;
         for (int n = 1; n <= total; ++n) {
-            const bool good_turn =
-                n > total - good_devices_per_adapter * step && (total - n) % step == 0;
-            const Bytes datagram =
-                good_turn ? good.emplace_back(reply_of("GOOD-" + std::to_string(adapter) + "-" +
-                                                           std::to_string(good.size()),
-                                                       "S" + std::to_string(adapter)))
-                          : hostile.next(good);
-            if (in_burst == burst_datagrams || burst_size + datagram.size() > burst_bytes) {
-                flood.kept_pace = flood.kept_pace && wait_until_read(port);
+            HostileDatagrams::Datagram datagram{{}, false};
+            if (n > total - good_devices_per_adapter * step && (total - n) % step == 0) {
+                datagram.bytes = good.emplace_back(
+                    reply_of("GOOD-" + std::to_string(adapter) + "-" + std::to_string(good.size()),
+                             "S" + std::to_string(adapter)));
+            } else {
+                datagram = hostile.next(good);
+                ++(datagram.duplicate ? flood.sent.duplicates : flood.sent.malformed);
+            }
+            if (in_burst == burst_datagrams || burst_size + datagram.bytes.size() > burst_bytes) {
+                flood.kept_pace = flood.kept_pace && wait_until_read(requester->port);
                 in_burst = burst_size = 0;
             }
-            devices.send(datagram, *requester);
+            devices.send(datagram.bytes, *requester);
+            ++flood.sent.datagrams;
             ++in_burst;
-            burst_size += datagram.size();
+            burst_size += datagram.bytes.size();
         }
         flood.last_sent = Clock::now();
-        flood.kept_pace = flood.kept_pace && wait_until_read(port);
-        flood.queue_at_end = socket_queue(port);
     }
     return floods;
 }
+
+// What the discovery saw of each adapter, and when its loop ended.
+class ProbeRecorder final : public Network::DiscoveryObserver {
+  public:
+    void adapter_probed(const platform::NetworkAdapter&, std::uint32_t,
+                        const Network::ProbeCounts& counts) override {
+        probes.push_back({counts, Clock::now()});
+    }
+    struct Probe {
+        Network::ProbeCounts counts;
+        Clock::time_point loop_ended;
+    };
+    std::vector<Probe> probes;
+};
 
 std::vector<std::string> names(const Network::ZenkDeviceManager& manager) {
     std::vector<std::string> result;
@@ -271,26 +258,28 @@ TEST(HostileReplies, OnlyTheGoodRepliesOfAFloodBecomeDevicesAndEachLoopEndsInTim
     ASSERT_NE(devices.port(), 0);
     platform::FixedNetworkAdapters adapters(two_loopback_adapters);
     Network::ZenkDeviceManager manager(adapters, {devices.port(), std::chrono::seconds(60)});
+    ProbeRecorder recorder;
+    manager.set_observer(&recorder);
 
     std::vector<AdapterFlood> floods;
     std::thread device_side([&] { floods = flood_each_request(devices); });
     manager.discover_devices({}, false, false);
-    const Clock::time_point run_ended = Clock::now();
     device_side.join();
 
     ASSERT_EQ(floods.size(), static_cast<std::size_t>(adapters_probed));
+    ASSERT_EQ(recorder.probes.size(), floods.size());
     std::vector<std::string> expected;
-    for (int adapter = 0; adapter < adapters_probed; ++adapter) {
+    for (std::size_t adapter = 0; adapter < floods.size(); ++adapter) {
         for (int k = 0; k < good_devices_per_adapter; ++k) {
             expected.push_back("GOOD-" + std::to_string(adapter) + "-" + std::to_string(k));
         }
-        const AdapterFlood& flood = floods[static_cast<std::size_t>(adapter)];
+        const AdapterFlood& flood = floods[adapter];
+        const auto& [received, loop_ended] = recorder.probes[adapter];
         EXPECT_TRUE(flood.kept_pace) << "adapter " << adapter;
-        ASSERT_TRUE(flood.queue_at_end) << "adapter " << adapter;
-        EXPECT_EQ(flood.queue_at_end->drops, 0) << "adapter " << adapter;
-        // A loop ends when the next adapter's request goes out, the last one with the run.
-        const Clock::time_point loop_ended =
-            adapter + 1 < adapters_probed ? floods[adapter + 1].request_arrived : run_ended;
+        // Every datagram arrived and was judged as what it is.
+        EXPECT_EQ(received.datagrams, flood.sent.datagrams) << "adapter " << adapter;
+        EXPECT_EQ(received.malformed, flood.sent.malformed) << "adapter " << adapter;
+        EXPECT_EQ(received.duplicates, flood.sent.duplicates) << "adapter " << adapter;
         EXPECT_LT(loop_ended - flood.last_sent, loop_end_bound) << "adapter " << adapter;
     }
     EXPECT_EQ(names(manager), expected);
@@ -302,6 +291,8 @@ TEST(HostileReplies, AnEndlessFloodEndsEachAdaptersLoopAtItsTimeLimit) {
     platform::FixedNetworkAdapters adapters(two_loopback_adapters);
     constexpr auto limit = 1000ms;
     Network::ZenkDeviceManager manager(adapters, {devices.port(), limit});
+    ProbeRecorder recorder;
+    manager.set_observer(&recorder);
 
     // Junk every millisecond or so, far more often than the 500 ms wait, until the run ends;
     // at most 20000 datagrams per adapter.
@@ -309,12 +300,12 @@ TEST(HostileReplies, AnEndlessFloodEndsEachAdaptersLoopAtItsTimeLimit) {
     std::vector<Clock::time_point> requests;
     std::thread device_side([&] {
         HostileDatagrams hostile(7);
-        std::optional<sockaddr_in> requester = devices.wait_for_request(10s);
+        auto requester = devices.wait_for_request(10s);
         while (requester && !run_over) {
             requests.push_back(Clock::now());
-            std::optional<sockaddr_in> next;
+            std::optional<FloodingDevices::Requester> next;
             for (int sent = 0; sent < 20000 && !run_over && !next; ++sent) {
-                devices.send(hostile.next({}), *requester);
+                devices.send(hostile.next({}).bytes, *requester);
                 if (sent % 8 == 7) {
                     next = devices.wait_for_request(1ms);
                 }
@@ -322,18 +313,17 @@ TEST(HostileReplies, AnEndlessFloodEndsEachAdaptersLoopAtItsTimeLimit) {
             requester = next ? next : devices.wait_for_request(0ms);
         }
     });
-    const Clock::time_point start = Clock::now();
     manager.discover_devices({}, false, false);
-    const Clock::time_point run_ended = Clock::now();
     run_over = true;
     device_side.join();
 
     EXPECT_TRUE(manager.devices().empty());
     ASSERT_EQ(requests.size(), static_cast<std::size_t>(adapters_probed));
-    EXPECT_LT(requests[0] - start, 1s);
-    const std::vector<Clock::duration> loops{requests[1] - requests[0], run_ended - requests[1]};
-    for (const Clock::duration loop : loops) {
-        EXPECT_LT(loop, limit + 1000ms);
+    ASSERT_EQ(recorder.probes.size(), requests.size());
+    for (std::size_t adapter = 0; adapter < requests.size(); ++adapter) {
+        EXPECT_GT(recorder.probes[adapter].counts.malformed, 0) << "adapter " << adapter;
+        EXPECT_LT(recorder.probes[adapter].loop_ended - requests[adapter], limit + 1000ms)
+            << "adapter " << adapter;
     }
 }
 
