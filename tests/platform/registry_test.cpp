@@ -124,6 +124,31 @@ TEST_F(FileRegistryTest, FileNotInExportFormatIsNeitherReadNorOverwritten) {
     }
 }
 
+TEST_F(FileRegistryTest, AnOtherValueEndingInABackslashKeepsTheNextValueOnRewrite) {
+    // The blank line ends the continuation, so the value's text keeps its last backslash.
+    folder.write("user/registry.reg",
+                 "Windows Registry Editor Version 5.00\n"
+                 "\n"
+                 "[HKEY_CURRENT_USER\\Software\\Vandor\\ZenkDeviceManager]\n"
+                 "\"bin\"=hex:01\\\\\n"
+                 "\n"
+                 "\"language\"=\"de_2\"\n");
+    const RegistryValue bin{RegistryValue::Type::other, "hex:01\\", 0};
+    ASSERT_EQ(registry.read_value(RegistryRoot::current_user, key, "bin"), bin);
+
+    ASSERT_TRUE(
+        registry.write_value(RegistryRoot::current_user, key, "n", RegistryValue::of_number(1)));
+    for (int rewrite = 0; rewrite < 2; ++rewrite) {
+        EXPECT_EQ(registry.read_value(RegistryRoot::current_user, key, "bin"), bin);
+        EXPECT_EQ(registry.read_value(RegistryRoot::current_user, key, "language"),
+                  RegistryValue::of_text("de_2"));
+        EXPECT_EQ(registry.read_value(RegistryRoot::current_user, key, "n"),
+                  RegistryValue::of_number(1));
+        ASSERT_TRUE(registry.write_value(RegistryRoot::current_user, key, "n",
+                                         RegistryValue::of_number(1)));
+    }
+}
+
 TEST_F(FileRegistryTest, AFileThatFailsPartWayIsNeitherReadNorOverwritten) {
     ASSERT_TRUE(registry.open_key(RegistryRoot::current_user, key, true));
     ASSERT_TRUE(registry.write_value(RegistryRoot::current_user, key, "language",
