@@ -1,6 +1,6 @@
 #pragma once
 
-#include <istream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -11,7 +11,7 @@
 // are taken from the stream only as far as the items need them.
 class SettingsItemReader {
   public:
-    explicit SettingsItemReader(std::istream& in) : in_(*in.rdbuf()) {}
+    explicit SettingsItemReader(std::streambuf& in) : in_(in) {}
 
     // The letters of a label, compared one by one with the label's blanks left out; false
     // when a letter differs or cannot be read.

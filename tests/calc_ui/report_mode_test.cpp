@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -132,6 +133,16 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
         text.out.startsWith("Error: File has not a valid structure!\n\n"
                             "Corresponding data of scanner 1:\n"))
         << text.out.toStdString();
+}
+
+TEST_F(ReportMode, AFolderOrAFifoIsAFileThatCannotBeOpened) {
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    for (const QString& unopenable : {QString::fromStdString(folder_.string()), path("fifo")}) {
+        const ProgramRun r = run({"--report", unopenable});
+        EXPECT_EQ(r.exit_code, 2) << unopenable.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith("Error: File has not a valid structure!\n\n"))
+            << r.out.toStdString();
+    }
 }
 
 TEST_F(ReportMode, ImageIsWrittenAsBmpOrPng) {

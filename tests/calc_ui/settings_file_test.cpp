@@ -8,6 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/failing_calls.h"
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 const std::string defaults_file =
@@ -52,11 +55,6 @@ std::string with(const std::string& from, const std::string& to) {
 std::string cut_after(const std::string& line_start) {
     const std::size_t at = defaults_file.find(line_start);
     return defaults_file.substr(0, defaults_file.find("\r\n", at) + 2);
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const std::string not_valid = "Error: File has not a valid structure!";
@@ -177,10 +175,33 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
     }
 }
 
-TEST(SettingsFileReading, AFileThatCannotBeOpenedIsNotValid) {
-    const SettingsReading r = read_settings_file("/nonexistent/folder/settings.txt");
-    EXPECT_FALSE(r.valid);
-    EXPECT_EQ(settings_refusal_message(r), not_valid);
+TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
+    TempFolder folder;
+    const auto defaults = folder.write("defaults.txt", defaults_file);
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Read errors at the start and after the scanners-info line, which ends an oldest file.
+    const std::size_t after_scanners = defaults_file.find("low bar");
+    const std::pair<const char*, std::size_t> failing_reads[] = {
+        {"read fails at once", 0}, {"read fails part-way", after_scanners}};
+    const std::pair<const char*, std::filesystem::path> unopenable[] = {
+        {"missing", folder.path() / "missing.txt"},
+        {"folder", folder.path()},
+        {"FIFO without a writer", fifo},
+    };
+    for (const auto& [what, path] : unopenable) {
+        const SettingsReading r = read_settings_file(path.string());
+        EXPECT_FALSE(r.valid) << what;
+        EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+    }
+    for (const auto& [what, readable] : failing_reads) {
+        failing_calls::fail_reads_after(defaults, readable);
+        const SettingsReading r = read_settings_file(defaults.string());
+        failing_calls::reset();
+        EXPECT_FALSE(r.valid) << what;
+        EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+    }
+    EXPECT_TRUE(read_settings_file(defaults.string()).valid);
 }
 
 TEST(SettingsFileReading, ReadsOnlyAsFarAsTheItemsNeedSoAnEndlessFileIsRefused) {
