@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "calc/number_readers.h"
+
 namespace {
 
 bool is_white_space(int c) {
@@ -14,10 +16,9 @@ bool is_digit(int c) {
 
 constexpr int end_of_text = std::char_traits<char>::eof();
 
-// The number text as from_chars reads it: the "C" notation whatever the process's locale,
+// The integer text as from_chars reads it: the "C" notation whatever the process's locale,
 // without a leading "+", which from_chars does not take.
-template <class Number>
-bool convert(const std::string& number, Number& value) {
+bool convert(const std::string& number, int& value) {
     const char* first = number.data() + (number.front() == '+' ? 1 : 0);
     return std::from_chars(first, number.data() + number.size(), value).ec == std::errc{};
 }
@@ -114,7 +115,8 @@ bool SettingsItemReader::read_real(double& value) {
             return fail();
         }
     }
-    if (!convert(number, value)) {
+    // The conversion of the edit fields' texts, so that a field's text reads back to its value.
+    if (!read_leading_number(number, value)) {
         return fail();
     }
     return true;

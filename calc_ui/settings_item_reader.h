@@ -20,7 +20,9 @@ class SettingsItemReader {
     // An integer: optional sign and decimal digits.
     bool read_integer(int& value);
 
-    // A real number: decimal notation with "." as decimal point and an optional exponent.
+    // A real number: decimal notation with "." as decimal point and an optional exponent, read
+    // to the value an edit field's text of the same number has (one too small for a double
+    // reads as 0 or a subnormal number, one too large is refused).
     bool read_real(double& value);
 
     // True when only white space is left, or the end was met before; never after a failed

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "calc/number_readers.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/temp_folder.h"
 
@@ -172,6 +174,33 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
         const SettingsReading r = read_settings_text(c.text);
         EXPECT_FALSE(r.valid) << c.name;
         EXPECT_EQ(settings_refusal_message(r), c.message) << c.name;
+    }
+}
+
+bool same_double(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(SettingsFileReading, ReadsEveryNumberAnEditFieldAcceptsToTheFieldsValue) {
+    const std::string accepted[] = {
+        "0.45", ".5", "5.", "+1e3", "1E5", "1e308", "1e-310", "4e-324", "1e-400", "-1e-400",
+    };
+    for (const std::string& number : accepted) {
+        const std::string shown = number.substr(0, 20) + "... (" + std::to_string(number.size());
+        double field = 0.0;
+        int ok = 0;
+        get_physical_edit_content(number, field, ok);
+        ASSERT_EQ(ok, 1) << shown;
+        const SettingsReading r =
+            read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + number));
+        ASSERT_TRUE(r.valid) << shown;
+        EXPECT_TRUE(same_double(r.settings.distance, field))
+            << shown << ": " << r.settings.distance << " != " << field;
+    }
+    for (const std::string& too_large : {std::string("1e400"), "1" + std::string(400, '0')}) {
+        EXPECT_FALSE(
+            read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + too_large))
+                .valid);
     }
 }
 
