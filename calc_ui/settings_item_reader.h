@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "calc_ui/short_number_text.h"
+
 // Reads the items of a settings file as a text stream's extraction does: blanks, tabs, line
 // ends, vertical tabs and form feeds before an item are skipped. A failed extraction stops the
 // reader for good: nothing more is consumed and every later extraction fails too. Reaching the
 // end of the text inside an extraction also fails it, and marks the end as met. Characters
-// are taken from the stream only as far as the items need them.
+// are taken from the stream only as far as the items need them, and a number of any length
+// takes the same memory.
 class SettingsItemReader {
   public:
     explicit SettingsItemReader(std::streambuf& in) : in_(in) {}
@@ -32,9 +35,10 @@ class SettingsItemReader {
   private:
     bool skip_white_space();  // false at the end
     int peek();
-    void take(std::string& number);
-    void take_sign(std::string& number);  // an optional "+" or "-"
-    std::size_t take_digits(std::string& number);
+    char take();
+    bool take_sign(char& sign);  // an optional "+" or "-"
+    // The digits there are, added to the number's mantissa or exponent; returns their count.
+    std::size_t take_digits(ShortNumberText& number, bool exponent);
     bool fail();
 
     std::streambuf& in_;
