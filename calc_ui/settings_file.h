@@ -69,7 +69,8 @@ struct SettingsReading {
 // after the scanners, the low-bar option or the mirror speeds are accepted.
 SettingsReading read_settings_text(std::string_view text);
 
-// The same for a file on disk; a file that cannot be opened is invalid.
+// The same for a file on disk. A file that cannot be opened (also a folder or a FIFO) or that
+// fails to be read is invalid, with the message of a file that did not get far.
 SettingsReading read_settings_file(const std::string& path);
 
 // The status line shown for a refused file.

@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -144,6 +145,17 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
         << text.err.toStdString();
     // A file that opens but is refused has no reason to give.
     EXPECT_FALSE(r.err.contains("cannot open")) << r.err.toStdString();
+}
+
+TEST_F(ReportMode, AFolderOrAFifoIsAFileThatCannotBeOpened) {
+    ASSERT_EQ(::mkfifo((folder_.path() / "fifo").c_str(), 0600), 0);
+    for (const QString& unopenable :
+         {QString::fromStdString(folder_.path().string()), path("fifo")}) {
+        const ProgramRun r = run({"--report", unopenable});
+        EXPECT_EQ(r.exit_code, 2) << unopenable.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith("Error: File has not a valid structure!\n\n"))
+            << r.out.toStdString();
+    }
 }
 
 TEST_F(ReportMode, ImageFormatFollowsTheExtension) {

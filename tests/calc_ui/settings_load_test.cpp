@@ -156,9 +156,11 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
         EXPECT_EQ(after.report, before.report) << c.name;
         EXPECT_EQ(after.indicator, before.indicator) << c.name;
     }
-    dialogs.settings_to_open = "/nonexistent/settings.txt";
-    click("load_button_");
-    EXPECT_EQ(form.report(false).status_messages.front(), not_valid);
+    for (const char* unopenable : {"/nonexistent/settings.txt", "/"}) {
+        dialogs.settings_to_open = unopenable;
+        click("load_button_");
+        EXPECT_EQ(form.report(false).status_messages.front(), not_valid) << unopenable;
+    }
 }
 
 TEST_F(SettingsLoad, CancelledDialogsChangeNothing) {
