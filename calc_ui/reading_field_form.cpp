@@ -139,6 +139,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
             edits_[i]->set_max_entry_length(physical ? physical_edit_length : angle_edit_length);
         }
         edits_[i]->set_select_all_on_entry(unlimited);
+        edits_[i]->set_character_filter([this, i](QChar& key) { (this->*key_handlers_[i])(key); });
         edits_[i]->installEventFilter(this);
     }
     ui_->copyright_label_->installEventFilter(this);

@@ -12,6 +12,7 @@
 
 #include "calc/number_readers.h"
 #include "tests/support/failing_calls.h"
+#include "tests/support/stopped_writes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -309,4 +310,21 @@ TEST_F(SettingsFileSave, AFileThatCannotBeWrittenKeepsItsOldContentsAndGivesTheR
     EXPECT_FALSE(save_settings_file(path.string(), default_settings(), error));
     EXPECT_EQ(error, std::errc::permission_denied) << error.message();
     EXPECT_EQ(read_file(path), "old contents");
+}
+
+TEST_F(SettingsFileSave, ASaveStoppedAnywhereLeavesTheOldFileOrTheNewOneWhole) {
+    const auto path = folder_.path() / "settings" / "settings.txt";
+    SettingsToSave changed = default_settings();
+    changed.distance = "1.25";
+    changed.orientations = {"10", "20", "30", "40", "50"};
+    const auto save = [&] {
+        std::error_code error;
+        return save_settings_file(path.string(), changed, error);
+    };
+    for (const failing_calls::Stop how : {failing_calls::Stop::fail, failing_calls::Stop::kill}) {
+        const StoppedWrites runs =
+            stop_writer_at_every_call(path, defaults_file, settings_file_text(changed), how, save);
+        EXPECT_GT(runs.old_file, 10);
+        EXPECT_GT(runs.new_file, 0);
+    }
 }
