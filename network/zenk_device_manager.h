@@ -55,6 +55,10 @@ class ZenkDeviceManager {
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 
+    // Whether the system lists an adapter whose description contains one of the names (exact,
+    // case-sensitive substring). False when the list cannot be had or no name is given.
+    bool adapter_present(const std::vector<std::string>& names) const;
+
     // The result of the last run, in the order found.
     const std::deque<ZenkDevice>& devices() const { return devices_; }
 
