@@ -17,7 +17,7 @@ constexpr int countdown_passes = 60;
 void write_driver_warning(StepMessages& messages) {
     messages.blank();
     messages.colour(red);
-    messages.description("status_welcome_windows_driver_error");
+    messages.write_term_description("status_welcome_windows_driver_error");
     messages.colour(black);
     messages.blank();
 }
@@ -30,16 +30,17 @@ const std::vector<std::string>& installer_adapter_names() {
 }
 
 std::string countdown_line(int seconds, const Wizard& wizard) {
-    const char* unit = seconds == 1 ? "tag_second" : "tag_seconds";
-    return "\t" + std::to_string(seconds) + " " + wizard.services.catalogue.term_label(unit) +
-           "...";
+    const Language::Manager& catalogue = wizard.services.catalogue;
+    const std::string unit =
+        seconds == 1 ? catalogue.term_label("tag_second") : catalogue.term_label("tag_seconds");
+    return "\t" + std::to_string(seconds) + " " + unit + "...";
 }
 
 bool Item_Welcome::enter(Wizard& wizard) {
     wizard.window.show_button(Button::start, true);
     wizard.window.focus_button(Button::start);
     StepMessages messages(wizard);
-    messages.description("status_welcome_msg");
+    messages.write_term_description("status_welcome_msg");
     write_driver_warning(messages);
     return true;
 }
@@ -55,7 +56,7 @@ bool Item_Welcome::leave(Wizard& wizard) {
 bool Item_InstallUsbDriver::enter(Wizard& wizard) {
     const std::filesystem::path& program = wizard.services.setup_program;
     StepMessages messages(wizard);
-    messages.label("status_install_usb_driver_msg_install");
+    messages.write_term_label("status_install_usb_driver_msg_install");
     write_driver_warning(messages);
     if (manager.wait(1000)) {
         return false;
@@ -82,10 +83,10 @@ bool Item_InstallUsbDriver::leave(Wizard& wizard) {
 
 bool Item_ConnectUsbDriverAsk::enter(Wizard& wizard) {
     StepMessages messages(wizard);
-    messages.description("status_connect_usb_driver_ask_msg");
+    messages.write_term_description("status_connect_usb_driver_ask_msg");
     messages.blank();
     messages.colour(red);
-    messages.description("status_connect_usb_driver_warning_msg");
+    messages.write_term_description("status_connect_usb_driver_warning_msg");
     messages.colour(black);
     wizard.window.show_button(Button::next, true);
     wizard.window.focus_button(Button::next);
@@ -104,7 +105,7 @@ bool Item_ConnectUsbDriver::enter(Wizard& wizard) {
     const std::vector<std::string>& names = installer_adapter_names();
     StepMessages messages(wizard);
     messages.colour(black);
-    messages.description("status_connect_usb_driver_msg");
+    messages.write_term_description("status_connect_usb_driver_msg");
     messages.blank();
     messages.colour(black);
     const int countdown = window.add_message(" ");

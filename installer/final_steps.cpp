@@ -13,15 +13,16 @@ namespace Status {
 
 namespace {
 
-// One line of the found device: a tab, the tag's label, ":", the tabs and the value.
-std::string device_line(const Language::Manager& catalogue, const char* tag, const char* tabs,
-                        const std::string& value) {
-    return "\t" + catalogue.term_label(tag) + ":" + tabs + value;
+// One line of the found device: a tab, the tag, ":", the tabs and the value.
+std::string device_line(const std::string& tag, const char* tabs, const std::string& value) {
+    return "\t" + tag + ":" + tabs + value;
 }
 
-// The numbered, underlined heading of one settings check and its result below it.
+// The numbered, underlined heading of one settings check and its result below it: in red, with
+// its details button shown, when the setting is in the way.
 void write_setting_check(Wizard& wizard, const std::string& heading, bool in_the_way,
-                         Button details_button, const std::string& result_term) {
+                         Button details_button, const std::string& in_the_way_text,
+                         const std::string& fine_text) {
     WizardWindow& window = wizard.window;
     StepMessages messages(wizard);
     window.set_message_bold();
@@ -32,9 +33,9 @@ void write_setting_check(Wizard& wizard, const std::string& heading, bool in_the
     window.show_button(details_button, in_the_way);
     if (in_the_way) {
         messages.colour(red);
-        messages.description(result_term + "_nok");
+        window.add_message(in_the_way_text);
     } else {
-        messages.description(result_term + "_ok");
+        window.add_message(fine_text);
     }
     messages.colour(black);
     messages.blank();
@@ -54,27 +55,27 @@ bool Item_ShowFoundDevice::enter(Wizard& wizard) {
     StepMessages messages(wizard);
     messages.colour(black);
     if (manager.device_missing) {
-        messages.description("status_present_disconnect_msg");
+        messages.write_term_description("status_present_disconnect_msg");
     } else {
-        messages.description("status_present_connect_msg");
+        messages.write_term_description("status_present_connect_msg");
         messages.blank();
         if (!devices.empty()) {
             const Network::ZenkDevice& device = devices.front();
             const std::string address = ip_address_text(device);
             WizardWindow& window = wizard.window;
             using Network::utf8_from_latin1;
-            window.add_message(
-                device_line(catalogue, "tag_devicename", "\t\t", utf8_from_latin1(device.name)));
-            window.add_message(
-                device_line(catalogue, "tag_revision", "\t\t", utf8_from_latin1(device.version)));
-            window.add_message(
-                device_line(catalogue, "tag_serial_no", "\t", utf8_from_latin1(device.serial_no)));
-            window.add_message(device_line(catalogue, "tag_ip_address", "\t", address));
+            window.add_message(device_line(catalogue.term_label("tag_devicename"), "\t\t",
+                                           utf8_from_latin1(device.name)));
+            window.add_message(device_line(catalogue.term_label("tag_revision"), "\t\t",
+                                           utf8_from_latin1(device.version)));
+            window.add_message(device_line(catalogue.term_label("tag_serial_no"), "\t",
+                                           utf8_from_latin1(device.serial_no)));
+            window.add_message(device_line(catalogue.term_label("tag_ip_address"), "\t", address));
             catalogue.device_address = address;
         }
         messages.blank();
         messages.blank();
-        messages.description("status_present_next");
+        messages.write_term_description("status_present_next");
     }
     wizard.window.show_button(Button::next, true);
     wizard.window.focus_button(Button::next);
@@ -102,11 +103,14 @@ bool Item_CheckWindowsSetting::enter(Wizard& wizard) {
     if (!devices.devices().empty()) {
         write_setting_check(wizard, "1. " + catalogue.term_label("status_check_windows_msg_proxy"),
                             proxy_in_use(wizard.services.internet_settings), Button::proxy_details,
-                            "status_check_windows_msg_proxy");
+                            catalogue.term_description("status_check_windows_msg_proxy_nok"),
+                            catalogue.term_description("status_check_windows_msg_proxy_ok"));
         platform::Registry* registry = devices.registry();
         write_setting_check(wizard, "2. " + catalogue.term_label("status_check_windows_msg_dialup"),
                             registry != nullptr && autodial_enabled(*registry),
-                            Button::dialup_details, "status_check_windows_msg_dialup");
+                            Button::dialup_details,
+                            catalogue.term_description("status_check_windows_msg_dialup_nok"),
+                            catalogue.term_description("status_check_windows_msg_dialup_ok"));
     }
     window.show_button(Button::cancel, false);
     window.show_button(Button::next, true);
@@ -117,8 +121,9 @@ bool Item_CheckWindowsSetting::enter(Wizard& wizard) {
 }
 
 std::string Item_Finish::description() const {
-    return manager.catalogue.term_description(manager.cancelled ? "status_desc_finish_cancel"
-                                                                : "status_desc_finish");
+    const Language::Manager& catalogue = manager.catalogue;
+    return manager.cancelled ? catalogue.term_description("status_desc_finish_cancel")
+                             : catalogue.term_description("status_desc_finish");
 }
 
 bool Item_Finish::enter(Wizard& wizard) {
@@ -133,7 +138,11 @@ bool Item_Finish::enter(Wizard& wizard) {
     window.focus_button(Button::close);
     StepMessages messages(wizard);
     messages.colour(black);
-    messages.description(manager.cancelled ? "status_finish_msg_cancel" : "status_finish_msg");
+    if (manager.cancelled) {
+        messages.write_term_description("status_finish_msg_cancel");
+    } else {
+        messages.write_term_description("status_finish_msg");
+    }
     return true;
 }
 

@@ -35,13 +35,15 @@ void Item::draw_name(Canvas& canvas) const {
     const int top = row_height * index;
     const Rectangle row{name_left, top, row_right, top + row_height};
     canvas.fill_rectangle(row, white);
-    const std::string label = manager.catalogue.term_label("status_name_" + name);
+    const std::string term = "status_name_" + name;
+    const std::string label = manager.catalogue.term_label(term);
     const int y = top + row_height / 2 - canvas.text_height(label) / 2;
     canvas.draw_text(name_left, y, label, black, white, row);
 }
 
 std::string Item::description() const {
-    return manager.catalogue.term_description("status_desc_" + name);
+    const std::string term = "status_desc_" + name;
+    return manager.catalogue.term_description(term);
 }
 
 bool Item::enter(Wizard&) {

@@ -7,11 +7,11 @@ namespace Status {
 StepMessages::StepMessages(Wizard& wizard)
     : window_(wizard.window), catalogue_(wizard.services.catalogue) {}
 
-int StepMessages::label(const std::string& term) {
+int StepMessages::write_term_label(const std::string& term) {
     return window_.add_message(catalogue_.term_label(term));
 }
 
-int StepMessages::description(const std::string& term) {
+int StepMessages::write_term_description(const std::string& term) {
     return window_.add_message(catalogue_.term_description(term));
 }
 

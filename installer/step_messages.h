@@ -11,8 +11,8 @@ class StepMessages {
   public:
     explicit StepMessages(Wizard& wizard);
 
-    int label(const std::string& term);        // the term's label
-    int description(const std::string& term);  // the term's long description
+    int write_term_label(const std::string& term);        // the term's label
+    int write_term_description(const std::string& term);  // the term's long description
     int blank();
     void colour(Colour colour);
 
