@@ -1,6 +1,7 @@
 #include "installer/driver_steps.h"
 
 #include "common/language_manager.h"
+#include "installer/busy_cursor.h"
 #include "installer/setup_program.h"
 #include "installer/step_messages.h"
 #include "installer/wizard.h"
@@ -66,9 +67,13 @@ bool Item_InstallUsbDriver::enter(Wizard& wizard) {
         wizard.window.show_error_box(catalogue.term_label("main_error_title"),
                                      catalogue.term_label("status_present_already_connect_msg"));
     }
-    // Whether the setup program ran, or worked, shows only in the connection steps.
-    wizard.services.shell.run_and_wait(program.string(), setup_program_arguments(),
-                                       program.parent_path().string());
+    {
+        // The window is blocked until the setup program has ended. Whether it ran, or worked,
+        // shows only in the connection steps.
+        const BusyCursor busy(wizard.window);
+        wizard.services.shell.run_and_wait(program.string(), setup_program_arguments(),
+                                           program.parent_path().string());
+    }
     if (manager.wait(200)) {
         return false;
     }
@@ -133,7 +138,10 @@ bool Item_ConnectUsbDriver::enter(Wizard& wizard) {
         if (manager.wait(1000)) {
             return false;
         }
-        devices.discover_devices(names, true, false);
+        {
+            const BusyCursor busy(window);
+            devices.discover_devices(names, true, false);
+        }
         if (!devices.devices().empty()) {
             break;
         }

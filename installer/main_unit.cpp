@@ -283,6 +283,16 @@ Status::Canvas& TMainForm::status_canvas() {
     return *ui_->status_image_;
 }
 
+void TMainForm::set_busy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The window handles no events while busy: the cursor must reach the screen now.
+        QGuiApplication::sync();
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
 void TMainForm::process_events() {
     QApplication::processEvents();
 }

@@ -79,6 +79,7 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     void set_message_plain() override;
     void clear_messages() override;
     Status::Canvas& status_canvas() override;
+    void set_busy(bool busy) override;
     void process_events() override;
     void show_error_box(const std::string& title, const std::string& text) override;
     bool ask_question(const std::string& title, const std::string& text) override;

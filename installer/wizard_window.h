@@ -37,6 +37,9 @@ class WizardWindow {
     // The picture of the step list.
     virtual Canvas& status_canvas() = 0;
 
+    // The hourglass over the window while an operation blocks it, or the normal cursor again.
+    virtual void set_busy(bool busy) = 0;
+
     // Lets the window handle what is pending: input, repaints, timers.
     virtual void process_events() = 0;
 

@@ -50,6 +50,7 @@ class FakeWizardWindow final : public Status::WizardWindow {
     std::vector<Box> questions;
     std::deque<bool> answers;
     RecordingCanvas canvas;
+    std::vector<bool> busy_changes;
     std::function<void()> on_events;
     int calls = 0;  // every operation but the event processing
 
@@ -116,6 +117,10 @@ class FakeWizardWindow final : public Status::WizardWindow {
     Status::Canvas& status_canvas() override {
         ++calls;
         return canvas;
+    }
+    void set_busy(bool busy) override {
+        ++calls;
+        busy_changes.push_back(busy);
     }
     void process_events() override {
         if (on_events) {

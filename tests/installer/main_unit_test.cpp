@@ -320,14 +320,15 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
     EXPECT_TRUE(button("proxy_details_button_")->isVisible());
     EXPECT_FALSE(button("dialup_details_button_")->isVisible());
     EXPECT_FALSE(button("close_button_")->isEnabled());
-    QTest::mouseClick(button("proxy_details_button_"), Qt::LeftButton);
-    EXPECT_EQ(shell_.opened, (std::vector<std::string>{"docs/proxy_help_en.pdf"}));
-
-    QTest::mouseClick(button("next_button_"), Qt::LeftButton);
+    // Enter presses the button that has the focus.
+    EXPECT_EQ(window.focusWidget(), button("next_button_"));
+    QTest::keyClick(button("next_button_"), Qt::Key_Return);
     EXPECT_EQ(window.wizard().current_step, 6);
     EXPECT_TRUE(child("logo_panel_")->isVisible());
     EXPECT_TRUE(button("close_button_")->isEnabled());
     EXPECT_TRUE(button("proxy_details_button_")->isVisible());
+    QTest::mouseClick(button("proxy_details_button_"), Qt::LeftButton);
+    EXPECT_EQ(shell_.opened, (std::vector<std::string>{"docs/proxy_help_en.pdf"}));
     QTest::mouseClick(button("close_button_"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }

@@ -144,6 +144,8 @@ TEST(Wizard, WalksFromWelcomeToTheFoundScannerAndTheFinishPage) {
     EXPECT_EQ(rig.window.rewrites.front(), "\t60 tag_seconds...");
     EXPECT_EQ(rig.window.rewrites.back(), "\t60 tag_seconds...");  // the device stage's first
     EXPECT_TRUE(rig.window.shown(Button::next));
+    // The hourglass over the setup program's run and the one discovery run.
+    EXPECT_EQ(rig.window.busy_changes, (std::vector<bool>{true, false, true, false}));
 
     rig.wizard.next();  // the settings checks
     EXPECT_EQ(rig.wizard.current_step, 5);
