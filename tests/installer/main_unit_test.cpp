@@ -234,6 +234,15 @@ TEST_F(InstallerWindow, StepListShowsTheActiveRowFilledAndRepaintsOnlyTheRows) {
     }
 }
 
+TEST_F(InstallerWindow, DoubleClickOnTheBackgroundAdvancesToTheNextStep) {
+    TMainForm& window = make_window();
+    show_window();
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(300, 10));
+    // Step 1 ran the setup program and went on to step 2 by itself.
+    EXPECT_EQ(shell_.runs.size(), 1u);
+    EXPECT_EQ(window.wizard().current_step, 2);
+}
+
 TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
     registry_.open_key(platform::RegistryRoot::local_machine, "Software\\Vandor\\ZenkDeviceManager",
                        true);
