@@ -23,18 +23,19 @@ void write_driver_warning(StepMessages& messages) {
     messages.blank();
 }
 
-}  // namespace
-
-const std::vector<std::string>& installer_adapter_names() {
-    static const std::vector<std::string> names{"Vandor", "VRX410n", "VRX USB"};
-    return names;
-}
-
+// The countdown line for n seconds left: a tab, n, a space, "tag_second" or "tag_seconds", "...".
 std::string countdown_line(int seconds, const Wizard& wizard) {
     const Language::Manager& catalogue = wizard.services.catalogue;
     const std::string unit =
         seconds == 1 ? catalogue.term_label("tag_second") : catalogue.term_label("tag_seconds");
     return "\t" + std::to_string(seconds) + " " + unit + "...";
+}
+
+}  // namespace
+
+const std::vector<std::string>& installer_adapter_names() {
+    static const std::vector<std::string> names{"Vandor", "VRX410n", "VRX USB"};
+    return names;
 }
 
 bool Item_Welcome::enter(Wizard& wizard) {

@@ -10,9 +10,6 @@ namespace Status {
 // The texts that name the scanner's network adapter in its description, in the order tried.
 const std::vector<std::string>& installer_adapter_names();
 
-// The countdown line for n seconds left: a tab, n, a space, "tag_second" or "tag_seconds", "...".
-std::string countdown_line(int seconds, const Wizard& wizard);
-
 // Step 0: the welcome page, waiting for Start.
 class Item_Welcome final : public Item {
   public:

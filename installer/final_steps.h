@@ -4,7 +4,6 @@
 
 namespace platform {
 class InternetSettings;
-class Registry;
 }  // namespace platform
 
 namespace Status {
