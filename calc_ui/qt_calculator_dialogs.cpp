@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -32,6 +34,20 @@ std::string QtCalculatorDialogs::open_settings_name() {
 
 std::string QtCalculatorDialogs::save_picture_name() {
     return ask(parent_, QFileDialog::AcceptSave, "bmp", "Image files (*.bmp *.BMP)");
+}
+
+std::string QtCalculatorDialogs::save_report_name() {
+    return ask(parent_, QFileDialog::AcceptSave, "pdf", "PDF documents (*.pdf *.PDF)");
+}
+
+std::string QtCalculatorDialogs::save_svg_name() {
+    return ask(parent_, QFileDialog::AcceptSave, "svg", "SVG drawings (*.svg *.SVG)");
+}
+
+bool QtCalculatorDialogs::choose_printer(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setWindowTitle("Print report");
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtCalculatorDialogs::show_write_error(const std::string& message) {

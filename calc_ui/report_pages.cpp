@@ -1,0 +1,429 @@
+#include "calc_ui/report_pages.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <vector>
+
+#include "calc_ui/report_document.h"
+#include "calc_ui/window_colors.h"
+
+namespace {
+
+const QColor faint_color(110, 110, 110);
+const QColor rule_color(160, 160, 160);
+constexpr double page_margin_mm = 15.0;
+constexpr double arrow_pixels = 24.0;     // the arrow above the chart, in the chart's pixels
+constexpr double arrow_gap_pixels = 6.0;  // between the direction label and the arrow
+
+QString text_of(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QFont report_font(double points, bool bold = false) {
+    QFont font;
+    font.setFamilies({"DejaVu Sans", "Liberation Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return without_ligatures(font);
+}
+
+QColor message_color(MessageColor color) {
+    switch (color) {
+        case MessageColor::red:
+            return red_color;
+        case MessageColor::fuchsia:
+            return fuchsia_color;
+        case MessageColor::window_text:
+            break;
+    }
+    return Qt::black;
+}
+
+// One piece of the page that is not split across pages: its height and how to paint it with
+// its top left corner at the origin given.
+struct Block {
+    double height = 0.0;
+    std::function<void(QPainter&, QPointF)> paint;
+};
+
+// The document as blocks from the top of the page down, all measured on the device.
+class ReportLayout {
+  public:
+    ReportLayout(QPaintDevice& device, const ReportDocument& document, const ChartPicture& chart)
+        : device_(device),
+          document_(document),
+          chart_(chart),
+          mm_(device.logicalDpiY() / 25.4),
+          width_(device.width()) {}
+
+    double mm(double millimetres) const { return millimetres * mm_; }
+
+    std::vector<Block> blocks() const {
+        std::vector<Block> blocks = {heading(), inputs_and_chart(), verdict()};
+        add_scanner_reports(blocks);
+        add_status_messages(blocks);
+        return blocks;
+    }
+
+    // The line at the foot of every page.
+    void paint_footer(QPainter& painter, int page, int pages) const {
+        const QFont font = report_font(7.5);
+        painter.setFont(font);
+        painter.setPen(faint_color);
+        const double top = device_.height() - QFontMetricsF(font, &device_).height();
+        const QRectF line(0, top, width_, device_.height() - top);
+        painter.drawText(line, Qt::AlignLeft, text_of(document_.heading.program));
+        painter.drawText(line, Qt::AlignRight, QString("page %1 of %2").arg(page).arg(pages));
+    }
+
+    double footer_height() const {
+        return QFontMetricsF(report_font(7.5), &device_).height() + mm(3);
+    }
+
+  private:
+    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
+
+    double wrapped_height(const QFont& font, double width, const QString& text) const {
+        return metrics(font)
+            .boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text)
+            .height();
+    }
+
+    // "VRX 410n F-Type", the suffix in the window's red italics; then what the document
+    // is, its date and the settings file.
+    Block heading() const {
+        const QFont title = report_font(18, true);
+        QFont suffix = title;
+        suffix.setItalic(true);
+        const QFont small = report_font(9);
+        const double title_height = metrics(title).height();
+        const double line_height = metrics(small).lineSpacing();
+        Block block;
+        block.height = title_height + 2 * line_height + mm(4);
+        block.paint = [=, this](QPainter& painter, QPointF at) {
+            const ReportHeading& h = document_.heading;
+            const double baseline = at.y() + metrics(title).ascent();
+            double x = at.x();
+            const auto run = [&](const QFont& font, const QColor& color, const QString& text) {
+                painter.setFont(font);
+                painter.setPen(color);
+                painter.drawText(QPointF(x, baseline), text);
+                x += metrics(font).horizontalAdvance(text);
+            };
+            run(title, Qt::black, text_of(h.scanner_line));
+            run(suffix, red_color, text_of(h.line_suffix));
+            run(title, Qt::black, " " + text_of(h.scanner_type));
+
+            painter.setFont(small);
+            painter.setPen(faint_color);
+            double y = at.y() + title_height + metrics(small).ascent();
+            painter.drawText(QPointF(at.x(), y), "Reading-field report of a conveyor installation");
+            y += line_height;
+            QString facts = "Date: " + text_of(h.date);
+            if (!document_.settings_file.empty()) {
+                facts += "     Settings file: " + text_of(document_.settings_file);
+            }
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(at.x(), y), facts);
+            const double rule = at.y() + block.height - mm(1.5);
+            painter.setPen(QPen(rule_color, mm(0.3)));
+            painter.drawLine(QPointF(at.x(), rule), QPointF(at.x() + width_, rule));
+        };
+        return block;
+    }
+
+    // The inputs on the left, the chart with the transport direction above it on the right.
+    Block inputs_and_chart() const {
+        const double chart_width = width_ * 0.5;
+        const double pixel = chart_width / chart_.size.width();  // one pixel of the chart
+        const double above_chart = (arrow_pixels + arrow_gap_pixels) * pixel;
+        const double chart_height = chart_width * chart_.size.height() / chart_.size.width();
+
+        Block block;
+        block.height = std::max(inputs_height(), above_chart + chart_height) + mm(3);
+        block.paint = [=, this](QPainter& painter, QPointF at) {
+            paint_inputs(painter, at);
+
+            const double left = at.x() + width_ - chart_width;
+            const double centre = left + chart_width / 2;
+            const QRectF arrow(centre - arrow_pixels * pixel / 2, at.y(), arrow_pixels * pixel,
+                               arrow_pixels * pixel);
+            QSvgRenderer(QStringLiteral(":/calc_ui/images/arrow.svg")).render(&painter, arrow);
+            painter.setFont(report_font(8));
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(left, at.y(), arrow.left() - left - arrow_gap_pixels * pixel,
+                                    arrow.height()),
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             text_of(document_.heading.direction_label));
+            chart_.paint(painter, QRectF(left, at.y() + above_chart, chart_width, chart_height));
+        };
+        return block;
+    }
+
+    double inputs_height() const {
+        const ReportInputs& in = document_.inputs;
+        const double caption = metrics(report_font(10, true)).lineSpacing() + mm(1);
+        const double row = metrics(report_font(8.5)).lineSpacing();
+        const double rows =
+            static_cast<double>(in.physical_values.size() + 1 + 1 + in.scanners.size());
+        return 2 * caption + rows * row + mm(3);
+    }
+
+    void paint_inputs(QPainter& painter, QPointF at) const {
+        const ReportInputs& in = document_.inputs;
+        const QFont caption = report_font(10, true);
+        const QFont body = report_font(8.5);
+        const QFont header = report_font(8.5, true);
+        const double row = metrics(body).lineSpacing();
+        double label_width = metrics(body).horizontalAdvance(text_of(in.scanner_number.label));
+        double value_width = 0;
+        for (const ReportInput& input : in.physical_values) {
+            label_width =
+                std::max(label_width, metrics(body).horizontalAdvance(text_of(input.label)));
+            value_width =
+                std::max(value_width, metrics(body).horizontalAdvance(text_of(input.value)));
+        }
+        const double value_left = at.x() + label_width + mm(3);
+        const double unit_left = value_left + value_width + mm(1.5);
+        double y = at.y();
+
+        const auto caption_line = [&](const std::string& text) {
+            painter.setFont(caption);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(at.x(), y + metrics(caption).ascent()), text_of(text));
+            y += metrics(caption).lineSpacing() + mm(1);
+        };
+        const auto input_row = [&](const ReportInput& input) {
+            const double baseline = y + metrics(body).ascent();
+            painter.setFont(body);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(at.x(), baseline), text_of(input.label));
+            painter.setPen(input.used ? QColor(Qt::black) : faint_color);
+            painter.drawText(QPointF(value_left, baseline), text_of(input.value));
+            painter.drawText(QPointF(unit_left, baseline),
+                             input.used ? text_of(input.unit) : QString("(not used)"));
+            y += row;
+        };
+
+        caption_line(in.physical_values_caption);
+        for (const ReportInput& input : in.physical_values) {
+            input_row(input);
+        }
+        y += mm(3);
+        caption_line(in.scanner_data_caption);
+        input_row(in.scanner_number);
+
+        // One row per scanner in use: its number, orientation and mirror speed.
+        const QString heads[] = {"scanner", text_of(in.orientation_label),
+                                 text_of(in.mirror_label)};
+        const double columns[] = {at.x(),
+                                  at.x() + metrics(header).horizontalAdvance(heads[0]) + mm(3),
+                                  at.x() + metrics(header).horizontalAdvance(heads[0]) + mm(3) +
+                                      metrics(header).horizontalAdvance(heads[1]) + mm(3)};
+        painter.setFont(header);
+        for (int column = 0; column < 3; ++column) {
+            painter.drawText(QPointF(columns[column], y + metrics(header).ascent()), heads[column]);
+        }
+        y += row;
+        painter.setFont(body);
+        for (std::size_t k = 0; k < in.scanners.size(); ++k) {
+            const ReportScanner& scanner = in.scanners[k];
+            const QString cells[] = {
+                QString::number(k + 1),
+                text_of(scanner.orientation) + " " + text_of(in.orientation_unit),
+                text_of(scanner.mirror_speed) + " " + text_of(in.mirror_unit)};
+            for (int column = 0; column < 3; ++column) {
+                painter.drawText(QPointF(columns[column], y + metrics(body).ascent()),
+                                 cells[column]);
+            }
+            y += row;
+        }
+    }
+
+    // A filled circle in the indicator's colour, then the verdict in the same colour.
+    Block verdict() const {
+        const QFont font = report_font(10, true);
+        const double dot = metrics(font).height() * 0.8;
+        const double text_left = dot + mm(2.5);
+        const QString text = text_of(document_.verdict.text);
+        Block block;
+        block.height = wrapped_height(font, width_ - text_left, text) + mm(4);
+        block.paint = [=, this](QPainter& painter, QPointF at) {
+            const IndicatorColor color = document_.verdict.color;
+            const QColor shown = color == IndicatorColor::green ? green_color
+                                 : color == IndicatorColor::red ? red_color
+                                                                : QColor(Qt::white);
+            const double line = metrics(font).height();
+            painter.setPen(QPen(Qt::black, mm(0.2)));
+            painter.setBrush(shown);
+            painter.drawEllipse(QRectF(at.x(), at.y() + (line - dot) / 2, dot, dot));
+            painter.setBrush(Qt::NoBrush);
+            painter.setFont(font);
+            painter.setPen(color == IndicatorColor::white ? QColor(Qt::black) : shown);
+            painter.drawText(QRectF(at.x() + text_left, at.y(), width_ - text_left, block.height),
+                             Qt::TextWordWrap, text);
+        };
+        return block;
+    }
+
+    Block section_caption(const QString& text) const {
+        const QFont font = report_font(10, true);
+        Block block;
+        block.height = metrics(font).lineSpacing() + mm(1);
+        block.paint = [=, this](QPainter& painter, QPointF at) {
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(at.x(), at.y() + metrics(font).ascent()), text);
+        };
+        return block;
+    }
+
+    // The caption is joined to the block after it, so that it never ends a page alone.
+    static Block joined(const Block& first, const Block& second) {
+        Block block;
+        block.height = first.height + second.height;
+        block.paint = [first, second](QPainter& painter, QPointF at) {
+            first.paint(painter, at);
+            second.paint(painter, at + QPointF(0, first.height));
+        };
+        return block;
+    }
+
+    // Each scanner's report lines as the window writes them, two scanners side by side; the
+    // leading blanks of a line become its indentation.
+    void add_scanner_reports(std::vector<Block>& blocks) const {
+        const QFont font = report_font(8.5);
+        const double row = metrics(font).lineSpacing();
+        const double blank = metrics(font).horizontalAdvance(' ');
+        const std::vector<std::vector<std::string>>& reports = document_.scanner_reports;
+        for (std::size_t first = 0; first < reports.size(); first += 2) {
+            const std::size_t last = std::min(first + 2, reports.size());
+            std::size_t lines = 0;
+            for (std::size_t k = first; k < last; ++k) {
+                lines = std::max(lines, reports[k].size());
+            }
+            Block block;
+            block.height = static_cast<double>(lines) * row + mm(2.5);
+            block.paint = [=, this](QPainter& painter, QPointF at) {
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                for (std::size_t k = first; k < last; ++k) {
+                    const double left = at.x() + static_cast<double>(k - first) * width_ / 2;
+                    double baseline = at.y() + metrics(font).ascent();
+                    for (const std::string& line : reports[k]) {
+                        const QString text = text_of(line);
+                        const qsizetype indent = text.size() - text.trimmed().size();
+                        painter.drawText(
+                            QPointF(left + static_cast<double>(indent) * blank, baseline),
+                            text.trimmed());
+                        baseline += row;
+                    }
+                }
+            };
+            blocks.push_back(first == 0 ? joined(section_caption("Scanner report"), block) : block);
+        }
+    }
+
+    // The run's status lines in the single colour the window shows them in.
+    void add_status_messages(std::vector<Block>& blocks) const {
+        const QFont font = report_font(8.5);
+        const QColor color = message_color(document_.status_color);
+        bool first = true;
+        for (const std::string& line : document_.status_messages) {
+            const QString text = text_of(line);
+            Block block;
+            block.height = wrapped_height(font, width_, text) + mm(1);
+            block.paint = [=, this](QPainter& painter, QPointF at) {
+                painter.setFont(font);
+                painter.setPen(color);
+                painter.drawText(QRectF(at.x(), at.y(), width_, block.height), Qt::TextWordWrap,
+                                 text);
+            };
+            blocks.push_back(first ? joined(section_caption("Status messages"), block) : block);
+            first = false;
+        }
+    }
+
+    QPaintDevice& device_;
+    const ReportDocument& document_;
+    const ChartPicture& chart_;
+    double mm_;
+    double width_;
+};
+
+}  // namespace
+
+QFont without_ligatures(QFont font) {
+    font.setLetterSpacing(QFont::PercentageSpacing, 101);
+    return font;
+}
+
+void set_report_page(QPagedPaintDevice& device) {
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(page_margin_mm, page_margin_mm, page_margin_mm, page_margin_mm),
+                    QPageLayout::Millimeter));
+}
+
+bool paint_report(QPagedPaintDevice& device, const ReportDocument& document,
+                  const ChartPicture& chart) {
+    const ReportLayout layout(device, document, chart);
+    const std::vector<Block> blocks = layout.blocks();
+
+    // Blocks flow down the page; one that does not fit starts the next page.
+    const double bottom = device.height() - layout.footer_height();
+    std::vector<std::vector<std::pair<const Block*, double>>> pages(1);
+    double y = 0;
+    for (const Block& block : blocks) {
+        if (y > 0 && y + block.height > bottom) {
+            pages.emplace_back();
+            y = 0;
+        }
+        pages.back().emplace_back(&block, y);
+        y += block.height;
+    }
+
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int page_count = static_cast<int>(pages.size());
+    for (int page = 0; page < page_count; ++page) {
+        if (page > 0 && !device.newPage()) {
+            return false;
+        }
+        for (const auto& [block, top] : pages[page]) {
+            block->paint(painter, QPointF(0, top));
+        }
+        layout.paint_footer(painter, page + 1, page_count);
+    }
+    return painter.end();
+}
+
+bool write_report_pdf(const std::string& path, const ReportDocument& document,
+                      const ChartPicture& chart) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    bool painted = false;
+    {
+        QPdfWriter pdf(&file);
+        set_report_page(pdf);
+        pdf.setTitle("Reading-field report " +
+                     QString::fromStdString(document.heading.scanner_line +
+                                            document.heading.line_suffix + " " +
+                                            document.heading.scanner_type));
+        pdf.setCreator(QString::fromStdString(document.heading.program));
+        painted = paint_report(pdf, document, chart);
+    }
+    return painted && file.commit();
+}
