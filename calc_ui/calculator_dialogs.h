@@ -23,6 +23,7 @@ class CalculatorDialogs {
     // The print dialog: sets up the printer; false when the user cancels.
     virtual bool choose_printer(QPrinter& printer) = 0;
 
-    // The error box shown when an image, the report or the chart cannot be written.
+    // The error box shown when the settings, an image, the report or the chart cannot be
+    // written.
     virtual void show_write_error(const std::string& message) = 0;
 };
