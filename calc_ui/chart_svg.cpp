@@ -10,6 +10,7 @@ bool write_chart_svg(QIODevice& device, ReadingFieldChart& chart, QSize size,
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     svg.setSize(size);
+    svg.setResolution(96);  // CSS pixels, so that the drawing opens at its on-screen size
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);
     QPainter painter;

@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "calc_ui/report_document.h"
@@ -66,7 +67,9 @@ class ReportLayout {
     double mm(double millimetres) const { return millimetres * mm_; }
 
     std::vector<Block> blocks() const {
-        std::vector<Block> blocks = {heading(), inputs_and_chart(), verdict()};
+        std::vector<Block> blocks = {heading()};
+        add_inputs_and_chart(blocks);
+        blocks.push_back(verdict());
         add_scanner_reports(blocks);
         add_status_messages(blocks);
         return blocks;
@@ -139,30 +142,105 @@ class ReportLayout {
         return block;
     }
 
-    // The inputs on the left, the chart with the transport direction above it on the right.
-    Block inputs_and_chart() const {
-        const double chart_width = width_ * 0.5;
+    // Where the columns of the inputs begin, from their left edge, and how wide they are.
+    struct InputColumns {
+        double value = 0;
+        double unit = 0;
+        std::array<double, 3> scanner{};  // number, orientation, mirror speed
+        double width = 0;
+    };
+
+    QString scanner_head(int column) const {
+        const ReportInputs& in = document_.inputs;
+        return column == 0   ? QString("scanner")
+               : column == 1 ? text_of(in.orientation_label)
+                             : text_of(in.mirror_label);
+    }
+
+    // The cells of a scanner's row: its number, orientation and mirror speed with their units.
+    std::array<QString, 3> scanner_cells(std::size_t k) const {
+        const ReportInputs& in = document_.inputs;
+        const ReportScanner& scanner = in.scanners[k];
+        return {QString::number(k + 1),
+                text_of(scanner.orientation) + " " + text_of(in.orientation_unit),
+                text_of(scanner.mirror_speed) + " " + text_of(in.mirror_unit)};
+    }
+
+    InputColumns input_columns() const {
+        const ReportInputs& in = document_.inputs;
+        const QFontMetricsF body = metrics(report_font(8.5));
+        const QFontMetricsF header = metrics(report_font(8.5, true));
+        double label_width = body.horizontalAdvance(text_of(in.scanner_number.label));
+        double value_width = body.horizontalAdvance(text_of(in.scanner_number.value));
+        double unit_width = body.horizontalAdvance("(not used)");
+        for (const ReportInput& input : in.physical_values) {
+            label_width = std::max(label_width, body.horizontalAdvance(text_of(input.label)));
+            value_width = std::max(value_width, body.horizontalAdvance(text_of(input.value)));
+            unit_width = std::max(unit_width, body.horizontalAdvance(text_of(input.unit)));
+        }
+        InputColumns columns;
+        columns.value = label_width + mm(3);
+        columns.unit = columns.value + value_width + mm(1.5);
+        std::array<double, 3> widths{};
+        for (int column = 0; column < 3; ++column) {
+            widths[column] = header.horizontalAdvance(scanner_head(column));
+            for (std::size_t k = 0; k < in.scanners.size(); ++k) {
+                widths[column] =
+                    std::max(widths[column], body.horizontalAdvance(scanner_cells(k)[column]));
+            }
+        }
+        columns.scanner = {0, widths[0] + mm(3), widths[0] + widths[1] + mm(6)};
+        columns.width = std::max(columns.unit + unit_width, columns.scanner[2] + widths[2]);
+        return columns;
+    }
+
+    // The inputs and, beside them where the page is wide enough, else below them, the chart.
+    void add_inputs_and_chart(std::vector<Block>& blocks) const {
+        const InputColumns columns = input_columns();
+        Block inputs;
+        inputs.height = inputs_height() + mm(3);
+        inputs.paint = [=, this](QPainter& painter, QPointF at) {
+            paint_inputs(painter, at, columns);
+        };
+        const double beside = width_ - columns.width - mm(5);
+        if (beside < mm(70)) {
+            const double chart_width = std::min(width_, mm(120));
+            const Block chart = chart_block(chart_width);
+            blocks.push_back(inputs);
+            blocks.push_back({chart.height, [=, this](QPainter& painter, QPointF at) {
+                                  chart.paint(painter, at + QPointF((width_ - chart_width) / 2, 0));
+                              }});
+            return;
+        }
+        const double chart_width = std::min(beside, width_ * 0.5);
+        const Block chart = chart_block(chart_width);
+        blocks.push_back(
+            {std::max(inputs.height, chart.height), [=, this](QPainter& painter, QPointF at) {
+                 inputs.paint(painter, at);
+                 chart.paint(painter, at + QPointF(width_ - chart_width, 0));
+             }});
+    }
+
+    // The chart with the transport direction above it, as the window shows them: the label
+    // ends beside the arrow, which stands over the chart's middle.
+    Block chart_block(double chart_width) const {
         const double pixel = chart_width / chart_.size.width();  // one pixel of the chart
         const double above_chart = (arrow_pixels + arrow_gap_pixels) * pixel;
         const double chart_height = chart_width * chart_.size.height() / chart_.size.width();
-
         Block block;
-        block.height = std::max(inputs_height(), above_chart + chart_height) + mm(3);
+        block.height = above_chart + chart_height + mm(3);
         block.paint = [=, this](QPainter& painter, QPointF at) {
-            paint_inputs(painter, at);
-
-            const double left = at.x() + width_ - chart_width;
-            const double centre = left + chart_width / 2;
+            const double centre = at.x() + chart_width / 2;
             const QRectF arrow(centre - arrow_pixels * pixel / 2, at.y(), arrow_pixels * pixel,
                                arrow_pixels * pixel);
             QSvgRenderer(QStringLiteral(":/calc_ui/images/arrow.svg")).render(&painter, arrow);
             painter.setFont(report_font(8));
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(left, at.y(), arrow.left() - left - arrow_gap_pixels * pixel,
-                                    arrow.height()),
-                             Qt::AlignRight | Qt::AlignVCenter,
-                             text_of(document_.heading.direction_label));
-            chart_.paint(painter, QRectF(left, at.y() + above_chart, chart_width, chart_height));
+            painter.drawText(
+                QRectF(at.x(), at.y(), arrow.left() - at.x() - arrow_gap_pixels * pixel,
+                       arrow.height()),
+                Qt::AlignRight | Qt::AlignVCenter, text_of(document_.heading.direction_label));
+            chart_.paint(painter, QRectF(at.x(), at.y() + above_chart, chart_width, chart_height));
         };
         return block;
     }
@@ -176,22 +254,12 @@ class ReportLayout {
         return 2 * caption + rows * row + mm(3);
     }
 
-    void paint_inputs(QPainter& painter, QPointF at) const {
+    void paint_inputs(QPainter& painter, QPointF at, const InputColumns& columns) const {
         const ReportInputs& in = document_.inputs;
         const QFont caption = report_font(10, true);
         const QFont body = report_font(8.5);
         const QFont header = report_font(8.5, true);
         const double row = metrics(body).lineSpacing();
-        double label_width = metrics(body).horizontalAdvance(text_of(in.scanner_number.label));
-        double value_width = 0;
-        for (const ReportInput& input : in.physical_values) {
-            label_width =
-                std::max(label_width, metrics(body).horizontalAdvance(text_of(input.label)));
-            value_width =
-                std::max(value_width, metrics(body).horizontalAdvance(text_of(input.value)));
-        }
-        const double value_left = at.x() + label_width + mm(3);
-        const double unit_left = value_left + value_width + mm(1.5);
         double y = at.y();
 
         const auto caption_line = [&](const std::string& text) {
@@ -206,9 +274,18 @@ class ReportLayout {
             painter.setPen(Qt::black);
             painter.drawText(QPointF(at.x(), baseline), text_of(input.label));
             painter.setPen(input.used ? QColor(Qt::black) : faint_color);
-            painter.drawText(QPointF(value_left, baseline), text_of(input.value));
-            painter.drawText(QPointF(unit_left, baseline),
+            painter.drawText(QPointF(at.x() + columns.value, baseline), text_of(input.value));
+            painter.drawText(QPointF(at.x() + columns.unit, baseline),
                              input.used ? text_of(input.unit) : QString("(not used)"));
+            y += row;
+        };
+        const auto scanner_row = [&](const QFont& font, const std::array<QString, 3>& cells) {
+            painter.setFont(font);
+            for (int column = 0; column < 3; ++column) {
+                painter.drawText(
+                    QPointF(at.x() + columns.scanner[column], y + metrics(font).ascent()),
+                    cells[column]);
+            }
             y += row;
         };
 
@@ -219,31 +296,9 @@ class ReportLayout {
         y += mm(3);
         caption_line(in.scanner_data_caption);
         input_row(in.scanner_number);
-
-        // One row per scanner in use: its number, orientation and mirror speed.
-        const QString heads[] = {"scanner", text_of(in.orientation_label),
-                                 text_of(in.mirror_label)};
-        const double columns[] = {at.x(),
-                                  at.x() + metrics(header).horizontalAdvance(heads[0]) + mm(3),
-                                  at.x() + metrics(header).horizontalAdvance(heads[0]) + mm(3) +
-                                      metrics(header).horizontalAdvance(heads[1]) + mm(3)};
-        painter.setFont(header);
-        for (int column = 0; column < 3; ++column) {
-            painter.drawText(QPointF(columns[column], y + metrics(header).ascent()), heads[column]);
-        }
-        y += row;
-        painter.setFont(body);
+        scanner_row(header, {scanner_head(0), scanner_head(1), scanner_head(2)});
         for (std::size_t k = 0; k < in.scanners.size(); ++k) {
-            const ReportScanner& scanner = in.scanners[k];
-            const QString cells[] = {
-                QString::number(k + 1),
-                text_of(scanner.orientation) + " " + text_of(in.orientation_unit),
-                text_of(scanner.mirror_speed) + " " + text_of(in.mirror_unit)};
-            for (int column = 0; column < 3; ++column) {
-                painter.drawText(QPointF(columns[column], y + metrics(body).ascent()),
-                                 cells[column]);
-            }
-            y += row;
+            scanner_row(body, scanner_cells(k));
         }
     }
 
@@ -303,8 +358,15 @@ class ReportLayout {
         const double row = metrics(font).lineSpacing();
         const double blank = metrics(font).horizontalAdvance(' ');
         const std::vector<std::vector<std::string>>& reports = document_.scanner_reports;
-        for (std::size_t first = 0; first < reports.size(); first += 2) {
-            const std::size_t last = std::min(first + 2, reports.size());
+        double widest = 0;
+        for (const std::vector<std::string>& report : reports) {
+            for (const std::string& line : report) {
+                widest = std::max(widest, metrics(font).horizontalAdvance(text_of(line)));
+            }
+        }
+        const std::size_t per_row = 2 * widest + mm(5) <= width_ ? 2 : 1;
+        for (std::size_t first = 0; first < reports.size(); first += per_row) {
+            const std::size_t last = std::min(first + per_row, reports.size());
             std::size_t lines = 0;
             for (std::size_t k = first; k < last; ++k) {
                 lines = std::max(lines, reports[k].size());
@@ -318,11 +380,10 @@ class ReportLayout {
                     const double left = at.x() + static_cast<double>(k - first) * width_ / 2;
                     double baseline = at.y() + metrics(font).ascent();
                     for (const std::string& line : reports[k]) {
-                        const QString text = text_of(line);
-                        const qsizetype indent = text.size() - text.trimmed().size();
-                        painter.drawText(
-                            QPointF(left + static_cast<double>(indent) * blank, baseline),
-                            text.trimmed());
+                        const std::size_t indent = line.find_first_not_of(' ');
+                        const double shift =
+                            indent == std::string::npos ? 0 : static_cast<double>(indent) * blank;
+                        painter.drawText(QPointF(left + shift, baseline), text_of(line).trimmed());
                         baseline += row;
                     }
                 }

@@ -129,7 +129,7 @@ TEST_F(ReportExport, ChartGoesToSvgAndToTheClipboard) {
     // The scan field and scanner line of scanner 1 are drawn as paths in its colour.
     EXPECT_NE(svg.find("<path"), std::string::npos);
     EXPECT_NE(svg.find("stroke=\"#ff80ff\""), std::string::npos);
-    EXPECT_NE(svg.find("width=\"420\""), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 420 443\""), std::string::npos);
 
     chart_action("Copy chart")->trigger();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
@@ -147,4 +147,31 @@ TEST_F(ReportExport, FilesThatCannotBeWrittenAreReported) {
     EXPECT_NE(dialogs.errors[0].find("report.pdf"), std::string::npos);
     EXPECT_NE(dialogs.errors[1].find("chart.svg"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "no"));
+}
+
+TEST_F(ReportExport, APageTooSmallForTheReportContinuesOnTheNext) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(in_folder("small.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    ASSERT_TRUE(form.print_report(printer));
+    const PdfText pdf = pdf_text(in_folder("small.pdf"));
+    ASSERT_GE(pdf.pages, 2);
+    EXPECT_TRUE(pdf.text.contains(QString("page 1 of %1").arg(pdf.pages)));
+    EXPECT_TRUE(pdf.text.contains(QString("page %1 of %1").arg(pdf.pages)));
+    // Nothing is lost at the page ends: each scanner's lines stay together and complete.
+    const QStringList pages = pdf.text.split(u'\f');
+    for (const char* line : {"Corresponding data of scanner 2:", "second area from 263 ° to 7 °",
+                             "Calculation successfully finished!"}) {
+        EXPECT_TRUE(pdf.text.contains(line)) << line;
+    }
+    const auto page_of = [&](const QString& text) {
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (pages[i].contains(text)) {
+                return i;
+            }
+        }
+        return qsizetype(-1);
+    };
+    EXPECT_EQ(page_of("Corresponding data of scanner 2:"), page_of("second area from 263"));
 }
