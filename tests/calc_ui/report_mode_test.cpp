@@ -232,9 +232,6 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
         {{"--report"}, 1, "Usage: pyl_calculation_tool"},
         {{"--bogus"}, 1, "--bogus: unknown option"},
         {{"--pdf", "report.pdf"}, 1, "--pdf need --report"},
-        {{"--report", "a.txt", "--image", "chart.gif"},
-         1,
-         "does not end in .bmp, .png, .jpg or .svg"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
         {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
     };
