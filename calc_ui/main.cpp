@@ -92,8 +92,7 @@ int main(int argc, char* argv[]) {
             std::cout << version_line(program);
             return 0;
         case CommandLine::Mode::usage_error:
-            std::cerr << program << ": " << line.error << "\n\n" << usage_text();
-            return wrong_arguments_status;
+            return wrong_arguments(program, line.error);
         case CommandLine::Mode::report:
             // The report needs no display.
             qputenv("QT_QPA_PLATFORM", "offscreen");

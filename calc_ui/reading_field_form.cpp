@@ -662,37 +662,38 @@ void TForm1::close_button_Click() {
 }
 
 void TForm1::scanner_radiogroup_Click() {
-    const int n = scanner_line();
-    const int p = previous_scanner_line;
-    int t = ui_->scanner_type_combobox_->currentIndex();
+    const int new_line = scanner_line();
+    const int old_line = previous_scanner_line;
+    int type = ui_->scanner_type_combobox_->currentIndex();
     for (int line = 0; line < 3; ++line) {
-        line_images_[line]->setVisible(line == n);
+        line_images_[line]->setVisible(line == new_line);
     }
-    show_title(n);
-    fill_scanner_types(n);
-    if (n < 2) {
-        if (p == 2) {
-            if (t == 1) {
+    show_title(new_line);
+    fill_scanner_types(new_line);
+    // The VRX 520 lists M-Type and F-Type only: a type keeps its name where the new line has it.
+    if (new_line < 2) {
+        if (old_line == 2) {
+            if (type == 1) {
                 ui_->frequency_edit_->setText("1000");
             }
-            t = t + 1;
+            type = type + 1;
         }
     } else {
-        if (p < 2) {
-            t = t - 1;
+        if (old_line < 2) {
+            type = type - 1;
         }
-        t = std::clamp(t, 0, 1);
-        if (t == 1) {
+        type = std::clamp(type, 0, 1);
+        if (type == 1) {
             ui_->frequency_edit_->setText("800");
         }
     }
-    ui_->scanner_type_combobox_->setCurrentIndex(t);
-    if (n == 0) {
+    ui_->scanner_type_combobox_->setCurrentIndex(type);
+    if (new_line == 0) {
         set_scanner_mirror_speed_item_field_vrx210();
     } else {
         set_scanner_mirror_speed_item_field_vrx410_520();
     }
-    previous_scanner_line = n;
+    previous_scanner_line = new_line;
     do_calculation();
 }
 

@@ -228,8 +228,10 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
         const char* output_part;
     };
     const Case cases[] = {
-        {{"--json"}, 1, "Usage: pyl_calculation_tool"},
-        {{"--report"}, 1, "Usage: pyl_calculation_tool"},
+        {{"--json"}, 1, "--json and --image need --report"},
+        {{"--report", "a.txt", "--report=b.txt"}, 1, "--report: is given twice"},
+        {{"--json=yes"}, 1, "--json: takes no value"},
+        {{"settings.txt"}, 1, "unexpected argument 'settings.txt'"},
         {{"--bogus"}, 1, "--bogus: unknown option"},
         {{"--pdf", "report.pdf"}, 1, "--pdf need --report"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
