@@ -228,7 +228,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
         const char* output_part;
     };
     const Case cases[] = {
-        {{"--json"}, 1, "--json and --image need --report"},
+        {{"--json"}, 1, "--json, --image and --pdf need --report"},
         {{"--report", "a.txt", "--report=b.txt"}, 1, "--report: is given twice"},
         {{"--json=yes"}, 1, "--json: takes no value"},
         {{"settings.txt"}, 1, "unexpected argument 'settings.txt'"},
