@@ -291,9 +291,7 @@ void TForm1::append_status_message(std::string_view line) {
 void TForm1::set_status_color(MessageColor color) {
     status_color_ = color;
     QPalette palette = ui_->status_message_memo_->palette();
-    const QColor text = color == MessageColor::red       ? red_color
-                        : color == MessageColor::fuchsia ? fuchsia_color
-                                                         : QPalette().color(QPalette::WindowText);
+    const QColor text = message_color(color, QPalette().color(QPalette::WindowText));
     palette.setColor(QPalette::Text, text);
     ui_->status_message_memo_->setPalette(palette);
 }
@@ -319,9 +317,7 @@ void TForm1::set_edit_color(CalculatorEdit edit, FieldColor color) {
 
 void TForm1::set_indicator(IndicatorColor color) {
     indicator_ = color;
-    ui_->signal_shape_->set_color(color == IndicatorColor::red     ? red_color
-                                  : color == IndicatorColor::green ? green_color
-                                                                   : QColor(Qt::white));
+    ui_->signal_shape_->set_color(indicator_color(color));
 }
 
 void TForm1::show_graph_page() {

@@ -69,7 +69,7 @@ std::vector<std::vector<std::string>> scanner_blocks(const std::vector<std::stri
 
 ReportVerdict report_verdict(const CalculatorReport& state) {
     if (state.report.empty()) {
-        return {IndicatorColor::white,
+        return {state.indicator,
                 "360° reading: not calculated. The calculation stopped at an input error; see the "
                 "status messages."};
     }

@@ -46,7 +46,8 @@ struct ReportHeading {
     std::string direction_label;  // the chart's "transport direction"
 };
 
-// The 360 degree verdict: the indicator's colour and what it means for this run.
+// The 360 degree verdict: the indicator's colour as the window shows it and what it means
+// for this run.
 struct ReportVerdict {
     IndicatorColor color = IndicatorColor::white;
     std::string text;

@@ -19,6 +19,11 @@ namespace {
 const QColor faint_color(110, 110, 110);
 const QColor rule_color(160, 160, 160);
 constexpr double page_margin_mm = 15.0;
+// Point sizes: the title, captions and the verdict, the body text, the line at the foot.
+constexpr double title_points = 18.0;
+constexpr double caption_points = 10.0;
+constexpr double body_points = 8.5;
+constexpr double footer_points = 7.5;
 constexpr double arrow_pixels = 24.0;     // the arrow above the chart, in the chart's pixels
 constexpr double arrow_gap_pixels = 6.0;  // between the direction label and the arrow
 
@@ -33,18 +38,6 @@ QFont report_font(double points, bool bold = false) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return without_ligatures(font);
-}
-
-QColor message_color(MessageColor color) {
-    switch (color) {
-        case MessageColor::red:
-            return red_color;
-        case MessageColor::fuchsia:
-            return fuchsia_color;
-        case MessageColor::window_text:
-            break;
-    }
-    return Qt::black;
 }
 
 // One piece of the page that is not split across pages: its height and how to paint it with
@@ -77,7 +70,7 @@ class ReportLayout {
 
     // The line at the foot of every page.
     void paint_footer(QPainter& painter, int page, int pages) const {
-        const QFont font = report_font(7.5);
+        const QFont font = report_font(footer_points);
         painter.setFont(font);
         painter.setPen(faint_color);
         const double top = device_.height() - QFontMetricsF(font, &device_).height();
@@ -87,7 +80,7 @@ class ReportLayout {
     }
 
     double footer_height() const {
-        return QFontMetricsF(report_font(7.5), &device_).height() + mm(3);
+        return QFontMetricsF(report_font(footer_points), &device_).height() + mm(3);
     }
 
   private:
@@ -102,10 +95,10 @@ class ReportLayout {
     // "VRX 410n F-Type", the suffix in the window's red italics; then what the document
     // is, its date and the settings file.
     Block heading() const {
-        const QFont title = report_font(18, true);
+        const QFont title = report_font(title_points, true);
         QFont suffix = title;
         suffix.setItalic(true);
-        const QFont small = report_font(9);
+        const QFont small = report_font(body_points + 0.5);
         const double title_height = metrics(title).height();
         const double line_height = metrics(small).lineSpacing();
         Block block;
@@ -168,8 +161,8 @@ class ReportLayout {
 
     InputColumns input_columns() const {
         const ReportInputs& in = document_.inputs;
-        const QFontMetricsF body = metrics(report_font(8.5));
-        const QFontMetricsF header = metrics(report_font(8.5, true));
+        const QFontMetricsF body = metrics(report_font(body_points));
+        const QFontMetricsF header = metrics(report_font(body_points, true));
         double label_width = body.horizontalAdvance(text_of(in.scanner_number.label));
         double value_width = body.horizontalAdvance(text_of(in.scanner_number.value));
         double unit_width = body.horizontalAdvance("(not used)");
@@ -234,7 +227,7 @@ class ReportLayout {
             const QRectF arrow(centre - arrow_pixels * pixel / 2, at.y(), arrow_pixels * pixel,
                                arrow_pixels * pixel);
             QSvgRenderer(QStringLiteral(":/calc_ui/images/arrow.svg")).render(&painter, arrow);
-            painter.setFont(report_font(8));
+            painter.setFont(report_font(body_points - 0.5));
             painter.setPen(Qt::black);
             painter.drawText(
                 QRectF(at.x(), at.y(), arrow.left() - at.x() - arrow_gap_pixels * pixel,
@@ -247,8 +240,8 @@ class ReportLayout {
 
     double inputs_height() const {
         const ReportInputs& in = document_.inputs;
-        const double caption = metrics(report_font(10, true)).lineSpacing() + mm(1);
-        const double row = metrics(report_font(8.5)).lineSpacing();
+        const double caption = metrics(report_font(caption_points, true)).lineSpacing() + mm(1);
+        const double row = metrics(report_font(body_points)).lineSpacing();
         const double rows =
             static_cast<double>(in.physical_values.size() + 1 + 1 + in.scanners.size());
         return 2 * caption + rows * row + mm(3);
@@ -256,9 +249,9 @@ class ReportLayout {
 
     void paint_inputs(QPainter& painter, QPointF at, const InputColumns& columns) const {
         const ReportInputs& in = document_.inputs;
-        const QFont caption = report_font(10, true);
-        const QFont body = report_font(8.5);
-        const QFont header = report_font(8.5, true);
+        const QFont caption = report_font(caption_points, true);
+        const QFont body = report_font(body_points);
+        const QFont header = report_font(body_points, true);
         const double row = metrics(body).lineSpacing();
         double y = at.y();
 
@@ -304,7 +297,7 @@ class ReportLayout {
 
     // A filled circle in the indicator's colour, then the verdict in the same colour.
     Block verdict() const {
-        const QFont font = report_font(10, true);
+        const QFont font = report_font(caption_points, true);
         const double dot = metrics(font).height() * 0.8;
         const double text_left = dot + mm(2.5);
         const QString text = text_of(document_.verdict.text);
@@ -312,9 +305,7 @@ class ReportLayout {
         block.height = wrapped_height(font, width_ - text_left, text) + mm(4);
         block.paint = [=, this](QPainter& painter, QPointF at) {
             const IndicatorColor color = document_.verdict.color;
-            const QColor shown = color == IndicatorColor::green ? green_color
-                                 : color == IndicatorColor::red ? red_color
-                                                                : QColor(Qt::white);
+            const QColor shown = indicator_color(color);
             const double line = metrics(font).height();
             painter.setPen(QPen(Qt::black, mm(0.2)));
             painter.setBrush(shown);
@@ -329,7 +320,7 @@ class ReportLayout {
     }
 
     Block section_caption(const QString& text) const {
-        const QFont font = report_font(10, true);
+        const QFont font = report_font(caption_points, true);
         Block block;
         block.height = metrics(font).lineSpacing() + mm(1);
         block.paint = [=, this](QPainter& painter, QPointF at) {
@@ -354,7 +345,7 @@ class ReportLayout {
     // Each scanner's report lines as the window writes them, two scanners side by side; the
     // leading blanks of a line become its indentation.
     void add_scanner_reports(std::vector<Block>& blocks) const {
-        const QFont font = report_font(8.5);
+        const QFont font = report_font(body_points);
         const double row = metrics(font).lineSpacing();
         const double blank = metrics(font).horizontalAdvance(' ');
         const std::vector<std::vector<std::string>>& reports = document_.scanner_reports;
@@ -394,8 +385,8 @@ class ReportLayout {
 
     // The run's status lines in the single colour the window shows them in.
     void add_status_messages(std::vector<Block>& blocks) const {
-        const QFont font = report_font(8.5);
-        const QColor color = message_color(document_.status_color);
+        const QFont font = report_font(body_points);
+        const QColor color = message_color(document_.status_color, Qt::black);
         bool first = true;
         for (const std::string& line : document_.status_messages) {
             const QString text = text_of(line);

@@ -49,7 +49,7 @@ TEST(ReportVerdict, SaysWhatTheIndicatorMeans) {
          "read by a second scanner."},
         {"nothing read", run_reading({}, {}), IndicatorColor::red,
          "360° reading: no. Label angles that no scanner reads: 0° to 359°."},
-        {"input error", stopped, IndicatorColor::white,
+        {"input error", stopped, IndicatorColor::red,
          "360° reading: not calculated. The calculation stopped at an input error; see the status "
          "messages."},
     };
