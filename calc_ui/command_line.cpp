@@ -26,14 +26,20 @@ constexpr FlagOption flag_options[] = {
     {"--json", &CommandLine::json},
 };
 
-std::optional<ChartImageFormat> image_format_of(const std::string& name) {
+// The file name's extension in lower case, with its dot; empty when it has none.
+std::string extension_of(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) {
-        return std::nullopt;
+        return {};
     }
     std::string extension = name.substr(dot);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+std::optional<ChartImageFormat> image_format_of(const std::string& name) {
+    const std::string extension = extension_of(name);
     if (extension == ".bmp") {
         return ChartImageFormat::bmp;
     }
@@ -107,6 +113,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
         }
         line.image_format = *format;
     }
+    // Also keeps a slip of the pen from writing the document over the settings file.
+    if (!line.pdf_file.empty() && extension_of(line.pdf_file) != ".pdf") {
+        return usage_error("--pdf: '" + line.pdf_file + "' does not end in .pdf");
+    }
     if (line.settings_file.empty()) {
         if (line.json || !line.image_file.empty() || !line.pdf_file.empty()) {
             return usage_error("--json, --image and --pdf need --report");
@@ -118,7 +128,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
 }
 
 std::string usage_text() {
-    return "Usage: pyl_calculation_tool [--report FILE [--json] [--image OUT] [--pdf OUT]]\n"
+    return "Usage: pyl_calculation_tool [--report FILE [--json] [--image OUT] [--pdf OUT.pdf]]\n"
            "\n"
            "Without arguments the reading-field calculator window opens.\n"
            "\n"
@@ -128,7 +138,7 @@ std::string usage_text() {
            "  --json         print the final state as one JSON object instead\n"
            "  --image OUT    also save the chart as Save Image does, as BMP, PNG, JPEG or SVG by\n"
            "                 the extension of OUT (.bmp, .png, .jpg, .svg)\n"
-           "  --pdf OUT      also write the installation report as a one-page A4 PDF; not\n"
+           "  --pdf OUT.pdf  also write the installation report as a one-page A4 PDF; not\n"
            "                 when the settings file is refused\n"
            "  --help         show this help\n"
            "  --version      show the version\n"

@@ -234,6 +234,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
         {{"settings.txt"}, 1, "unexpected argument 'settings.txt'"},
         {{"--bogus"}, 1, "--bogus: unknown option"},
         {{"--pdf", "report.pdf"}, 1, "--pdf need --report"},
+        {{"--report", "a.txt", "--pdf", "a.txt"}, 1, "--pdf: 'a.txt' does not end in .pdf"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
         {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
     };
