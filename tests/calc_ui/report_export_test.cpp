@@ -2,6 +2,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QTest>
 
 #include "calc_ui/signal_shape.h"
@@ -38,9 +39,14 @@ TEST_F(ReportExport, ChartMenuOffersReportPrintSvgAndCopy) {
 }
 
 TEST_F(ReportExport, DefaultReportIsOnePageWithInputsVerdictAndBothScanners) {
+    // Nothing was edited since the last run, so the report does not calculate again (a run
+    // would bring the Graph tab to the front).
+    auto* pages = find<QTabWidget>("output_pagecontrol_");
+    pages->setCurrentWidget(find<QWidget>("output_messages_tabsheet_"));
     dialogs.report_to_save = in_folder("report.pdf");
     chart_action("Export report as PDF…")->trigger();
     ASSERT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(pages->currentWidget()->objectName(), "output_messages_tabsheet_");
     const PdfText pdf = pdf_text(dialogs.report_to_save);
     EXPECT_EQ(pdf.pages, 1);
     for (const char* part : {"VRX 410",
