@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "support/build_info.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
     struct Case {
         QStringList arguments;
         int exit_code;
-        const char* output_part;
+        QString output_part;
     };
     const Case cases[] = {
         {{"--json"}, 1, "--json and --image need --report"},
@@ -199,7 +200,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
         {{"settings.txt"}, 1, "unexpected argument 'settings.txt'"},
         {{"--bogus"}, 1, "--bogus: unknown option"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
-        {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
+        {{"--version"}, 0, QString("pyl_calculation_tool ") + product_version},
     };
     for (const Case& c : cases) {
         const ProgramRun r = run(c.arguments);
