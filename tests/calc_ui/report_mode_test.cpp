@@ -205,6 +205,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
     for (const Case& c : cases) {
         const ProgramRun r = run(c.arguments);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE((r.out + r.err).contains(c.output_part)) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE((r.out + r.err).contains(c.output_part.toUtf8()))
+            << c.arguments.join(' ').toStdString();
     }
 }
