@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "support/build_info.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -225,7 +226,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
     struct Case {
         QStringList arguments;
         int exit_code;
-        const char* output_part;
+        QString output_part;
     };
     const Case cases[] = {
         {{"--json"}, 1, "--json, --image and --pdf need --report"},
@@ -236,11 +237,12 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
         {{"--pdf", "report.pdf"}, 1, "--pdf need --report"},
         {{"--report", "a.txt", "--pdf", "a.txt"}, 1, "--pdf: 'a.txt' does not end in .pdf"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
-        {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
+        {{"--version"}, 0, QString("pyl_calculation_tool ") + product_version},
     };
     for (const Case& c : cases) {
         const ProgramRun r = run(c.arguments);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE((r.out + r.err).contains(c.output_part)) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE((r.out + r.err).contains(c.output_part.toUtf8()))
+            << c.arguments.join(' ').toStdString();
     }
 }
