@@ -16,8 +16,9 @@ class CalculatorDialogs {
     virtual std::string open_settings_name() = 0;
     // save_savepicturedialog_: a bitmap file, asking before an existing file is overwritten.
     virtual std::string save_picture_name() = 0;
-    // The report as a PDF file, asking before an existing file is overwritten.
-    virtual std::string save_report_name() = 0;
+    // The report as a PDF file, asking before an existing file is overwritten; the dialog
+    // offers the suggested name, when there is one.
+    virtual std::string save_report_name(const std::string& suggested) = 0;
     // The chart as an SVG file, asking before an existing file is overwritten.
     virtual std::string save_svg_name() = 0;
     // The print dialog: sets up the printer; false when the user cancels.

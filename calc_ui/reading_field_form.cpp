@@ -16,6 +16,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "calc/number_text.h"
 #include "calc/scanner_catalogue.h"
@@ -608,7 +609,12 @@ bool TForm1::print_report(QPrinter& printer) {
 }
 
 void TForm1::export_report_action_Click() {
-    const std::string path = dialogs_.save_report_name();
+    // Beside the settings file and named after it, when there is one.
+    std::string suggested;
+    if (!settings_path_.empty()) {
+        suggested = std::filesystem::path(settings_path_).replace_extension(".pdf").string();
+    }
+    const std::string path = dialogs_.save_report_name(suggested);
     if (!path.empty() && !save_report_pdf(path)) {
         dialogs_.show_write_error("Cannot write the report file " + path + ".");
     }

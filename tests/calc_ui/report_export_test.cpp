@@ -2,6 +2,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -180,4 +181,19 @@ TEST_F(ReportExport, APageTooSmallForTheReportContinuesOnTheNext) {
         return qsizetype(-1);
     };
     EXPECT_EQ(page_of("Corresponding data of scanner 2:"), page_of("second area from 263"));
+}
+
+TEST_F(ReportExport, ReportNamesTheSettingsFileSavedOrLoadedLast) {
+    dialogs.settings_to_save = in_folder("line 3.txt");
+    QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
+    dialogs.report_to_save = in_folder("report.pdf");
+    chart_action("Export report as PDF…")->trigger();
+    EXPECT_EQ(dialogs.suggested_report, in_folder("line 3.pdf"));
+    EXPECT_TRUE(pdf_text(dialogs.report_to_save).text.contains("Settings file: line 3.txt"));
+
+    // The defaults come from no file.
+    QTest::mouseClick(find<QPushButton>("default_settings_button_"), Qt::LeftButton);
+    chart_action("Export report as PDF…")->trigger();
+    EXPECT_EQ(dialogs.suggested_report, "");
+    EXPECT_FALSE(pdf_text(dialogs.report_to_save).text.contains("Settings file"));
 }
