@@ -458,15 +458,11 @@ bool TForm1::load_settings_file(const std::string& path) {
     set_scanner_line(s.scanner_line);
     overall_scanner_Condition_Enabled();
     do_calculation();
-    settings_path_ = path;
+    remember_settings_file(path);
     return true;
 }
 
-void TForm1::save_button_Click() {
-    const std::string path = dialogs_.save_settings_name();
-    if (path.empty()) {
-        return;
-    }
+SettingsToSave TForm1::shown_settings() const {
     SettingsToSave s;
     s.scanner_type = ui_->scanner_type_combobox_->currentIndex();
     s.frequency = edit_text(CalculatorEdit::frequency);
@@ -485,10 +481,23 @@ void TForm1::save_button_Click() {
     }
     s.low_bar_height = low_bar_height_checked();
     s.scanner_line = scanner_line();
+    return s;
+}
+
+void TForm1::remember_settings_file(const std::string& path) {
+    settings_path_ = path;
+    filed_settings_ = settings_file_text(shown_settings());
+}
+
+void TForm1::save_button_Click() {
+    const std::string path = dialogs_.save_settings_name();
+    if (path.empty()) {
+        return;
+    }
     // A file that cannot be written is left as it was; the user learns why.
     std::error_code error;
-    if (save_settings_file(path, s, error)) {
-        settings_path_ = path;
+    if (save_settings_file(path, shown_settings(), error)) {
+        remember_settings_file(path);
     } else {
         dialogs_.show_write_error("Cannot write the settings file " + path + ": " +
                                   error.message() + ".");
@@ -590,6 +599,8 @@ ReportDocument TForm1::report_document() {
     heading.scanner_type = ui_->scanner_type_combobox_->currentText().toStdString();
     heading.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     heading.settings_path = settings_path_;
+    heading.settings_changed =
+        !settings_path_.empty() && settings_file_text(shown_settings()) != filed_settings_;
     heading.program =
         (ui_->tool_title_label_->text() + ", " + ui_->version_label_->text()).toStdString();
     heading.direction_label = ui_->graph_direction_label_->text().toStdString();

@@ -11,6 +11,7 @@
 #include "calc/calculator_window.h"
 #include "calc_ui/calculator_report.h"
 #include "calc_ui/report_document.h"
+#include "calc_ui/settings_file.h"
 
 class CalculatorDialogs;
 class EntryEdit;
@@ -139,6 +140,9 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void set_scanner_line(int line);
     void fill_mirror_lists(int line);
     void set_chart_menu();
+    // The inputs as Save Settings writes them.
+    SettingsToSave shown_settings() const;
+    void remember_settings_file(const std::string& path);
     ReportInputs report_inputs() const;
 
     std::unique_ptr<Ui::TForm1> ui_;
@@ -157,6 +161,7 @@ class TForm1 : public QWidget, public CalculatorWindow {
     IndicatorColor indicator_ = IndicatorColor::white;
     std::array<FieldColor, calculator_edit_count> field_colors_{};
     CalculationRecords last_run_;
-    std::string settings_path_;  // the settings file loaded or saved last
+    std::string settings_path_;   // the settings file loaded or saved last
+    std::string filed_settings_;  // the inputs then, as the file's text
     bool edited_since_calculation_ = false;
 };

@@ -37,13 +37,14 @@ struct ReportInputs {
 
 // What names the installation at the top of the document.
 struct ReportHeading {
-    std::string scanner_line;     // "VRX 410"
-    std::string line_suffix;      // "n", shown after the line's name
-    std::string scanner_type;     // "F-Type"
-    std::string date;             // "2026-12-31"
-    std::string settings_path;    // the settings file loaded or saved last; empty when none
-    std::string program;          // "PYL Calculation Tool 3.0.0"
-    std::string direction_label;  // the chart's "transport direction"
+    std::string scanner_line;       // "VRX 410"
+    std::string line_suffix;        // "n", shown after the line's name
+    std::string scanner_type;       // "F-Type"
+    std::string date;               // "2026-12-31"
+    std::string settings_path;      // the settings file loaded or saved last; empty when none
+    bool settings_changed = false;  // the inputs differ from what that file holds
+    std::string program;            // "PYL Calculation Tool 3.0.0"
+    std::string direction_label;    // the chart's "transport direction"
 };
 
 // The 360 degree verdict: the indicator's colour as the window shows it and what it means

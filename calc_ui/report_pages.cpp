@@ -125,6 +125,9 @@ class ReportLayout {
             QString facts = "Date: " + text_of(h.date);
             if (!document_.settings_file.empty()) {
                 facts += "     Settings file: " + text_of(document_.settings_file);
+                if (h.settings_changed) {
+                    facts += " (inputs changed since)";
+                }
             }
             painter.setPen(Qt::black);
             painter.drawText(QPointF(at.x(), y), facts);

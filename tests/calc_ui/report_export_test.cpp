@@ -189,7 +189,15 @@ TEST_F(ReportExport, ReportNamesTheSettingsFileSavedOrLoadedLast) {
     dialogs.report_to_save = in_folder("report.pdf");
     chart_action("Export report as PDF…")->trigger();
     EXPECT_EQ(dialogs.suggested_report, in_folder("line 3.pdf"));
-    EXPECT_TRUE(pdf_text(dialogs.report_to_save).text.contains("Settings file: line 3.txt"));
+    EXPECT_TRUE(pdf_text(dialogs.report_to_save).text.contains("Settings file: line 3.txt\n"));
+
+    // An input changed since the file was saved: the report says so.
+    QLineEdit* speed = edit("speed_edit_");
+    speed->setFocus();
+    QTest::keyClicks(speed, "5");
+    chart_action("Export report as PDF…")->trigger();
+    EXPECT_TRUE(pdf_text(dialogs.report_to_save)
+                    .text.contains("Settings file: line 3.txt (inputs changed since)"));
 
     // The defaults come from no file.
     QTest::mouseClick(find<QPushButton>("default_settings_button_"), Qt::LeftButton);
