@@ -32,6 +32,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Records what it is asked, and runs `during_run` while the setup program would run.
+class SetupShell final : public platform::Shell {
+  public:
+    platform::RecordingShell recorded;
+    std::function<void()> during_run;
+
+    void open(const std::string& target) override { recorded.open(target); }
+    bool run_and_wait(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& working_directory) override {
+        if (during_run) {
+            during_run();
+        }
+        return recorded.run_and_wait(program, arguments, working_directory);
+    }
+};
+
 class InstallerWindow : public ::testing::Test {
   protected:
     InstallerWindow() { test_application(); }
@@ -89,7 +105,7 @@ class InstallerWindow : public ::testing::Test {
     platform::MemoryRegistry registry_;
     platform::MemoryRegistry* internet_registry_ = nullptr;
     platform::MemoryInternetSettings internet_;
-    platform::RecordingShell shell_;
+    SetupShell shell_;
     platform::FakeSystem system_;
     TempFolder folder_;
     std::chrono::milliseconds now_{0};
@@ -239,7 +255,7 @@ TEST_F(InstallerWindow, DoubleClickOnTheBackgroundAdvancesToTheNextStep) {
     show_window();
     QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(300, 10));
     // Step 1 ran the setup program and went on to step 2 by itself.
-    EXPECT_EQ(shell_.runs.size(), 1u);
+    EXPECT_EQ(shell_.recorded.runs.size(), 1u);
     EXPECT_EQ(window.wizard().current_step, 2);
 }
 
@@ -306,10 +322,10 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
     EXPECT_EQ(bold_mask(first).left(8), "BBBBBBB-");  // "Welcome" of "%fbWelcome%fn to ..."
 
     QTest::mouseClick(button("start_button_"), Qt::LeftButton);
-    ASSERT_EQ(shell_.runs.size(), 1u);
-    EXPECT_EQ(shell_.runs[0].program,
+    ASSERT_EQ(shell_.recorded.runs.size(), 1u);
+    EXPECT_EQ(shell_.recorded.runs[0].program,
               (folder_.path() / "driver/VandorVrxUsbSetup/Vandor_VRX_Setup").string());
-    EXPECT_EQ(shell_.runs[0].arguments, (std::vector<std::string>{"/S", "/NOPCPL"}));
+    EXPECT_EQ(shell_.recorded.runs[0].arguments, (std::vector<std::string>{"/S", "/NOPCPL"}));
     EXPECT_EQ(window.wizard().current_step, 2);
     EXPECT_TRUE(button("next_button_")->isVisible());
     EXPECT_TRUE(button("cancel_button_")->isVisible());
@@ -337,7 +353,7 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
     EXPECT_TRUE(button("close_button_")->isEnabled());
     EXPECT_TRUE(button("proxy_details_button_")->isVisible());
     QTest::mouseClick(button("proxy_details_button_"), Qt::LeftButton);
-    EXPECT_EQ(shell_.opened, (std::vector<std::string>{"docs/proxy_help_en.pdf"}));
+    EXPECT_EQ(shell_.recorded.opened, (std::vector<std::string>{"docs/proxy_help_en.pdf"}));
     QTest::mouseClick(button("close_button_"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }
@@ -363,6 +379,25 @@ TEST_F(InstallerWindow, CancelDuringTheCountdownAnsweredYesShowsTheCancelledFini
     EXPECT_EQ(messages()->toPlainText().toStdString(),
               window.language_manager().term_description("status_finish_msg_cancel"));
     EXPECT_FALSE(button("cancel_button_")->isVisible());
+}
+
+TEST_F(InstallerWindow, CloseAskedForWhileTheSetupProgramRunsTakesEffectWhenItHasEnded) {
+    TMainForm& window = make_window();
+    show_window();
+    bool busy_while_running = false;
+    shell_.during_run = [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        busy_while_running = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+        // The request waits in the queue: the window handles no events meanwhile.
+        QTimer::singleShot(0, &window, &QWidget::close);
+    };
+    QTest::mouseClick(button("start_button_"), Qt::LeftButton);
+    EXPECT_TRUE(busy_while_running);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(shell_.recorded.runs.size(), 1u);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(now_, 1010ms);  // the first slice of the wait after the run
+    EXPECT_EQ(window.wizard().current_step, 1);
 }
 
 TEST_F(InstallerWindow, ClosingDuringTheAdapterStageEndsTheWaitAtItsNextSlice) {
