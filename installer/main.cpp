@@ -51,18 +51,15 @@ int main(int argc, char* argv[]) {
         platform::DesktopShell shell;
         platform::LinuxSystem system;
 
-        TMainForm window(
-            {adapters,
-             registry,
-             std::make_unique<platform::FileRegistry>(platform::FileRegistry::from_environment()),
-             *internet,
-             shell,
-             system,
-             command_line,
-             QApplication::applicationDirPath().toStdString(),
-             "lang",
-             {},
-             {}});
+        TMainForm window({.adapters = adapters,
+                          .registry = registry,
+                          .internet_registry = std::make_unique<platform::FileRegistry>(
+                              platform::FileRegistry::from_environment()),
+                          .internet_settings = *internet,
+                          .shell = shell,
+                          .system = system,
+                          .command_line = command_line,
+                          .program_folder = QApplication::applicationDirPath().toStdString()});
         TAboutForm about(shell);
         window.show();
         return QApplication::exec();

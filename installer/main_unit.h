@@ -37,7 +37,7 @@ struct InstallerServices {
     std::filesystem::path program_folder;  // where the driver folder lies
     std::filesystem::path language_folder = "lang";
     Network::DiscoverySettings discovery = {};
-    Status::SleepFunction sleep;  // empty: really sleep
+    Status::SleepFunction sleep = {};  // empty: really sleep
 };
 
 // The installer's window: the step list on the left, the current step's description and messages

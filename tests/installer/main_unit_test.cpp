@@ -55,28 +55,17 @@ class InstallerWindow : public ::testing::Test {
     // Builds the window; the discovery asks the simulator when there is one.
     TMainForm& make_window(std::uint16_t discovery_port = Network::discovery_port,
                            std::string command_line = "") {
-        auto internet_registry = std::make_unique<platform::MemoryRegistry>();
-        internet_registry_ = internet_registry.get();
-        window_ = std::make_unique<TMainForm>(
-            InstallerServices{adapters_,
-                              registry_,
-                              std::move(internet_registry),
-                              internet_,
-                              shell_,
-                              system_,
-                              command_line,
-                              folder_.path(),
-                              "lang",
-                              {discovery_port},
-                              [this](std::chrono::milliseconds slice) {
-                                  now_ += slice;
-                                  for (auto& [time, action] : due_) {
-                                      if (action && now_ >= time) {
-                                          // Runs in the next event processing, as user input would.
-                                          QTimer::singleShot(0, std::exchange(action, nullptr));
-                                      }
-                                  }
-                              }});
+        window_ = std::make_unique<TMainForm>(InstallerServices{
+            .adapters = adapters_,
+            .registry = registry_,
+            .internet_registry = std::make_unique<platform::MemoryRegistry>(),
+            .internet_settings = internet_,
+            .shell = shell_,
+            .system = system_,
+            .command_line = command_line,
+            .program_folder = folder_.path(),
+            .discovery = {discovery_port},
+            .sleep = [this](std::chrono::milliseconds slice) { advance(slice); }});
         return *window_;
     }
 
@@ -97,13 +86,23 @@ class InstallerWindow : public ::testing::Test {
         QApplication::processEvents();
     }
 
+    // One wait slice in virtual time; what is due runs in the next event processing, as user
+    // input would.
+    void advance(std::chrono::milliseconds slice) {
+        now_ += slice;
+        for (auto& [time, action] : due_) {
+            if (action && now_ >= time) {
+                QTimer::singleShot(0, std::exchange(action, nullptr));
+            }
+        }
+    }
+
     void at(std::chrono::milliseconds time, std::function<void()> action) {
         due_.emplace_back(time, std::move(action));
     }
 
     ConnectingAdapters adapters_;
     platform::MemoryRegistry registry_;
-    platform::MemoryRegistry* internet_registry_ = nullptr;
     platform::MemoryInternetSettings internet_;
     SetupShell shell_;
     platform::FakeSystem system_;
