@@ -104,6 +104,11 @@ void TMainForm::refresh_device_table() {
     // The rows go before the run releases the records they refer to.
     table_->clear();
     device_manager_.discover_devices({}, false, all_networks_);
+    fill_device_table();
+}
+
+void TMainForm::fill_device_table() {
+    table_->clear();
     for (const Network::ZenkDevice& device : device_manager_.devices()) {
         auto* row = new QListWidgetItem(device_text(device_row_item_text(device)));
         row->setData(device_role, QVariant::fromValue(reinterpret_cast<quintptr>(&device)));

@@ -33,6 +33,9 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
     // Runs the discovery and fills the table with what answered.
     void refresh_device_table();
 
+    // Fills the rows from the device list of the last discovery and sets the buttons by it.
+    void fill_device_table();
+
     // Names the device in the dialogs and opens its web page. True when the page was opened.
     bool open_device_web_page(const Network::ZenkDevice& device);
 

@@ -14,30 +14,9 @@
 #include "platform/memory_internet_settings.h"
 #include "platform/memory_registry.h"
 #include "platform/recording_shell.h"
+#include "tests/device_manager/registry_reference.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/gui_application.h"
-
-// An accessor to one registry held in memory, so that the window and its device manager, each
-// owning an accessor, see the same values.
-class RegistryReference final : public platform::Registry {
-  public:
-    explicit RegistryReference(platform::Registry& registry) : registry_(registry) {}
-    bool open_key(platform::RegistryRoot root, std::string_view key, bool create) override {
-        return registry_.open_key(root, key, create);
-    }
-    std::optional<platform::RegistryValue> read_value(platform::RegistryRoot root,
-                                                      std::string_view key,
-                                                      std::string_view name) override {
-        return registry_.read_value(root, key, name);
-    }
-    bool write_value(platform::RegistryRoot root, std::string_view key, std::string_view name,
-                     const platform::RegistryValue& value) override {
-        return registry_.write_value(root, key, name, value);
-    }
-
-  private:
-    platform::Registry& registry_;
-};
 
 // The stand-in services of the device manager's windows. Discovery goes to a zenk_simulator on
 // loopback through the one fixed adapter 127.0.0.1, or, without a simulator, to no adapter.
