@@ -1,38 +1,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 // scripts/demo-namespace with the programs as built: the simulated scanners on the far side of
 // the script's own namespace pair, the program on this side. Needs root.
 
 namespace {
-
-struct CommandResult {
-    int status = -1;
-    std::string output;
-};
-
-CommandResult run(const std::string& command) {
-    CommandResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> chunk{};
-    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
-        result.output += chunk.data();
-    }
-    result.status = pclose(pipe);
-    return result;
-}
 
 class DemoNamespace : public ::testing::Test {
   protected:
@@ -47,16 +27,19 @@ class DemoNamespace : public ::testing::Test {
         }
     }
 
-    // The script's output and status, bounded in time; the environment goes before it. A
-    // machine that refuses namespaces even to root skips the test.
-    CommandResult demo(const std::string& arguments, const std::string& environment = "") {
-        const CommandResult result = run("cd " + source_ + " && env " + environment +
-                                         " timeout 30 scripts/demo-namespace " + arguments);
-        skipped_ = result.output.find("does not allow network namespaces") != std::string::npos;
-        return result;
+    // The script run with the environment settings and arguments, bounded in time. A machine
+    // that refuses namespaces even to root skips the test.
+    ProgramRun demo(std::vector<std::string> environment,
+                    const std::vector<std::string>& arguments) {
+        environment.insert(environment.end(),
+                           {"timeout", "30", source_ + "/scripts/demo-namespace"});
+        environment.insert(environment.end(), arguments.begin(), arguments.end());
+        const ProgramRun run = run_program("env", environment);
+        skipped_ = run.err.find("does not allow network namespaces") != std::string::npos;
+        return run;
     }
 
-    // The namespaces a run named in its first line of output.
+    // The namespaces a run named.
     static std::vector<std::string> namespaces_of(const std::string& output) {
         std::vector<std::string> names;
         for (std::size_t at = output.find("vdr-demo-"); at != std::string::npos;
@@ -76,37 +59,37 @@ TEST_F(DemoNamespace, AutostartOpensTheSimulatedScannerThroughTheDesktopShellAnd
     const std::filesystem::path opener =
         folder.write("bin/xdg-open", "#!/bin/sh\necho \"$@\" >> '" + opened.string() + "'\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    const std::string environment =
-        "QT_QPA_PLATFORM=offscreen PATH=" + (folder.path() / "bin").string() + ":$PATH" +
-        " VANDOR_MACHINE_REGISTRY_DIR=" + folder.path().string() +
-        " VANDOR_USER_REGISTRY_DIR=" + folder.path().string();
 
-    const CommandResult result = demo("--count 1 ZenkDeviceManager -autostart", environment);
+    const ProgramRun run =
+        demo({"QT_QPA_PLATFORM=offscreen",
+              "PATH=" + (folder.path() / "bin").string() + ":" + std::getenv("PATH"),
+              "VANDOR_MACHINE_REGISTRY_DIR=" + folder.path().string(),
+              "VANDOR_USER_REGISTRY_DIR=" + folder.path().string()},
+             {"--count", "1", "ZenkDeviceManager", "-autostart"});
     if (skipped_) {
-        GTEST_SKIP() << result.output;
+        GTEST_SKIP() << run.err;
     }
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_EQ(read_file(opened), "http://10.77.0.2\n") << result.output;
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(read_file(opened), "http://10.77.0.2\n") << run.err;
 }
 
 TEST_F(DemoNamespace, TheAliasNamesTheProgramsAdapterAndEverythingIsRemovedAfterwards) {
-    const CommandResult named =
-        demo("--count 2 --adapter-alias 'VRX USB Network' zenk_discover --filter 'VRX USB' --json");
+    const ProgramRun named = demo({}, {"--count", "2", "--adapter-alias", "VRX USB Network",
+                                       "zenk_discover", "--filter", "VRX USB", "--json"});
     if (skipped_) {
-        GTEST_SKIP() << named.output;
+        GTEST_SKIP() << named.err;
     }
-    EXPECT_EQ(named.status, 0) << named.output;
-    EXPECT_NE(named.output.find("\"ip_address\": \"10.77.0.3\""), std::string::npos)
-        << named.output;
+    EXPECT_EQ(named.exit_code, 0) << named.err;
+    EXPECT_NE(named.out.find("\"ip_address\": \"10.77.0.3\""), std::string::npos) << named.out;
 
-    const CommandResult unnamed = demo("zenk_discover --filter 'VRX USB'");
-    EXPECT_EQ(unnamed.status, 0) << unnamed.output;
-    EXPECT_NE(unnamed.output.find("No device answered."), std::string::npos) << unnamed.output;
+    const ProgramRun unnamed = demo({}, {"zenk_discover", "--filter", "VRX USB"});
+    EXPECT_NE(unnamed.exit_code, 0);  // no adapter matched the filter
+    EXPECT_EQ(unnamed.out.find("10.77.0.2"), std::string::npos) << unnamed.out;
 
     // Both runs have ended and left nothing behind.
-    const std::vector<std::string> used = namespaces_of(named.output + unnamed.output);
-    EXPECT_EQ(used.size(), 4u) << named.output << unnamed.output;
-    const std::string left = run("ip netns list").output;
+    const std::vector<std::string> used = namespaces_of(named.err + unnamed.err);
+    EXPECT_EQ(used.size(), 4u) << named.err << unnamed.err;
+    const std::string left = run_program("ip", {"netns", "list"}).out;
     for (const std::string& name : used) {
         EXPECT_EQ(left.find(name + "\n"), std::string::npos) << name;
         EXPECT_EQ(left.find(name + " "), std::string::npos) << name;
