@@ -18,6 +18,7 @@
 #include "common/language_manager.h"
 #include "common/proxy_settings_form.h"
 #include "common/registry_settings.h"
+#include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_unit.h"
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
@@ -86,6 +87,9 @@ TEST_F(DeviceTable, ShowsARowPerDeviceWithIdsFromOneAndAGapAfterADuplicate) {
               (std::vector<QString>{"1", "A", "S1", "V 3.12.45", "127.0.1.1"}));
     EXPECT_EQ(drawn_texts(*window, 1).front(), "3");
     EXPECT_EQ(drawn_texts(*window, 2).front(), "4");
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->visualItemRect(table->item(1)), QRect(0, 16, 404, 16));
     EXPECT_EQ(window->windowTitle(), "Vandor VRX Device Tools");
     EXPECT_EQ(header->model()->headerData(4, Qt::Horizontal).toString(), "IP address");
 }
@@ -337,6 +341,7 @@ TEST_F(DeviceTable, IsPlacedAsDesignedAndTheSharingColumnsTakeTheSpareWidth) {
     window->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(422, 173));
+    EXPECT_EQ(window->minimumSize(), QSize(307, 173));
     EXPECT_EQ(window->font().family(), "Tahoma");
     EXPECT_EQ(control<QWidget>(*window, "table_panel_")->geometry(), QRect(8, 8, 406, 114));
     EXPECT_EQ(header->geometry(), QRect(1, 1, 404, 17));
@@ -389,6 +394,20 @@ TEST_F(DeviceTable, TheDialupFlagComesFromTheUserRegistryAndIsStoredThere) {
     EXPECT_TRUE(window->get_dialup_dont_ask());
     EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"),
               RegistryValue::of_number(1));
+}
+
+TEST_F(DeviceTable, TheDialupDialogReachesTheFlagOnlyWhileTheTableExists) {
+    DeviceTableDontAsk dont_ask;
+    dont_ask.set_dialup_dont_ask();  // no table: nothing is stored
+    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
+    EXPECT_FALSE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
+
+    auto window = open_window();
+    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
+    dont_ask.set_dialup_dont_ask();
+    EXPECT_TRUE(window->get_dialup_dont_ask());
+    EXPECT_TRUE(dont_ask.get_dialup_dont_ask());
+    EXPECT_TRUE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
 }
 
 TEST_F(DeviceTable, AboutShowsRevision305AndTheWindowTitle) {

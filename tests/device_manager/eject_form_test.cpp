@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "tests/device_manager/window_fixture.h"
@@ -17,6 +19,9 @@ TEST_F(EjectDialog, IsASmallTopmostDialogWithoutCloseBoxWithTheTermTexts) {
     TEjectForm form(services);
     EXPECT_EQ(form.size(), QSize(214, 99));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.geometry().center(),
+              QGuiApplication::primaryScreen()->availableGeometry().center());
+    EXPECT_FALSE(form.windowIcon().isNull());
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
