@@ -12,8 +12,7 @@
 #include "common/proxy_settings_form.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_table_dont_ask.h"
-#include "device_manager/eject_form.h"
-#include "device_manager/main_unit.h"
+#include "device_manager/main_window.h"
 #include "platform/desktop_shell.h"
 #include "platform/environment_internet_settings.h"
 #include "platform/error_reporting_application.h"
@@ -52,12 +51,7 @@ int main(int argc, char* argv[]) {
                                            platform::FileRegistry::from_environment());
                                    }};
     try {
-        std::unique_ptr<QWidget> main_window;
-        if (options.eject) {
-            main_window = std::make_unique<TEjectForm>(services);
-        } else {
-            main_window = std::make_unique<TMainForm>(options, services);
-        }
+        const std::unique_ptr<QWidget> main_window = create_main_window(options, services);
         DeviceTableDontAsk dont_ask;
         TProxySettingsForm proxy_settings_form(shell, *internet_settings);
         TDialupSettingsForm dialup_settings_form(shell, dont_ask);

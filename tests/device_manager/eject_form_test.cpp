@@ -1,4 +1,6 @@
 #include "device_manager/eject_form.h"
+#include "device_manager/main_unit.h"
+#include "device_manager/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,16 @@ TEST_F(EjectDialog, WithoutADeviceItWarnsAndEnds) {
     EXPECT_TRUE(dialog_shown_meanwhile);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(usb.ejected.empty());
+}
+
+TEST_F(EjectDialog, EjectChoosesTheDialogWhateverElseIsGiven) {
+    CommandLineOptions options = read_command_line_options({"-autostart", "-eject", "-all"});
+    std::unique_ptr<QWidget> window = create_main_window(options, services);
+    EXPECT_NE(qobject_cast<TEjectForm*>(window.get()), nullptr);
+
+    options.eject = false;
+    window = create_main_window(options, services);
+    EXPECT_NE(qobject_cast<TMainForm*>(window.get()), nullptr);
 }
 
 }  // namespace
