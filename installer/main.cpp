@@ -1,17 +1,16 @@
 // VRX410n_Setup: installs the USB network driver of the scanner and checks that it can be reached.
 
-#include <QMessageBox>
+#include <QFont>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "common/about_form.h"
 #include "installer/main_unit.h"
+#include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
-#include "platform/environment_internet_settings.h"
 #include "platform/error_reporting_application.h"
 #include "platform/file_registry.h"
-#include "platform/gsettings_internet_settings.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/linux_system.h"
 
@@ -29,25 +28,21 @@ std::string command_line_text(int argc, char* argv[]) {
     return text;
 }
 
-std::unique_ptr<platform::InternetSettings> desktop_internet_settings() {
-    if (platform::GsettingsInternetSettings::available()) {
-        return std::make_unique<platform::GsettingsInternetSettings>();
-    }
-    return std::make_unique<platform::EnvironmentInternetSettings>();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     platform::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
+    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
     try {
         // What Qt took for itself (-display, -platform ...) is gone from argv by now.
         const std::string command_line = command_line_text(argc, argv);
         platform::LinuxNetworkAdapters adapters;
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
-        const std::unique_ptr<platform::InternetSettings> internet = desktop_internet_settings();
+        const std::unique_ptr<platform::InternetSettings> internet =
+            platform::desktop_internet_settings();
         platform::DesktopShell shell;
         platform::LinuxSystem system;
 
@@ -63,9 +58,8 @@ int main(int argc, char* argv[]) {
         TAboutForm about(shell);
         window.show();
         return QApplication::exec();
-    } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QString::fromUtf8(error.what()));
+    } catch (...) {
+        platform::ErrorReportingApplication::report(std::current_exception());
         return 1;
     }
 }

@@ -285,11 +285,11 @@ Status::Canvas& TMainForm::status_canvas() {
 
 void TMainForm::set_busy(bool busy) {
     if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy_cursor_.emplace();
         // The window handles no events while busy: the cursor must reach the screen now.
         QGuiApplication::sync();
     } else {
-        QApplication::restoreOverrideCursor();
+        busy_cursor_.reset();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/language_manager.h"
@@ -11,6 +12,7 @@
 #include "installer/wizard.h"
 #include "installer/wizard_window.h"
 #include "network/zenk_device_manager.h"
+#include "platform/busy_cursor.h"
 
 namespace Ui {
 class TMainForm;
@@ -107,4 +109,5 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     bool shown_ = false;
     bool has_message_lines_ = false;
     QTextCharFormat message_format_;
+    std::optional<platform::BusyCursor> busy_cursor_;
 };
