@@ -15,6 +15,10 @@ vandor_full_path(VANDOR_DATA_FOLDER "${vandor_entry_data_folder}")
 vandor_full_path(VANDOR_LIBEXEC_FOLDER "${vandor_entry_libexec_folder}")
 vandor_full_path(applications "${vandor_entry_applications}")
 
+# One work folder per destination, so that installs into several places at once (a staging
+# prefix, CPack) do not write each other's entries.
+string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 get_filename_component(entry_name "${vandor_entry_template}" NAME_WLE)
-configure_file("${vandor_entry_template}" "${vandor_entry_work}/${entry_name}" @ONLY)
-file(INSTALL "${vandor_entry_work}/${entry_name}" DESTINATION "${applications}")
+set(entry "${vandor_entry_work}/${destination}/${entry_name}")
+configure_file("${vandor_entry_template}" "${entry}" @ONLY)
+file(INSTALL "${entry}" DESTINATION "${applications}")
