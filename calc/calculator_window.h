@@ -35,13 +35,14 @@ enum class CalculatorList {
     fourth_scanner_mirror,
     fifth_scanner_mirror,
 };
+constexpr int calculator_list_count = 10;
 
 enum class MessageColor { window_text, red, fuchsia };  // text colour of the status list
 enum class FieldColor { window, red, fuchsia };         // background of an edit
 enum class IndicatorColor { white, red, green };        // the 360 degree indicator
 
 class CalculatorWindow {
-public:
+  public:
     virtual ~CalculatorWindow() = default;
 
     // Inputs.

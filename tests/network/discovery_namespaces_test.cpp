@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/command_line_convention.h"
 #include "tests/network/simulator_process.h"
 
 // zenk_discover with the real adapter list inside a namespace "d", zenk_simulator in a
@@ -160,7 +161,7 @@ TEST_F(DiscoveryInNamespaces, FilterMatchesTheInterfaceAlias) {
     const CommandResult stray =
         run("ip netns exec " + disc_ + " " ZENK_DISCOVER_PATH " --json --port " +
             std::to_string(scanner.port()) + " VRX410n");
-    EXPECT_EQ(WEXITSTATUS(stray.status), 2) << stray.output;
+    EXPECT_EQ(WEXITSTATUS(stray.status), wrong_arguments_status) << stray.output;
     EXPECT_EQ(addresses(stray.output), std::vector<std::string>{}) << stray.output;
 }
 
