@@ -72,8 +72,7 @@ function(vandor_install_program target)
             COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/man"
             COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:${target}>:$ENV{PATH}"
                     QT_QPA_PLATFORM=offscreen
-                    "${VANDOR_HELP2MAN}" --no-info --section 1 --version-string "${PROJECT_VERSION}"
-                    --include "${sections}"
+                    "${VANDOR_HELP2MAN}" --no-info --section 1 --include "${sections}"
                     --output "${page}" ${target}
             COMMAND "${VANDOR_GZIP}" -9nf "${page}"
             DEPENDS ${target} "${sections}"

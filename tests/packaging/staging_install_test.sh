@@ -23,8 +23,10 @@ cd "$elsewhere" || exit 1
 export PATH="$stage/bin:$PATH"
 expect_output "calculator help" "Usage: pyl_calculation_tool" pyl_calculation_tool --help
 expect_output "calculator version" "pyl_calculation_tool $version" pyl_calculation_tool --version
-expect_output "discovery help" "Usage: zenk_discover" zenk_discover --help
-expect_output "simulator help" "Usage: zenk_simulator" zenk_simulator --help
+for program in zenk_discover zenk_simulator; do
+    expect_output "$program help" "Usage: $program" "$program" --help
+    expect_output "$program version" "$program $version" "$program" --version
+done
 
 # A settings file as Save Settings writes it, named relative to the folder the user is in.
 printf '%s\t%s\r\n' "scanner type:" 2 "scan frequency:" 1000 "reading distance:" 0.45 \
