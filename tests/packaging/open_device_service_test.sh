@@ -37,17 +37,19 @@ expect_refusal() {
     [ ! -f "$work/record" ] || fail "$url: started $(cat "$work/record")"
 }
 
+# A terminal session is the client in a bash that waits for Enter when the client has ended.
+session='bash|-c|"$@"; read -r -p "[$1 has ended: press Enter to close] "|open-device-service|'
 with_programs x-terminal-emulator telnet ftp nautilus
-expect_start "telnet://192.168.1.20" "x-terminal-emulator|-e|telnet|192.168.1.20|"
-expect_start "telnet://192.168.1.20:2323/" "x-terminal-emulator|-e|telnet|192.168.1.20|2323|"
+expect_start "telnet://192.168.1.20" "x-terminal-emulator|-e|${session}telnet|192.168.1.20|"
+expect_start "telnet://192.168.1.20:2323/" "x-terminal-emulator|-e|${session}telnet|192.168.1.20|2323|"
 expect_start "ftp://192.168.1.20" "nautilus|ftp://192.168.1.20/|"
 expect_start "ftp://scanner-3.local:2121/logs" "nautilus|ftp://scanner-3.local:2121/|"
 
 # Without a file manager, ftp runs in a terminal; each terminal gets its own way of passing it.
 with_programs gnome-terminal ftp
-expect_start "ftp://10.0.0.7" "gnome-terminal|--|ftp|10.0.0.7|"
+expect_start "ftp://10.0.0.7" "gnome-terminal|--|${session}ftp|10.0.0.7|"
 with_programs xfce4-terminal telnet
-expect_start "telnet://10.0.0.7" "xfce4-terminal|-x|telnet|10.0.0.7|"
+expect_start "telnet://10.0.0.7" "xfce4-terminal|-x|${session}telnet|10.0.0.7|"
 
 # Nothing to start it with: a reason and status 1.
 with_programs x-terminal-emulator
