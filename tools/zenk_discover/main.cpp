@@ -9,6 +9,7 @@
 #include "support/command_line_convention.h"
 #include "tools/tool_command_line.h"
 #include "tools/zenk_discover/device_listing.h"
+#include "tools/zenk_discover/discovery_diagnostics.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
         {"stop-at-first", "Stop at the first device found, or after the first adapter probed."},
         {"port", "Destination port of the requests (default 7000).", "n"},
         {"json", "Print the devices as a JSON array."},
+        {"verbose",
+         "Tell on standard error each adapter probed (description, broadcast address) and "
+         "how many replies came, were malformed or were duplicates."},
     });
     if (const std::optional<int> status =
             read_tool_command_line(parser, QCoreApplication::arguments(), program, exit_statuses)) {
@@ -66,7 +70,12 @@ int main(int argc, char* argv[]) {
 
     platform::LinuxNetworkAdapters adapters;
     Network::ZenkDeviceManager manager(adapters, settings);
+    DiscoveryDiagnostics diagnostics(std::cerr, program, settings.port, parser.isSet("verbose"));
+    manager.set_observer(&diagnostics);
     manager.discover_devices(filter, parser.isSet("stop-at-first"), parser.isSet("all"));
+    if (!diagnostics.finish()) {
+        return 2;
+    }
     std::cout << (parser.isSet("json") ? device_json(manager.devices())
                                        : device_table(manager.devices()));
     return 0;

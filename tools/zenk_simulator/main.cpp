@@ -1,9 +1,12 @@
 // zenk_simulator: stands in for one or many Zenk scanners and answers the discovery.
 
 #include <arpa/inet.h>
+#include <signal.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -11,9 +14,9 @@
 
 #include "network/discovery_datagrams.h"
 #include "network/ipv4_text.h"
+#include "network/udp_socket.h"
 #include "support/command_line_convention.h"
 #include "tools/tool_command_line.h"
-#include "tools/zenk_simulator/responder.h"
 #include "tools/zenk_simulator/scanner.h"
 #include "tools/zenk_simulator/scanner_file.h"
 
@@ -58,20 +61,39 @@ bool read_number(const QCommandLineParser& parser, const QString& name, long lon
     return number.has_value();
 }
 
+// Waits for the next datagram; true when it was a DiscoveryRequest, with its sender in
+// `requester`. A negative timeout waits without end.
+bool wait_for_request(Network::UdpSocket& socket, std::chrono::milliseconds timeout,
+                      Network::UdpSocket::Received& requester) {
+    static const Network::DiscoveryDatagram request = Network::build_discovery_request();
+    if (!socket.wait_readable(timeout)) {
+        return false;
+    }
+    std::array<std::uint8_t, Network::discovery_datagram_size + 1> buffer{};
+    const std::optional<Network::UdpSocket::Received> received = socket.receive(buffer);
+    if (!received || received->length != request.size() ||
+        !std::equal(request.begin(), request.end(), buffer.begin())) {
+        return false;
+    }
+    requester = *received;
+    return true;
+}
+
 // Answers one request: every scanner in turn, each datagram after the scanner's delay.
-void answer(Responder& responder, const std::vector<Scanner>& scanners, const sockaddr_in& to) {
+void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
+            const Network::UdpSocket::Received& requester) {
     for (const Scanner& scanner : scanners) {
         const std::vector<std::uint8_t> reply = scanner.reply();
         for (int copy = 0; copy < scanner.copies && stop_requested == 0; ++copy) {
             std::this_thread::sleep_for(scanner.delay);
-            responder.send(reply, to, scanner.source);
+            socket.send_to(reply, requester.sender, requester.sender_port, scanner.source);
         }
     }
 }
 
 // Answers requests until stopped, or until `requests` are answered or `duration` is over
 // (0 for either: no such bound).
-void serve(Responder& responder, const std::vector<Scanner>& scanners, long long requests,
+void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, long long requests,
            std::chrono::seconds duration) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + duration;
@@ -84,11 +106,11 @@ void serve(Responder& responder, const std::vector<Scanner>& scanners, long long
                 return;
             }
         }
-        sockaddr_in requester{};
-        if (responder.wait_for_request(timeout, requester) != Responder::Wait::request) {
+        Network::UdpSocket::Received requester{};
+        if (!wait_for_request(socket, timeout, requester)) {
             continue;
         }
-        answer(responder, scanners, requester);
+        answer(socket, scanners, requester);
         if (requests > 0 && ++answered >= requests) {
             return;
         }
@@ -223,16 +245,19 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    std::optional<Responder> responder =
-        Responder::open(*bind_address, static_cast<std::uint16_t>(port), error);
-    if (!responder) {
-        return fail(error);
+    std::error_code socket_error;
+    std::optional<Network::UdpSocket> socket = Network::UdpSocket::open(socket_error);
+    if (!socket) {
+        return fail("socket: " + socket_error.message());
+    }
+    if (!socket->bind(*bind_address, static_cast<std::uint16_t>(port))) {
+        return fail("bind: " + socket->last_error().message());
     }
     install_stop_handlers();
-    std::cout << responder->port() << std::endl;
+    std::cout << socket->local_port() << std::endl;
     std::cerr << program << ": " << scanners.size() << " scanner(s) answering on "
-              << Network::dotted_address(*bind_address) << ":" << responder->port() << "\n";
+              << Network::dotted_address(*bind_address) << ":" << socket->local_port() << "\n";
 
-    serve(*responder, scanners, requests, std::chrono::seconds(duration));
+    serve(*socket, scanners, requests, std::chrono::seconds(duration));
     return 0;
 }
