@@ -45,20 +45,39 @@ fi
 background+=("$virtual_display_pid")
 export QT_QPA_PLATFORM=xcb
 
-# window_shows PROGRAM TITLE [ARGUMENTS...]: the program's window comes up with that title.
+# window_shows TITLE COMMAND...: the command's window comes up with that title.
 window_shows() {
-    local program=$1 title=$2 pid
-    shift 2
-    "$program" "$@" >"$work/$program.log" 2>&1 &
+    local title=$1 pid
+    shift
+    "$@" >"$work/window.log" 2>&1 &
     pid=$!
     if ! wait_for_window "$title" 30 "$pid" >/dev/null; then
-        fail "$program showed no window titled '$title': $(cat "$work/$program.log")"
+        fail "'$*' showed no window titled '$title': $(cat "$work/window.log")"
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
-window_shows pyl_calculation_tool "PYL Calculation Tool"
-window_shows adapter_lister "Show Net-Adapters"
+window_shows "PYL Calculation Tool" pyl_calculation_tool
+window_shows "Show Net-Adapters" adapter_lister
+
+# The device tools' titles come from the installed language files, which their launchers find.
+if [ -x "$stage/bin/ZenkDeviceManager" ]; then
+    window_shows "Eject USB" ZenkDeviceManager -eject
+    # The device table's first discovery runs in a network namespace without adapters, so it
+    # probes no network.
+    if unshare --net true 2>/dev/null; then
+        window_shows "Vandor VRX Device Tools" unshare --net ZenkDeviceManager
+    else
+        echo "note: no network namespace may be made here; the device table's start is left out"
+    fi
+else
+    echo "note: ZenkDeviceManager is not built; its checks are left out"
+fi
+if [ -x "$stage/bin/VRX410n_Setup" ]; then
+    window_shows "Vandor VRX Device Tools — VRX-USB Setup" VRX410n_Setup
+else
+    echo "note: VRX410n_Setup is not built; its checks are left out"
+fi
 
 for entry in "$stage"/share/applications/*.desktop; do
     if ! output=$(desktop-file-validate "$entry" 2>&1) || [ -n "$output" ]; then
