@@ -79,9 +79,17 @@ else
     echo "note: VRX410n_Setup is not built; its checks are left out"
 fi
 
+# The menu entries validate, start an installed program, and send the device tools to the
+# folder of their files.
 for entry in "$stage"/share/applications/*.desktop; do
     if ! output=$(desktop-file-validate "$entry" 2>&1) || [ -n "$output" ]; then
         fail "desktop-file-validate $(basename "$entry"): $output"
+    fi
+    program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    [ -x "$program" ] || fail "$(basename "$entry") starts '$program', which is not installed"
+    folder=$(sed -n 's/^Path=//p' "$entry")
+    if [ -n "$folder" ] && [ ! -d "$folder/lang" ]; then
+        fail "$(basename "$entry") starts in '$folder', which holds no lang/"
     fi
 done
 
