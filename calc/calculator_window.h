@@ -41,7 +41,7 @@ enum class FieldColor { window, red, fuchsia };         // background of an edit
 enum class IndicatorColor { white, red, green };        // the 360 degree indicator
 
 class CalculatorWindow {
-public:
+  public:
     virtual ~CalculatorWindow() = default;
 
     // Inputs.

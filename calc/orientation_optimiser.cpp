@@ -1,0 +1,81 @@
+#include "calc/orientation_optimiser.h"
+
+#include <algorithm>
+
+#include "calc/calculation_driver.h"
+#include "calc/input_snapshot.h"
+#include "calc/slot_readings.h"
+
+namespace {
+
+// The label angles the slots at these orientations read.
+LabelAngleSet read_angles(std::span<const SlotReadings> slots,
+                          const std::vector<int>& orientations) {
+    LabelAngleSet read;
+    for (std::size_t s = 0; s < orientations.size(); ++s) {
+        read |= slots[s].reads[static_cast<std::size_t>(orientations[s])];
+    }
+    return read;
+}
+
+}  // namespace
+
+OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max_scanners,
+                                         const SearchControl& control) {
+    OrientationProposal proposal;
+    const int most = std::clamp(max_scanners, 1, ::max_scanners);
+    InputSnapshot snapshot(inputs);
+    snapshot.set_scanners(std::vector<int>(static_cast<std::size_t>(most), 0));
+    const CalculationRecords run = do_calculation(snapshot);
+    if (!run.calculated) {
+        proposal.outcome = OrientationProposal::Outcome::input_error;
+        proposal.messages = snapshot.status_messages();
+        return proposal;
+    }
+    const std::vector<SlotReadings> slots = slot_readings(run, most);
+
+    for (int n = 1; n <= most; ++n) {
+        SearchControl pass = control;
+        if (control.progress) {
+            pass.progress = [&control, n, most](double done) {
+                control.progress((n - 1 + done) / most);
+            };
+        }
+        const ToleranceSearch search =
+            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)), pass);
+        if (search.cancelled) {
+            return proposal;
+        }
+        if (search.found) {
+            proposal.outcome = OrientationProposal::Outcome::green;
+            proposal.scanners = n;
+            proposal.orientations = search.orientations;
+            proposal.tolerance = search.tolerance;
+            proposal.covered = circle_label_angles;
+            // The answer must be what an ordinary run shows.
+            InputSnapshot check(inputs);
+            check.set_scanners(proposal.orientations);
+            do_calculation(check);
+            if (check.indicator() != IndicatorColor::green) {
+                proposal.outcome = OrientationProposal::Outcome::unconfirmed;
+            }
+            return proposal;
+        }
+    }
+
+    const CoverageSearch coverage = search_best_coverage(slots, control);
+    if (coverage.cancelled) {
+        return proposal;
+    }
+    proposal.outcome = OrientationProposal::Outcome::nothing_green;
+    proposal.scanners = most;
+    proposal.orientations = coverage.orientations;
+    proposal.covered = coverage.covered;
+    const LabelAngleSet read = read_angles(slots, coverage.orientations);
+    for (int j = 0; j < circle_label_angles; ++j) {
+        if (!read.test(j)) {
+            proposal.unread.push_back(j);
+        }
+    }
+    return proposal;
+}
