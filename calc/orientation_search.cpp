@@ -452,6 +452,20 @@ int mounting_tolerance(std::span<const SlotReadings> slots, std::span<const int>
     }
 }
 
+std::vector<int> pair_tolerances(std::span<const SlotReadings> slots) {
+    assert(slots.size() == 2);
+    const int first_count = static_cast<int>(slots[0].reads.size());
+    const int second_count = static_cast<int>(slots[1].reads.size());
+    std::vector<int> tolerances;
+    tolerances.reserve(static_cast<std::size_t>(first_count * second_count));
+    for (int first = 0; first < first_count; ++first) {
+        for (int second = 0; second < second_count; ++second) {
+            tolerances.push_back(mounting_tolerance(slots, std::array{first, second}));
+        }
+    }
+    return tolerances;
+}
+
 ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
                                         const SearchControl& control) {
     assert(!slots.empty() && slots.size() <= max_slots);

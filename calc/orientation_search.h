@@ -33,6 +33,10 @@ bool gives_green_verdict(std::span<const SlotReadings> slots, std::span<const in
 // the orientations themselves are not green.
 int mounting_tolerance(std::span<const SlotReadings> slots, std::span<const int> orientations);
 
+// The mounting tolerance of every pair of orientations of two slots, -1 where not green;
+// entry first * orientations + second.
+std::vector<int> pair_tolerances(std::span<const SlotReadings> slots);
+
 // How a search runs: on how many threads, whether it is to stop, and how far it has come.
 struct SearchControl {
     int threads = 1;

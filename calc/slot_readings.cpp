@@ -15,16 +15,27 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
         slot.edges.resize(scan_line_orientations);
     }
     // A scanner's flags depend only on its own orientation and mirror speed, so one
-    // computation gives every slot at one orientation.
-    ScannerSetup setup = run.setup;
-    setup.count = slots;
+    // computation gives, at one orientation, every slot of each mirror speed.
+    ScannerSetup setup;
+    std::vector<int> row_of_slot;
+    for (int s = 0; s < slots; ++s) {
+        const double speed = run.setup.mirror_speed[static_cast<std::size_t>(s)];
+        int row = 0;
+        while (row < setup.count && setup.mirror_speed[static_cast<std::size_t>(row)] != speed) {
+            ++row;
+        }
+        if (row == setup.count) {
+            setup.mirror_speed[static_cast<std::size_t>(setup.count++)] = speed;
+        }
+        row_of_slot.push_back(row);
+    }
     for (int o = 0; o < scan_line_orientations; ++o) {
         setup.orientation.fill(o);
         ReadingFieldResult result;
-        result.count = slots;
+        result.count = setup.count;
         calculation.calculate_reading_field(setup, result);
         for (std::size_t s = 0; s < readings.size(); ++s) {
-            const auto& flags = result.read_flags[s];
+            const auto& flags = result.read_flags[static_cast<std::size_t>(row_of_slot[s])];
             LabelAngleSet& reads = readings[s].reads[static_cast<std::size_t>(o)];
             for (int j = 0; j < circle_label_angles; ++j) {
                 if (flags[static_cast<std::size_t>(j)] != 0) {
