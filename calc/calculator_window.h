@@ -35,6 +35,7 @@ enum class CalculatorList {
     fourth_scanner_mirror,
     fifth_scanner_mirror,
 };
+constexpr int calculator_list_count = 10;
 
 enum class MessageColor { window_text, red, fuchsia };  // text colour of the status list
 enum class FieldColor { window, red, fuchsia };         // background of an edit

@@ -15,6 +15,6 @@ class CalculatorDialogs {
     // save_savepicturedialog_: a bitmap file, asking before an existing file is overwritten.
     virtual std::string save_picture_name() = 0;
 
-    // The error box shown when the image cannot be written.
+    // The error box shown when the settings or the image cannot be written.
     virtual void show_write_error(const std::string& message) = 0;
 };

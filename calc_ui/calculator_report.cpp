@@ -21,6 +21,19 @@ constexpr std::array<const char*, calculator_edit_count> edit_names = {
     "fifth_scanner_orientation_edit_",
 };
 
+constexpr std::array<const char*, calculator_list_count> list_names = {
+    "code_type_combobox_",
+    "print_ratio_combobox_",
+    "read_reliability_combobox_",
+    "scanner_type_combobox_",
+    "scanner_number_combobox_",
+    "first_scanner_mirror_combobox_",
+    "second_scanner_mirror_combobox_",
+    "third_scanner_mirror_combobox_",
+    "fourth_scanner_mirror_combobox_",
+    "fifth_scanner_mirror_combobox_",
+};
+
 std::string_view color_name(MessageColor color) {
     switch (color) {
         case MessageColor::red:
@@ -103,6 +116,20 @@ std::string report_json(const CalculatorReport& report) {
         out += ": ";
         add_string(out, color_name(report.field_colors[i]));
     }
+    out += "},\n \"inputs\": {\"scanner_radiogroup_\": " + std::to_string(report.scanner_line);
+    for (int i = 0; i < calculator_edit_count; ++i) {
+        out += ", ";
+        add_string(out, edit_names[i]);
+        out += ": ";
+        add_string(out, report.edit_texts[i]);
+    }
+    for (int i = 0; i < calculator_list_count; ++i) {
+        out += ", ";
+        add_string(out, list_names[i]);
+        out += ": " + std::to_string(report.list_positions[i]);
+    }
+    out += ", \"low_bar_height_checkbox_\": ";
+    out += report.low_bar_height ? "true" : "false";
     out += "},\n \"report\": ";
     add_lines(out, report.report);
     out += ",\n \"read_flags\": [";

@@ -15,6 +15,11 @@ struct CalculatorReport {
     IndicatorColor indicator = IndicatorColor::white;
     std::array<FieldColor, calculator_edit_count> field_colors{};  // by CalculatorEdit
     std::vector<std::string> report;
+    // The inputs of the last run.
+    std::array<std::string, calculator_edit_count> edit_texts;  // by CalculatorEdit
+    std::array<int, calculator_list_count> list_positions{};    // by CalculatorList
+    int scanner_line = 0;
+    bool low_bar_height = false;
     ReadingFieldResult result;  // of the last run
     ReadingAreas areas{};       // of the last run
 };

@@ -1,5 +1,52 @@
 #include "calc_ui/command_line.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace {
+
+// An option with a file name: where the parsed line keeps it.
+struct FileOption {
+    const char* name;
+    std::string CommandLine::*value;
+};
+constexpr FileOption file_options[] = {
+    {"--report", &CommandLine::settings_file},
+    {"--image", &CommandLine::image_file},
+};
+
+// An option without a value.
+struct FlagOption {
+    const char* name;
+    bool CommandLine::*value;
+};
+constexpr FlagOption flag_options[] = {
+    {"--json", &CommandLine::json},
+};
+
+std::optional<ChartImageFormat> image_format_of(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string extension = name.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".bmp") {
+        return ChartImageFormat::bmp;
+    }
+    if (extension == ".png") {
+        return ChartImageFormat::png;
+    }
+    if (extension == ".jpg") {
+        return ChartImageFormat::jpg;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     CommandLine line;
     const auto usage_error = [&line](std::string error) {
@@ -7,8 +54,6 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
         line.error = std::move(error);
         return line;
     };
-    bool json = false;
-    bool image = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -19,33 +64,52 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
             line.mode = CommandLine::Mode::version;
             return line;
         }
-        if (argument == "--json") {
-            json = true;
-        } else if (argument == "--report" || argument == "--image") {
-            if (i + 1 == arguments.size()) {
-                return usage_error(argument + " needs a file name");
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const auto flag = std::find_if(std::begin(flag_options), std::end(flag_options),
+                                       [&](const FlagOption& o) { return name == o.name; });
+        if (flag != std::end(flag_options)) {
+            if (equals != std::string::npos) {
+                return usage_error(name + ": takes no value");
             }
-            std::string& target = argument == "--report" ? line.settings_file : line.image_file;
-            if (!target.empty()) {
-                return usage_error(argument + " is given twice");
-            }
+            line.*flag->value = true;
+            continue;
+        }
+        const auto file = std::find_if(std::begin(file_options), std::end(file_options),
+                                       [&](const FileOption& o) { return name == o.name; });
+        if (file == std::end(file_options)) {
+            return usage_error(argument.starts_with('-')
+                                   ? argument + ": unknown option"
+                                   : "unexpected argument '" + argument + "'");
+        }
+        std::string& target = line.*file->value;
+        if (!target.empty()) {
+            return usage_error(name + ": is given twice");
+        }
+        if (equals != std::string::npos) {
+            target = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
             target = arguments[++i];
-            if (target.empty()) {
-                return usage_error(argument + " needs a file name");
-            }
-            image = image || argument == "--image";
-        } else {
-            return usage_error("unknown argument '" + argument + "'");
+        }
+        if (target.empty()) {
+            return usage_error(name + ": needs a file name");
         }
     }
+    if (!line.image_file.empty()) {
+        const std::optional<ChartImageFormat> format = image_format_of(line.image_file);
+        if (!format) {
+            return usage_error("--image: '" + line.image_file +
+                               "' does not end in .bmp, .png or .jpg");
+        }
+        line.image_format = *format;
+    }
     if (line.settings_file.empty()) {
-        if (json || image) {
+        if (line.json || !line.image_file.empty()) {
             return usage_error("--json and --image need --report");
         }
         return line;
     }
     line.mode = CommandLine::Mode::report;
-    line.json = json;
     return line;
 }
 
@@ -58,11 +122,13 @@ std::string usage_text() {
            "                 the settings file FILE as Load Settings does and print the status\n"
            "                 messages, then the scanner report\n"
            "  --json         print the final state as one JSON object instead\n"
-           "  --image OUT    also save the chart as Save Image does (BMP; PNG when OUT ends\n"
-           "                 in .png)\n"
+           "  --image OUT    also save the chart as Save Image does, as BMP, PNG or JPEG by the\n"
+           "                 extension of OUT (.bmp, .png, .jpg)\n"
            "  --help         show this help\n"
            "  --version      show the version\n"
            "\n"
-           "Exit status: 0 the file was loaded, 2 the file was refused, 1 wrong arguments,\n"
+           "A value may also follow its option after '=' (--report=FILE).\n"
+           "\n"
+           "Exit status: 0 the file was loaded, 1 wrong arguments, 2 the file was refused,\n"
            "3 the report or the image could not be written.\n";
 }

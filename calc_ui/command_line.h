@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// How --image writes the chart, chosen by the file's extension.
+enum class ChartImageFormat { bmp, png, jpg };
+
 // The calculator's command line: no arguments open the window; --report runs it headless.
 struct CommandLine {
     enum class Mode { window, report, help, version, usage_error };
@@ -10,10 +13,12 @@ struct CommandLine {
     std::string settings_file;  // --report FILE
     bool json = false;          // --json
     std::string image_file;     // --image OUT
-    std::string error;          // what was wrong, for a usage error
+    ChartImageFormat image_format = ChartImageFormat::bmp;
+    std::string error;  // what was wrong, for a usage error
 };
 
-// The arguments after the program name.
+// The arguments after the program name. An option's value follows it as the next argument or
+// after "=" ("--report FILE", "--report=FILE").
 CommandLine parse_command_line(const std::vector<std::string>& arguments);
 
 std::string usage_text();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,37 +13,48 @@
 #include "calc_ui/reading_field_form.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
+#include "platform/file_access.h"
+#include "support/command_line_convention.h"
 
 namespace {
 
-constexpr const char* version_text = "pyl_calculation_tool 3.0.0\n";
+constexpr const char* program = "pyl_calculation_tool";
 
-bool ends_with_png(const std::string& name) {
-    if (name.size() < 4) {
-        return false;
+const char* qt_image_format(ChartImageFormat format) {
+    switch (format) {
+        case ChartImageFormat::png:
+            return "PNG";
+        case ChartImageFormat::jpg:
+            return "JPG";
+        case ChartImageFormat::bmp:
+            break;
     }
-    std::string end = name.substr(name.size() - 4);
-    for (char& c : end) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return end == ".png";
+    return "BMP";
 }
 
 // The window hidden: its defaults and first run, then the settings file, then its state.
 int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::Shell& links) {
     TForm1 form(dialogs, links);
     const bool loaded = form.load_settings_file(line.settings_file);
+    if (!loaded) {
+        // The status messages say that the file was refused; a script also learns why it
+        // could not be opened, when that was the cause.
+        if (const std::optional<std::string> reason =
+                platform::unreadable_reason(line.settings_file)) {
+            std::cerr << program << ": cannot open " << line.settings_file << ": " << *reason
+                      << "\n";
+        }
+    }
     const CalculatorReport report = form.report(loaded);
     std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;
     // A report that did not reach its reader (a full disk, a closed pipe) is a failure.
     const bool printed = static_cast<bool>(std::cout);
     if (!printed) {
-        std::cerr << "pyl_calculation_tool: cannot write the report\n";
+        std::cerr << program << ": cannot write the report\n";
     }
     if (!line.image_file.empty()) {
-        const char* format = ends_with_png(line.image_file) ? "PNG" : "BMP";
-        if (!form.save_chart_image(line.image_file, format)) {
-            std::cerr << "pyl_calculation_tool: cannot write " << line.image_file << "\n";
+        if (!form.save_chart_image(line.image_file, qt_image_format(line.image_format))) {
+            std::cerr << program << ": cannot write " << line.image_file << "\n";
             return 3;
         }
     }
@@ -61,11 +73,11 @@ int main(int argc, char* argv[]) {
             std::cout << usage_text();
             return 0;
         case CommandLine::Mode::version:
-            std::cout << version_text;
+            std::cout << version_line(program);
             return 0;
         case CommandLine::Mode::usage_error:
-            std::cerr << "pyl_calculation_tool: " << line.error << "\n\n" << usage_text();
-            return 1;
+            std::cerr << program << ": " << line.error << "\n\n" << usage_text();
+            return wrong_arguments_status;
         case CommandLine::Mode::report:
             // The report needs no display.
             qputenv("QT_QPA_PLATFORM", "offscreen");

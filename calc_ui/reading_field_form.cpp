@@ -20,6 +20,7 @@
 #include "calc_ui/settings_file.h"
 #include "calc_ui/signal_shape.h"
 #include "platform/shell.h"
+#include "support/build_info.h"
 #include "ui_reading_field_form.h"
 
 namespace {
@@ -156,6 +157,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     ui_->status_message_memo_->clear();
     ui_->output_message_memo_->clear();
     ui_->copyright_label_->setText(QStringLiteral("© 2026 Vandor. All rights reserved."));
+    ui_->version_label_->setText(QStringLiteral("version ") + product_version);
 
     connect_handlers();
     setting_of_default_settings();
@@ -459,8 +461,12 @@ void TForm1::save_button_Click() {
     }
     s.low_bar_height = low_bar_height_checked();
     s.scanner_line = scanner_line();
-    // A file that cannot be written is left alone without a message.
-    save_settings_file(path, s);
+    // A file that cannot be written is left as it was; the user learns why.
+    std::error_code error;
+    if (!save_settings_file(path, s, error)) {
+        dialogs_.show_write_error("Cannot write the settings file " + path + ": " +
+                                  error.message() + ".");
+    }
 }
 
 void TForm1::load_button_Click() {
@@ -491,7 +497,7 @@ void TForm1::save_graph_button_Click() {
 }
 
 void TForm1::copyright_label_Click() {
-    links_.open(VANDOR_WEB_ADDRESS);
+    links_.open(maker_web_address);
 }
 
 void TForm1::vandor_image_Click() {
@@ -744,6 +750,14 @@ CalculatorReport TForm1::report(bool loaded) const {
     r.indicator = indicator_;
     r.field_colors = field_colors_;
     r.report = lines_of(ui_->output_message_memo_);
+    for (int i = 0; i < calculator_edit_count; ++i) {
+        r.edit_texts[i] = edit_text(static_cast<CalculatorEdit>(i));
+    }
+    for (int i = 0; i < calculator_list_count; ++i) {
+        r.list_positions[i] = list_position(static_cast<CalculatorList>(i));
+    }
+    r.scanner_line = scanner_line();
+    r.low_bar_height = low_bar_height_checked();
     r.result = last_run_.result;
     r.areas = last_run_.areas;
     return r;

@@ -56,8 +56,9 @@ std::string settings_file_text(const SettingsToSave& s) {
     return text;
 }
 
-bool save_settings_file(const std::string& path, const SettingsToSave& settings) {
-    return platform::write_file_atomically(path, settings_file_text(settings));
+bool save_settings_file(const std::string& path, const SettingsToSave& settings,
+                        std::error_code& error) {
+    return platform::write_file_atomically(path, settings_file_text(settings), error);
 }
 
 namespace {

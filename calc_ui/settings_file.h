@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "calc/calculation_records.h"
 
@@ -35,8 +36,9 @@ struct SettingsToSave {
 std::string settings_file_text(const SettingsToSave& settings);
 
 // Writes the file so that the old file stays whole until the new one is complete; false when
-// it cannot be written (nothing is then changed).
-bool save_settings_file(const std::string& path, const SettingsToSave& settings);
+// it cannot be written (nothing is then changed), with the system's reason in `error`.
+bool save_settings_file(const std::string& path, const SettingsToSave& settings,
+                        std::error_code& error);
 
 // What a load reads back: numbers where the file holds field texts.
 struct LoadedSettings {

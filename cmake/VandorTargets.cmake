@@ -14,6 +14,8 @@ function(vandor_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     vandor_warnings(${name})
+    # Tests include their shared helpers by the path from the repository root.
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     # One value per property: a list would be split on its way through test discovery.
     set(gui_environment "")

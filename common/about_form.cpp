@@ -4,6 +4,7 @@
 
 #include "common/about_text.h"
 #include "common/language_manager.h"
+#include "support/build_info.h"
 #include "ui_about_form.h"
 
 namespace {
@@ -37,7 +38,7 @@ void TAboutForm::show_about(unsigned revision, const std::string& title) {
 }
 
 void TAboutForm::about_company_label_Click() {
-    shell_.open(VANDOR_WEB_ADDRESS);
+    shell_.open(maker_web_address);
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {

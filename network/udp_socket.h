@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <system_error>
 
 namespace Network {
 
-// A datagram socket of the discovery: unbound, IPv4, closed when the object goes away.
+// An IPv4 datagram socket, closed when the object goes away: unbound for the discovery, bound to
+// a port for the simulator. Addresses are in network byte order, ports in host byte order. An
+// operation that fails returns false (or nothing) and leaves the system's reason in last_error.
 class UdpSocket {
   public:
-    // A new socket, or nothing when the system refuses one.
+    // A new socket, or nothing (with the reason in `error`) when the system refuses one.
+    static std::optional<UdpSocket> open(std::error_code& error);
     static std::optional<UdpSocket> open();
 
     UdpSocket(UdpSocket&& other) noexcept;
@@ -20,30 +24,47 @@ class UdpSocket {
     UdpSocket& operator=(const UdpSocket&) = delete;
     ~UdpSocket();
 
+    // Listens on address:port (port 0 picks a free one), sharing the port with other sockets
+    // that ask for it as well. With INADDR_ANY the broadcasts of every network reaching this host
+    // arrive.
+    bool bind(std::uint32_t address, std::uint16_t port);
+    // The port the socket is bound to; 0 when it is not.
+    std::uint16_t local_port() const;
+
     bool enable_broadcast();
 
     // Asks for a receive buffer of `bytes` (beyond the system's limit when the process may)
     // and returns the size the system granted.
     int set_receive_buffer(int bytes);
 
-    // One datagram to address:port (address in network byte order).
-    bool send_to(std::span<const std::uint8_t> datagram, std::uint32_t address, std::uint16_t port);
+    // One datagram to address:port, sent from the local address `source` when one is given.
+    bool send_to(std::span<const std::uint8_t> datagram, std::uint32_t address, std::uint16_t port,
+                 std::optional<std::uint32_t> source = std::nullopt);
 
-    // Waits until a datagram can be received; false on timeout or error.
+    // Waits until a datagram can be received; false on timeout, on a signal or on an error. A
+    // negative timeout waits without end.
     bool wait_readable(std::chrono::milliseconds timeout);
 
     struct Received {
-        std::size_t length;    // bytes received into the buffer
-        std::uint32_t sender;  // source address, network byte order
+        std::size_t length;         // bytes received into the buffer
+        std::uint32_t sender;       // source address
+        std::uint16_t sender_port;  // source port
     };
     // One datagram into buffer, or nothing on a receive error. A datagram longer than the
     // buffer is cut to it.
     std::optional<Received> receive(std::span<std::uint8_t> buffer);
 
+    // Why the last operation that failed failed.
+    std::error_code last_error() const { return last_error_; }
+
   private:
     explicit UdpSocket(int descriptor) : descriptor_(descriptor) {}
 
+    // false, with errno kept as the last error.
+    bool failed();
+
     int descriptor_;
+    std::error_code last_error_;
 };
 
 }  // namespace Network

@@ -66,64 +66,84 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
     // duplicate.
     std::uint32_t next_id = 0;
 
+    // Diagnostics go to the observer, or nowhere.
+    DiscoveryObserver no_observer;
+    DiscoveryObserver& observer = observer_ != nullptr ? *observer_ : no_observer;
+    using Step = DiscoveryObserver::RequestStep;
+
     const std::optional<std::vector<platform::NetworkAdapter>> adapters = adapters_.adapters();
     if (!adapters) {
+        observer.adapters_unavailable();
         return;
     }
     const DiscoveryDatagram request = build_discovery_request();
     for (const platform::NetworkAdapter& adapter : *adapters) {
         if (!passes_filter(adapter.description, adapter_filter)) {
+            observer.adapter_filtered_out(adapter);
             continue;
         }
         const std::uint32_t address = ntohl(address_from_text(adapter.ip_address));
-        const std::uint32_t destination = all_networks ? 0xFFFFFFFFu : (address | 0xFFu);
+        const std::uint32_t destination = htonl(all_networks ? 0xFFFFFFFFu : (address | 0xFFu));
 
-        std::optional<UdpSocket> socket = UdpSocket::open();
-        if (!socket || !socket->enable_broadcast()) {
+        std::error_code error;
+        std::optional<UdpSocket> socket = UdpSocket::open(error);
+        if (!socket) {
+            observer.request_failed(adapter, destination, Step::open_socket, error);
+            continue;
+        }
+        if (!socket->enable_broadcast()) {
+            observer.request_failed(adapter, destination, Step::enable_broadcast,
+                                    socket->last_error());
             continue;
         }
         socket->set_receive_buffer(receive_buffer_bytes);
-        if (!socket->send_to(request, htonl(destination), settings_.port)) {
+        if (!socket->send_to(request, destination, settings_.port)) {
+            observer.request_failed(adapter, destination, Step::send, socket->last_error());
             continue;
         }
-        receive_replies(*socket, next_id, stop_at_first);
+        observer.adapter_probed(adapter, destination,
+                                receive_replies(*socket, next_id, stop_at_first));
         if (stop_at_first) {
             return;  // after the first adapter probed, found or not
         }
     }
 }
 
-void ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t& next_id,
-                                        bool stop_at_first) {
+ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t& next_id,
+                                               bool stop_at_first) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + settings_.adapter_limit;
     // One byte more than a reply, so that a longer datagram shows by its length.
     std::array<std::uint8_t, discovery_datagram_size + 1> buffer{};
+    ProbeCounts counts;
     for (;;) {
         const Clock::duration left = end - Clock::now();
         if (left <= Clock::duration::zero()) {
-            return;
+            return counts;
         }
         const auto wait = std::min(std::chrono::ceil<std::chrono::milliseconds>(left), reply_wait);
         if (!socket.wait_readable(wait)) {
-            return;
+            return counts;
         }
         const std::optional<UdpSocket::Received> received = socket.receive(buffer);
         if (!received) {
             continue;
         }
+        ++counts.datagrams;
         std::optional<DeviceValues> values =
             parse_discovery_reply(std::span(buffer).first(received->length), received->sender);
         if (!values) {
+            ++counts.malformed;
             continue;
         }
         ZenkDevice device(next_id++, std::move(*values), *this);
         if (known_devices_.contains(&device)) {
+            ++counts.duplicates;
             continue;
         }
         known_devices_.insert(&devices_.emplace_back(std::move(device)));
         if (stop_at_first) {
-            return;
+            return counts;
         }
     }
 }

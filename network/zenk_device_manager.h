@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "network/discovery_datagrams.h"
+#include "network/discovery_observer.h"
 #include "network/zenk_device.h"
 #include "platform/network_adapters.h"
 #include "platform/registry.h"
@@ -55,6 +56,10 @@ class ZenkDeviceManager {
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 
+    // Runs after this one report to the observer (nullptr: to none). The observer must outlive
+    // the runs; it changes nothing in them.
+    void set_observer(DiscoveryObserver* observer) { observer_ = observer; }
+
     // The result of the last run, in the order found.
     const std::deque<ZenkDevice>& devices() const { return devices_; }
 
@@ -67,8 +72,9 @@ class ZenkDeviceManager {
 
   private:
     // Collects the replies arriving on one adapter's socket until none comes for half a
-    // second, the adapter's time limit is reached, or (with stop_at_first) one device is new.
-    void receive_replies(UdpSocket& socket, std::uint32_t& next_id, bool stop_at_first);
+    // second, the adapter's time limit is reached, or (with stop_at_first) one device is new;
+    // gives what arrived.
+    ProbeCounts receive_replies(UdpSocket& socket, std::uint32_t& next_id, bool stop_at_first);
 
     struct SameDeviceHash {
         std::size_t operator()(const ZenkDevice* d) const { return same_device_hash(*d); }
@@ -86,6 +92,7 @@ class ZenkDeviceManager {
     std::unordered_set<const ZenkDevice*, SameDeviceHash, SameDevice> known_devices_;
     std::vector<std::uint32_t> bypassed_addresses_;
     std::unique_ptr<platform::Registry> registry_;
+    DiscoveryObserver* observer_ = nullptr;
 
     static ZenkDeviceManager* current_;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -11,5 +12,9 @@ namespace platform {
 // mode the umask allows; an existing file keeps its mode. A path that is a symbolic link replaces
 // the file the link names, and the link stays.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents);
+
+// The same; on failure `error` holds the system's reason.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view contents,
+                           std::error_code& error);
 
 }  // namespace platform

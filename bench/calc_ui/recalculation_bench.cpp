@@ -12,6 +12,7 @@
 #include "calc_ui/calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "platform/recording_shell.h"
+#include "tests/support/gui_application.h"
 
 namespace {
 
@@ -23,13 +24,10 @@ class NoDialogs : public CalculatorDialogs {
     void show_write_error(const std::string&) override {}
 };
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_calc_ui_recalculation";
-    static char* argv[] = {name, nullptr};
+// The one application object, on Qt's offscreen platform.
+void offscreen_application() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    test_application();
 }
 
 // The window as it opens: defaults, two scanners, shown.
@@ -45,7 +43,7 @@ struct Window {
 
 // One run: the driver, the chart's new series, and the pending events that lay them out.
 void BM_RecalculationWithChartUpdate(benchmark::State& state) {
-    application();
+    offscreen_application();
     Window window;
     for (auto _ : state) {
         window.form.calculation_button_Click();
@@ -56,7 +54,7 @@ BENCHMARK(BM_RecalculationWithChartUpdate)->Unit(benchmark::kMillisecond)->UseRe
 
 // The same, and the chart painted as the screen shows it.
 void BM_RecalculationAndChartPaint(benchmark::State& state) {
-    application();
+    offscreen_application();
     Window window;
     auto* chart = window.form.findChild<QChartView*>("graph_");
     QImage image(chart->size(), QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 
 #include "adapter_lister/adapter_list_text.h"
 #include "platform/fixed_network_adapters.h"
+#include "tests/support/gui_application.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ class AdapterListerWindow : public ::testing::Test {
 
     QString list() const { return QString::fromStdString(adapter_list_text(adapters_)); }
 
-    int argc_ = 1;
-    char name_[16] = "adapter_lister";
-    char* argv_[1] = {name_};
-    QApplication application_{argc_, argv_};
+    QApplication& application_ = test_application();  // made before the window needs it
     // The description comes from outside: it must show as text, not markup.
     platform::FixedNetworkAdapters adapters_{{{"<b>USB</b> adapter", "10.0.0.2", "255.255.255.0"}}};
     TMainForm window_{adapters_};

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "calc_ui/signal_shape.h"
+#include "support/build_info.h"
 #include "tests/calc_ui/window_fixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(CalculatorForm, OpensOnVrx410FTypeWithTwoScannersAndACompletedRun) {
     EXPECT_EQ(report.report.front(), "Corresponding data of scanner 1:");
     EXPECT_EQ(report.indicator, IndicatorColor::green);
     EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(0, 128, 0));  // green, not lime
-    EXPECT_EQ(find<QLabel>("version_label_")->text(), "version 3.0.0");
+    EXPECT_EQ(find<QLabel>("version_label_")->text(), QString("version ") + product_version);
 }
 
 struct SwitchCase {

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/build_info.h"
 #include "tests/calc_ui/window_fixture.h"
+#include "tests/support/temp_folder.h"
 
 class LayoutAndExport : public WindowTest {
   protected:
@@ -53,9 +55,8 @@ TEST_F(LayoutAndExport, SmallerWindowKeepsTheDesignPlaces) {
 
 TEST_F(LayoutAndExport, SaveImageWritesABmpOfTheChartAtItsOnScreenSize) {
     resize_to(900, 800);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("calc_ui_chart_" + std::to_string(::getpid()) + ".bmp"))
-                                 .string();
+    const TempFolder folder;
+    const std::string path = (folder.path() / "chart.bmp").string();
     dialogs.picture_to_save = path;
     QTest::mouseClick(find<QPushButton>("save_graph_button_"), Qt::LeftButton);
     std::ifstream file(path, std::ios::binary);
@@ -67,7 +68,6 @@ TEST_F(LayoutAndExport, SaveImageWritesABmpOfTheChartAtItsOnScreenSize) {
     EXPECT_EQ(image.size(), QSize(550, 498));
     // The picture is the chart: its plot area is drawn, not a blank.
     EXPECT_GT(image.convertToFormat(QImage::Format_Indexed8).colorCount(), 2);
-    std::filesystem::remove(path);
     EXPECT_TRUE(dialogs.errors.empty());
 
     dialogs.picture_to_save = "/nonexistent/folder/chart.bmp";
@@ -82,5 +82,5 @@ TEST_F(LayoutAndExport, CopyrightLineAndLogoOpenTheMakersWebSite) {
     EXPECT_EQ(copyright->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(copyright, Qt::LeftButton);
     QTest::mouseClick(find<QLabel>("vandor_image_"), Qt::LeftButton);
-    EXPECT_EQ(links.opened, (std::vector<std::string>{VANDOR_WEB_ADDRESS, VANDOR_WEB_ADDRESS}));
+    EXPECT_EQ(links.opened, (std::vector<std::string>{maker_web_address, maker_web_address}));
 }

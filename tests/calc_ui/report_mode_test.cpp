@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -36,21 +37,14 @@ ProgramRun run(const QStringList& arguments, const QString& output_file = {}) {
 
 class ReportMode : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("calc_ui_report_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     QString file(const char* name, const std::string& text) {
-        const auto path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return QString::fromStdString(path.string());
+        return QString::fromStdString(folder_.write(name, text).string());
     }
-    QString path(const char* name) { return QString::fromStdString((folder_ / name).string()); }
+    QString path(const char* name) {
+        return QString::fromStdString((folder_.path() / name).string());
+    }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 const std::string one_scanner_file =
@@ -77,8 +71,19 @@ TEST_F(ReportMode, ValidFileGivesTheFinalStateAsJson) {
     const QJsonObject state = QJsonDocument::fromJson(r.out, &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
     EXPECT_EQ(state.keys(),
-              (QStringList{"field_colors", "indicator", "loaded", "read_flags", "reading_areas",
-                           "report", "status_color", "status_messages"}));
+              (QStringList{"field_colors", "indicator", "inputs", "loaded", "read_flags",
+                           "reading_areas", "report", "status_color", "status_messages"}));
+    // The inputs the run used: field texts as the load wrote them, list positions.
+    const QJsonObject inputs = state["inputs"].toObject();
+    EXPECT_EQ(inputs.size(), 23);
+    EXPECT_EQ(inputs["scanner_radiogroup_"].toInt(), 1);
+    EXPECT_EQ(inputs["speed_edit_"].toString(), "1");
+    EXPECT_EQ(inputs["first_scanner_orientation_edit_"].toString(), "30");
+    EXPECT_EQ(inputs["scanner_type_combobox_"].toInt(), 2);
+    EXPECT_EQ(inputs["scanner_number_combobox_"].toInt(), 0);
+    EXPECT_EQ(inputs["read_reliability_combobox_"].toInt(), 2);
+    EXPECT_EQ(inputs["fifth_scanner_mirror_combobox_"].toInt(), 0);
+    EXPECT_TRUE(inputs["low_bar_height_checkbox_"].toBool());
     EXPECT_TRUE(state["loaded"].toBool());
     const QStringList status = strings(state["status_messages"]);
     ASSERT_GE(status.size(), 3);
@@ -126,26 +131,34 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
     EXPECT_EQ(strings(state["report"]).size(), 16);
     EXPECT_EQ(state["indicator"].toString(), "green");
 
+    // A file that cannot be opened: the designed message, and the reason for a script.
     const ProgramRun text = run({"--report", path("missing.txt")});
     EXPECT_EQ(text.exit_code, 2);
     EXPECT_TRUE(
         text.out.startsWith("Error: File has not a valid structure!\n\n"
                             "Corresponding data of scanner 1:\n"))
         << text.out.toStdString();
+    EXPECT_TRUE(text.err.contains(("pyl_calculation_tool: cannot open " + path("missing.txt") +
+                                   ": No such file or directory\n")
+                                      .toUtf8()))
+        << text.err.toStdString();
+    // A file that opens but is refused has no reason to give.
+    EXPECT_FALSE(r.err.contains("cannot open")) << r.err.toStdString();
 }
 
-TEST_F(ReportMode, ImageIsWrittenAsBmpOrPng) {
+TEST_F(ReportMode, ImageFormatFollowsTheExtension) {
     const QString settings = file("one.txt", one_scanner_file);
-    ASSERT_EQ(run({"--report", settings, "--image", path("chart.bmp")}).exit_code, 0);
-    ASSERT_EQ(run({"--report", settings, "--image", path("chart.png")}).exit_code, 0);
-    std::ifstream bmp(folder_ / "chart.bmp", std::ios::binary);
-    std::ifstream png(folder_ / "chart.png", std::ios::binary);
-    char bmp_magic[2] = {};
-    char png_magic[4] = {};
-    bmp.read(bmp_magic, 2);
-    png.read(png_magic, 4);
-    EXPECT_EQ(std::string(bmp_magic, 2), "BM");
-    EXPECT_EQ(std::string(png_magic + 1, 3), "PNG");
+    const struct {
+        const char* name;
+        std::string magic;
+    } images[] = {{"chart.bmp", "BM"}, {"chart.png", "\x89PNG"}, {"chart.JPG", "\xFF\xD8\xFF"}};
+    for (const auto& image : images) {
+        // Both forms of an option's value: --image OUT and --report=FILE.
+        ASSERT_EQ(run({"--report=" + settings, "--image", path(image.name)}).exit_code, 0)
+            << image.name;
+        EXPECT_EQ(read_file(folder_.path() / image.name).substr(0, image.magic.size()), image.magic)
+            << image.name;
+    }
 
     // The hidden window's chart is laid out and drawn: grid and scan field are in the picture.
     const QImage chart(path("chart.png"));
@@ -182,7 +195,7 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
     const Case cases[] = {
         {{"--json"}, 1, "Usage: pyl_calculation_tool"},
         {{"--report"}, 1, "Usage: pyl_calculation_tool"},
-        {{"--bogus"}, 1, "unknown argument '--bogus'"},
+        {{"--bogus"}, 1, "--bogus: unknown option"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
         {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
     };

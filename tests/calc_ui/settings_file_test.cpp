@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 const std::string defaults_file =
@@ -52,11 +54,6 @@ std::string with(const std::string& from, const std::string& to) {
 std::string cut_after(const std::string& line_start) {
     const std::size_t at = defaults_file.find(line_start);
     return defaults_file.substr(0, defaults_file.find("\r\n", at) + 2);
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const std::string not_valid = "Error: File has not a valid structure!";
@@ -191,49 +188,44 @@ TEST(SettingsFileReading, ReadsOnlyAsFarAsTheItemsNeedSoAnEndlessFileIsRefused) 
 
 class SettingsFileSave : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("settings_save_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(folder_);
-    }
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(SettingsFileSave, ReplacesTheFileWholeAndLeavesNothingElseBehind) {
-    const auto path = folder_ / "settings.txt";
-    std::ofstream(path) << "old contents";
-    ASSERT_TRUE(save_settings_file(path.string(), default_settings()));
+    const auto path = folder_.write("settings.txt", "old contents");
+    std::error_code error;
+    ASSERT_TRUE(save_settings_file(path.string(), default_settings(), error)) << error.message();
     EXPECT_EQ(read_file(path), defaults_file);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
     EXPECT_TRUE(read_settings_file(path.string()).valid);
 }
 
 TEST_F(SettingsFileSave, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
-    const auto target = folder_ / "shared.txt";
-    const auto link = folder_ / "settings.txt";
-    std::ofstream(target) << "old contents";
+    const auto target = folder_.write("shared.txt", "old contents");
+    const auto link = folder_.path() / "settings.txt";
     std::filesystem::create_symlink(target, link);
-    ASSERT_TRUE(save_settings_file(link.string(), default_settings()));
+    std::error_code error;
+    ASSERT_TRUE(save_settings_file(link.string(), default_settings(), error)) << error.message();
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(read_file(target), defaults_file);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 2);
 }
 
-TEST_F(SettingsFileSave, AFileThatCannotBeWrittenKeepsItsOldContents) {
+TEST_F(SettingsFileSave, AFileThatCannotBeWrittenKeepsItsOldContentsAndGivesTheReason) {
+    std::error_code error;
+    EXPECT_FALSE(save_settings_file((folder_.path() / "missing" / "s.txt").string(),
+                                    default_settings(), error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory) << error.message();
+    const auto folder = folder_.path() / "a folder";
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(save_settings_file(folder.string(), default_settings(), error));
+    EXPECT_EQ(error, std::errc::is_a_directory) << error.message();
     if (::geteuid() == 0) {
-        // root writes whatever the permissions say; only the missing folder can be shown.
-        EXPECT_FALSE(
-            save_settings_file((folder_ / "missing" / "s.txt").string(), default_settings()));
-        return;
+        return;  // root writes whatever the permissions say
     }
-    const auto path = folder_ / "settings.txt";
-    std::ofstream(path) << "old contents";
+    const auto path = folder_.write("settings.txt", "old contents");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    EXPECT_FALSE(save_settings_file(path.string(), default_settings()));
+    EXPECT_FALSE(save_settings_file(path.string(), default_settings(), error));
+    EXPECT_EQ(error, std::errc::permission_denied) << error.message();
     EXPECT_EQ(read_file(path), "old contents");
 }

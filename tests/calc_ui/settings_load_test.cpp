@@ -7,16 +7,10 @@
 #include <fstream>
 
 #include "tests/calc_ui/window_fixture.h"
+#include "tests/support/temp_folder.h"
 
 class SettingsLoad : public WindowTest {
   protected:
-    void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("calc_ui_settings_" + std::to_string(::getpid()) + ".txt"))
-                    .string();
-    }
-    void TearDown() override { std::filesystem::remove(path_); }
-
     void write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
     void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void load(const std::string& text) {
@@ -44,7 +38,8 @@ class SettingsLoad : public WindowTest {
         return all;
     }
 
-    std::string path_;
+    TempFolder folder_;
+    std::string path_ = (folder_.path() / "settings.txt").string();
 };
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 #include "calc_ui/calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "platform/recording_shell.h"
+#include "tests/support/gui_application.h"
 
 // Answers the window's file dialogs with names the test sets; empty means cancel.
 class AnsweringDialogs : public CalculatorDialogs {
@@ -31,14 +31,7 @@ class AnsweringDialogs : public CalculatorDialogs {
 // The real window, its dialogs answered and its links recorded.
 class WindowTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "calc_ui_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test_application(); }
 
     template <class Control>
     Control* find(const char* name) {

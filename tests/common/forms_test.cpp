@@ -23,20 +23,12 @@
 #include "platform/memory_internet_settings.h"
 #include "platform/memory_registry.h"
 #include "platform/recording_shell.h"
+#include "support/build_info.h"
+#include "tests/support/gui_application.h"
 
 namespace {
 
 using platform::RegistryValue;
-
-// One application for the whole run; it is left to the end of the process, as destroying it
-// among the static objects at exit is not safe.
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "test_common_forms";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 std::string plain(const QString& text) {
     return text.toStdString();
@@ -44,8 +36,8 @@ std::string plain(const QString& text) {
 
 // Runs the action once the dialog is up in its modal loop.
 void when_shown(QDialog& dialog, std::function<void()> action) {
-    QTimer::singleShot(0, &dialog, [&dialog, action] {
-        ASSERT_TRUE(dialog.isVisible());
+    when_modal_shown([&dialog, action](QWidget& modal) {
+        ASSERT_EQ(&modal, &dialog);
         action();
     });
 }
@@ -74,7 +66,7 @@ class DontAskFlag final : public DialupDontAsk {
 class FormsTest : public ::testing::Test {
   protected:
     FormsTest() {
-        application();
+        test_application();
         catalogue.load_language_files(std::string(std::getenv("VANDOR_SOURCE_DIR")) + "/lang");
         catalogue.select_language(1);
         catalogue.device_name = "VRX";
@@ -238,12 +230,12 @@ TEST_F(FormsTest, AboutShowsTitleRevisionAndOpensTheMakersSite) {
         form.close();
     });
     show_about(305, "Zenk devices");
-    EXPECT_EQ(shell.opened, std::vector<std::string>{VANDOR_WEB_ADDRESS});
+    EXPECT_EQ(shell.opened, std::vector<std::string>{maker_web_address});
     EXPECT_EQ(plain(label_text(form, "about_company_label_")), "Vandor\n");
 }
 
 TEST(AboutForm, WithoutLanguageFilesShowsInternalNames) {
-    application();
+    test_application();
     Language::Manager empty;
     platform::RecordingShell shell;
     TAboutForm form(shell);

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "support/command_line_convention.h"
 #include "tests/network/simulator_process.h"
+#include "tests/support/program_run.h"
 
 // zenk_discover with the real adapter list inside a namespace "d", zenk_simulator in a
 // namespace "s", linked by two veth pairs:
@@ -83,7 +85,9 @@ class DiscoveryInNamespaces : public ::testing::Test {
         const std::string tag = std::to_string(getpid()) + "x" + std::to_string(count++);
         sim_ = "vdr-sim-" + tag;
         disc_ = "vdr-disc-" + tag;
-        const std::string a = "va" + tag, b = "vb" + tag;  // veth names of at most 15 bytes
+        a_ = "va" + tag;  // veth names of at most 15 bytes
+        b_ = "vb" + tag;
+        const std::string &a = a_, &b = b_;
         // Root in a container may still lack the right to make namespaces: that is a
         // machine without the facility, not a fault of the discovery.
         const CommandResult first = run("ip netns add " + sim_);
@@ -130,44 +134,95 @@ class DiscoveryInNamespaces : public ::testing::Test {
         return SimulatorProcess(arguments, {"ip", "netns", "exec", sim_});
     }
 
-    // zenk_discover's JSON output inside namespace d.
-    std::string discover(const SimulatorProcess& simulator, const std::string& options) {
-        const CommandResult result =
-            run("ip netns exec " + disc_ + " " ZENK_DISCOVER_PATH " --json --port " +
-                std::to_string(simulator.port()) + " " + options);
-        EXPECT_EQ(result.status, 0) << result.output;
-        return result.output;
+    // zenk_discover --json inside namespace d.
+    ProgramRun discover_run(const SimulatorProcess& simulator,
+                            const std::vector<std::string>& options) {
+        std::vector<std::string> arguments = {"netns",
+                                              "exec",
+                                              disc_,
+                                              ZENK_DISCOVER_PATH,
+                                              "--json",
+                                              "--port",
+                                              std::to_string(simulator.port())};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return run_program("ip", arguments);
+    }
+    // Its JSON output, from a run that probed an adapter.
+    std::string discover(const SimulatorProcess& simulator,
+                         const std::vector<std::string>& options) {
+        const ProgramRun result = discover_run(simulator, options);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        return result.out;
     }
 
     std::string sim_, disc_;
+    std::string a_, b_;  // the veth pairs, "d" and "s" appended for their two ends
 };
 
 TEST_F(DiscoveryInNamespaces, ProbesEveryAdapterInInterfaceOrder) {
     SimulatorProcess scanner = simulator({});
     ASSERT_NE(scanner.port(), 0);
-    EXPECT_EQ(addresses(discover(scanner, "")),
+    EXPECT_EQ(addresses(discover(scanner, {})),
               (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
 }
 
 TEST_F(DiscoveryInNamespaces, FilterMatchesTheInterfaceAlias) {
     SimulatorProcess scanner = simulator({});
     ASSERT_NE(scanner.port(), 0);
-    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")),
+    EXPECT_EQ(addresses(discover(scanner, {"--filter", "VRX410n"})),
               (std::vector<std::string>{"10.20.30.2"}));
-    EXPECT_EQ(discover(scanner, "--filter NoSuchAdapter"), "[]\n");
+
+    // No adapter to probe is a failure that says why, not an empty list.
+    const ProgramRun none = discover_run(scanner, {"--filter", "NoSuchAdapter"});
+    EXPECT_EQ(none.exit_code, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "zenk_discover: no network adapter matches the filter\n");
 
     // A filter text without --filter is refused, not taken as a request to probe everything.
-    const CommandResult stray =
-        run("ip netns exec " + disc_ + " " ZENK_DISCOVER_PATH " --json --port " +
-            std::to_string(scanner.port()) + " VRX410n");
-    EXPECT_EQ(WEXITSTATUS(stray.status), 2) << stray.output;
-    EXPECT_EQ(addresses(stray.output), std::vector<std::string>{}) << stray.output;
+    const ProgramRun stray = discover_run(scanner, {"VRX410n"});
+    EXPECT_EQ(stray.exit_code, wrong_arguments_status) << stray.err;
+    EXPECT_EQ(addresses(stray.out), std::vector<std::string>{}) << stray.out;
+}
+
+TEST_F(DiscoveryInNamespaces, VerboseTellsWhatEachAdapterGot) {
+    SimulatorProcess scanner = SimulatorProcess::with_scanners(
+        R"([{"name": "A", "copies": 2}, {"name": "bad", "fault": "short"}])", {},
+        {"ip", "netns", "exec", sim_});
+    ASSERT_NE(scanner.port(), 0);
+    const ProgramRun run = discover_run(scanner, {"--verbose", "--filter", "VRX410n"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(addresses(run.out), (std::vector<std::string>{"10.20.30.2"}));
+    const std::string port = std::to_string(scanner.port());
+    EXPECT_EQ(run.err,
+              "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) at 10.20.30.255:" + port +
+                  ": 3 replies, 1 malformed, 1 duplicate\n"
+                  "zenk_discover: skipped '" +
+                  b_ +
+                  "d' (10.40.50.1): its description "
+                  "holds no filter text\n");
+}
+
+TEST_F(DiscoveryInNamespaces, ARequestThatCannotBeSentIsToldWithTheAdapterAndTheReason) {
+    // Without a default route the limited broadcast has no way out.
+    const CommandResult unrouted = run("ip -n " + disc_ + " route del default");
+    ASSERT_EQ(unrouted.status, 0) << unrouted.output;
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    const ProgramRun run = discover_run(scanner, {"--all", "--filter", "VRX410n"});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "zenk_discover: 'Vandor VRX410n test' (10.20.30.1): cannot send the request to "
+              "255.255.255.255:" +
+                  std::to_string(scanner.port()) +
+                  ": Network is unreachable\n"
+                  "zenk_discover: no adapter could be probed\n");
 }
 
 TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcast) {
     SimulatorProcess scanner = simulator({"--bind", "10.20.30.255"});
     ASSERT_NE(scanner.port(), 0);
-    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")),
+    EXPECT_EQ(addresses(discover(scanner, {"--filter", "VRX410n"})),
               (std::vector<std::string>{"10.20.30.2"}));
 }
 
@@ -178,16 +233,16 @@ TEST_F(DiscoveryInNamespaces, StopAtFirstGoesPastAnAdapterWhoseRequestCannotBeSe
     ASSERT_EQ(refused.status, 0) << refused.output;
     SimulatorProcess scanner = simulator({});
     ASSERT_NE(scanner.port(), 0);
-    EXPECT_EQ(addresses(discover(scanner, "--stop-at-first")),
+    EXPECT_EQ(addresses(discover(scanner, {"--stop-at-first"})),
               (std::vector<std::string>{"10.40.50.2"}));
 }
 
 TEST_F(DiscoveryInNamespaces, AllNetworksBroadcastsToTheLimitedBroadcastAddress) {
     SimulatorProcess scanner = simulator({"--bind", "255.255.255.255"});
     ASSERT_NE(scanner.port(), 0);
-    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n --all")),
+    EXPECT_EQ(addresses(discover(scanner, {"--filter", "VRX410n", "--all"})),
               (std::vector<std::string>{"10.20.30.2"}));
-    EXPECT_EQ(addresses(discover(scanner, "--filter VRX410n")), std::vector<std::string>{});
+    EXPECT_EQ(addresses(discover(scanner, {"--filter", "VRX410n"})), std::vector<std::string>{});
 }
 
 }  // namespace

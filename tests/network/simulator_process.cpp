@@ -51,7 +51,8 @@ SimulatorProcess::SimulatorProcess(const std::vector<std::string>& arguments,
 }
 
 SimulatorProcess SimulatorProcess::with_scanners(const std::string& json,
-                                                 const std::vector<std::string>& arguments) {
+                                                 const std::vector<std::string>& arguments,
+                                                 const std::vector<std::string>& prefix) {
     char name[] = "/tmp/zenk_scanners_XXXXXX";
     const int file = mkstemp(name);
     if (file >= 0) {
@@ -60,7 +61,7 @@ SimulatorProcess SimulatorProcess::with_scanners(const std::string& json,
     std::ofstream(name) << json;
     std::vector<std::string> all{"--config", name};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    SimulatorProcess simulator(all);
+    SimulatorProcess simulator(all, prefix);
     simulator.config_file_ = name;
     return simulator;
 }

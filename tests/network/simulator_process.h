@@ -15,7 +15,8 @@ class SimulatorProcess {
                               const std::vector<std::string>& prefix = {});
     // The same, with the scanners given as the text of a JSON scanner file.
     static SimulatorProcess with_scanners(const std::string& json,
-                                          const std::vector<std::string>& arguments = {});
+                                          const std::vector<std::string>& arguments = {},
+                                          const std::vector<std::string>& prefix = {});
 
     SimulatorProcess(SimulatorProcess&& other) noexcept;
     SimulatorProcess(const SimulatorProcess&) = delete;

@@ -223,6 +223,48 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{{"Vandor"}, true, {"USB"}},  // the first device ends the run
                       FilterCase{{}, true, {}}));  // the first adapter probed ends it, found or not
 
+// Records what a run tells its observer, one line per event.
+class RecordingObserver : public Network::DiscoveryObserver {
+  public:
+    std::vector<std::string> events;
+
+    void adapters_unavailable() override { events.push_back("unavailable"); }
+    void adapter_filtered_out(const NetworkAdapter& adapter) override {
+        events.push_back("filtered out " + adapter.description);
+    }
+    void adapter_probed(const NetworkAdapter& adapter, std::uint32_t destination,
+                        const Network::ProbeCounts& counts) override {
+        events.push_back("probed " + adapter.description + " at " +
+                         Network::dotted_address(destination) + ": " +
+                         std::to_string(counts.datagrams) + " " + std::to_string(counts.malformed) +
+                         " " + std::to_string(counts.duplicates));
+    }
+};
+
+TEST(Discovery, TellsItsObserverWhatEachAdapterGotWithoutChangingTheRun) {
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
+        {"name": "A", "copies": 3}, {"name": "bad", "fault": "wrong_magic"}, {"name": "B"}
+    ])");
+    FixedNetworkAdapters adapters({{"Other adapter", "127.0.3.1", "255.255.255.0"}, loopback});
+    ZenkDeviceManager manager(adapters, {simulator.port()});
+    RecordingObserver observer;
+    manager.set_observer(&observer);
+
+    manager.discover_devices({"Loopback"}, false, false);
+
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 3}));
+    EXPECT_EQ(observer.events,
+              (std::vector<std::string>{"filtered out Other adapter",
+                                        "probed Loopback test adapter at 127.0.0.255: 5 1 2"}));
+
+    FixedNetworkAdapters failing;
+    ZenkDeviceManager without_adapters(failing);
+    without_adapters.set_observer(&observer);
+    without_adapters.discover_devices({}, false, false);
+    EXPECT_EQ(observer.events.back(), "unavailable");
+}
+
 TEST(Discovery, IsEmptyWhenTheAdapterQueryFails) {
     FixedNetworkAdapters failing;
     ZenkDeviceManager manager(failing);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -13,8 +15,7 @@ namespace fs = std::filesystem;
 // A sysfs tree under a temporary folder: class/net/<interface> and devices/.
 class InterfaceDescription : public ::testing::Test {
   protected:
-    InterfaceDescription()
-        : root_(fs::temp_directory_path() / ("vandor_sysfs_" + std::to_string(getpid()))) {
+    InterfaceDescription() {
         fs::create_directories(net());
         // A USB network adapter: the interface's device is the USB interface 1-1:1.0 of the
         // USB device 1-1, which names manufacturer and product.
@@ -32,7 +33,6 @@ class InterfaceDescription : public ::testing::Test {
         // A virtual interface without a device.
         interface("veth0");
     }
-    ~InterfaceDescription() override { fs::remove_all(root_); }
 
     fs::path net() const { return root_ / "class/net"; }
     void interface(const std::string& name) {
@@ -43,7 +43,8 @@ class InterfaceDescription : public ::testing::Test {
         std::ofstream(file) << text;
     }
 
-    fs::path root_;
+    TempFolder folder_;
+    const fs::path& root_ = folder_.path();
 };
 
 TEST_F(InterfaceDescription, IsTheUsbManufacturerAndProduct) {

@@ -11,12 +11,12 @@
 namespace {
 
 // A device text for the terminal: up to its first NUL, with no control characters (C0, DEL
-// and C1) that could steer the terminal.
+// and, in Latin-1, C1) that could steer the terminal.
 std::string shown(const std::string& bytes) {
-    std::string text = bytes.substr(0, bytes.find('\0'));
+    std::string text = printable(bytes.substr(0, bytes.find('\0')));
     for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
+        if (byte >= 0x80 && byte < 0xA0) {
             c = '?';
         }
     }
@@ -35,6 +35,16 @@ std::string json_text(const std::string& bytes) {
 }
 
 }  // namespace
+
+std::string printable(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '?';
+        }
+    }
+    return text;
+}
 
 std::string latin1_to_utf8(const std::string& bytes) {
     std::string out;

@@ -14,3 +14,7 @@ std::string device_json(const std::deque<Network::ZenkDevice>& devices);
 
 // Device bytes decoded as Latin-1, one character per byte, written as UTF-8.
 std::string latin1_to_utf8(const std::string& bytes);
+
+// The text with every C0 control character and DEL replaced by '?', so that it cannot steer the
+// terminal.
+std::string printable(std::string text);

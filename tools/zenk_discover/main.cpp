@@ -6,17 +6,28 @@
 
 #include "network/zenk_device_manager.h"
 #include "platform/linux_network_adapters.h"
+#include "support/command_line_convention.h"
+#include "tools/tool_command_line.h"
 #include "tools/zenk_discover/device_listing.h"
+#include "tools/zenk_discover/discovery_diagnostics.h"
+
+namespace {
+
+constexpr const char* program = "zenk_discover";
+
+constexpr const char* exit_statuses =
+    "Exit status: 0 the adapters were probed, 1 wrong arguments.\n";
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName("zenk_discover");
+    QCoreApplication::setApplicationName(program);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Finds the Zenk scanners reachable through this computer's network adapters and lists "
         "them.\nEach adapter is probed at its /24 broadcast address, or at 255.255.255.255 "
         "with --all.");
-    parser.addHelpOption();
     parser.addOptions({
         {"all", "Broadcast to 255.255.255.255 instead of each adapter's network."},
         {"filter",
@@ -26,26 +37,31 @@ int main(int argc, char* argv[]) {
         {"stop-at-first", "Stop at the first device found, or after the first adapter probed."},
         {"port", "Destination port of the requests (default 7000).", "n"},
         {"json", "Print the devices as a JSON array."},
+        {"verbose",
+         "Tell on standard error each adapter probed (description, broadcast address) and "
+         "how many replies came, were malformed or were duplicates."},
     });
-    parser.process(application);
+    if (const std::optional<int> status =
+            read_tool_command_line(parser, QCoreApplication::arguments(), program, exit_statuses)) {
+        return *status;
+    }
     // A stray word is most likely a filter text without its --filter; probing every adapter
     // instead would not be what was asked for.
     if (!parser.positionalArguments().isEmpty()) {
-        std::cerr << "zenk_discover: unexpected argument '"
-                  << parser.positionalArguments().first().toStdString()
-                  << "'; filter texts follow --filter\n";
-        return 2;
+        return wrong_arguments(program, "unexpected argument '" +
+                                            parser.positionalArguments().first().toStdString() +
+                                            "'; filter texts follow --filter");
     }
 
     Network::DiscoverySettings settings;
     if (parser.isSet("port")) {
-        bool ok = false;
-        const uint port = parser.value("port").toUInt(&ok);
-        if (!ok || port == 0 || port > 65535) {
-            std::cerr << "zenk_discover: --port needs a number from 1 to 65535\n";
-            return 2;
+        std::string error;
+        const std::optional<long long> port =
+            read_number_option("--port", parser.value("port").toStdString(), 1, 65535, error);
+        if (!port) {
+            return wrong_arguments(program, error);
         }
-        settings.port = static_cast<std::uint16_t>(port);
+        settings.port = static_cast<std::uint16_t>(*port);
     }
     std::vector<std::string> filter;
     for (const QString& text : parser.values("filter")) {
@@ -54,7 +70,12 @@ int main(int argc, char* argv[]) {
 
     platform::LinuxNetworkAdapters adapters;
     Network::ZenkDeviceManager manager(adapters, settings);
+    DiscoveryDiagnostics diagnostics(std::cerr, program, settings.port, parser.isSet("verbose"));
+    manager.set_observer(&diagnostics);
     manager.discover_devices(filter, parser.isSet("stop-at-first"), parser.isSet("all"));
+    if (!diagnostics.finish()) {
+        return 2;
+    }
     std::cout << (parser.isSet("json") ? device_json(manager.devices())
                                        : device_table(manager.devices()));
     return 0;

@@ -1,9 +1,12 @@
 // zenk_simulator: stands in for one or many Zenk scanners and answers the discovery.
 
 #include <arpa/inet.h>
+#include <signal.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -11,7 +14,9 @@
 
 #include "network/discovery_datagrams.h"
 #include "network/ipv4_text.h"
-#include "tools/zenk_simulator/responder.h"
+#include "network/udp_socket.h"
+#include "support/command_line_convention.h"
+#include "tools/tool_command_line.h"
 #include "tools/zenk_simulator/scanner.h"
 #include "tools/zenk_simulator/scanner_file.h"
 
@@ -31,36 +36,64 @@ void install_stop_handlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+constexpr const char* program = "zenk_simulator";
+
+constexpr const char* exit_statuses =
+    "Exit status: 0 stopped, 1 wrong arguments, 2 the scanner file cannot be read or the port "
+    "cannot be opened.\n";
+
+// The simulator cannot run as asked: the scanner file or the socket failed.
 int fail(const std::string& message) {
-    std::cerr << "zenk_simulator: " << message << "\n";
+    std::cerr << program << ": " << message << "\n";
     return 2;
 }
 
-// A number option; false when the text is no number in [low, high].
+// A number option, when given, into value; false with the reason in error when it is no number
+// in low … high.
 bool read_number(const QCommandLineParser& parser, const QString& name, long long low,
-                 long long high, long long& value) {
+                 long long high, long long& value, std::string& error) {
     if (!parser.isSet(name)) {
         return true;
     }
-    bool ok = false;
-    value = parser.value(name).toLongLong(&ok);
-    return ok && value >= low && value <= high;
+    const std::optional<long long> number = read_number_option(
+        "--" + name.toStdString(), parser.value(name).toStdString(), low, high, error);
+    value = number.value_or(value);
+    return number.has_value();
+}
+
+// Waits for the next datagram; true when it was a DiscoveryRequest, with its sender in
+// `requester`. A negative timeout waits without end.
+bool wait_for_request(Network::UdpSocket& socket, std::chrono::milliseconds timeout,
+                      Network::UdpSocket::Received& requester) {
+    static const Network::DiscoveryDatagram request = Network::build_discovery_request();
+    if (!socket.wait_readable(timeout)) {
+        return false;
+    }
+    std::array<std::uint8_t, Network::discovery_datagram_size + 1> buffer{};
+    const std::optional<Network::UdpSocket::Received> received = socket.receive(buffer);
+    if (!received || received->length != request.size() ||
+        !std::equal(request.begin(), request.end(), buffer.begin())) {
+        return false;
+    }
+    requester = *received;
+    return true;
 }
 
 // Answers one request: every scanner in turn, each datagram after the scanner's delay.
-void answer(Responder& responder, const std::vector<Scanner>& scanners, const sockaddr_in& to) {
+void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
+            const Network::UdpSocket::Received& requester) {
     for (const Scanner& scanner : scanners) {
         const std::vector<std::uint8_t> reply = scanner.reply();
         for (int copy = 0; copy < scanner.copies && stop_requested == 0; ++copy) {
             std::this_thread::sleep_for(scanner.delay);
-            responder.send(reply, to, scanner.source);
+            socket.send_to(reply, requester.sender, requester.sender_port, scanner.source);
         }
     }
 }
 
 // Answers requests until stopped, or until `requests` are answered or `duration` is over
 // (0 for either: no such bound).
-void serve(Responder& responder, const std::vector<Scanner>& scanners, long long requests,
+void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, long long requests,
            std::chrono::seconds duration) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + duration;
@@ -73,11 +106,11 @@ void serve(Responder& responder, const std::vector<Scanner>& scanners, long long
                 return;
             }
         }
-        sockaddr_in requester{};
-        if (responder.wait_for_request(timeout, requester) != Responder::Wait::request) {
+        Network::UdpSocket::Received requester{};
+        if (!wait_for_request(socket, timeout, requester)) {
             continue;
         }
-        answer(responder, scanners, requester);
+        answer(socket, scanners, requester);
         if (requests > 0 && ++answered >= requests) {
             return;
         }
@@ -88,7 +121,7 @@ void serve(Responder& responder, const std::vector<Scanner>& scanners, long long
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName("zenk_simulator");
+    QCoreApplication::setApplicationName(program);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Answers the Zenk discovery as one or many scanners until stopped (Ctrl+C).\n"
@@ -96,7 +129,6 @@ int main(int argc, char* argv[]) {
         "A scanner file (--config) is a JSON array of objects with any of the members "
         "services, name, message_name, serial_no, version_letter, version_number, extra_text, "
         "source, copies, delay_ms and fault.");
-    parser.addHelpOption();
     parser.addOptions({
         {"port", "UDP port to listen on (0 picks a free one; default 7000).", "n"},
         {"bind", "Address to listen on (default 0.0.0.0, which also hears broadcasts).", "address"},
@@ -126,19 +158,28 @@ int main(int argc, char* argv[]) {
         {"requests", "Stop after answering this many requests.", "n"},
         {"duration", "Stop after this many seconds.", "s"},
     });
-    parser.process(application);
+    if (const std::optional<int> status =
+            read_tool_command_line(parser, QCoreApplication::arguments(), program, exit_statuses)) {
+        return *status;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return wrong_arguments(
+            program,
+            "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'");
+    }
 
     long long port = Network::discovery_port, count = 1, services = 7, version_number = 3012045;
     long long copies = 1, delay_ms = 0, requests = 0, duration = 0;
-    if (!read_number(parser, "port", 0, 65535, port) ||
-        !read_number(parser, "count", 1, 65536, count) ||
-        !read_number(parser, "services", 0, 0xFFFFFFFF, services) ||
-        !read_number(parser, "version-number", 0, 0xFFFFFFFF, version_number) ||
-        !read_number(parser, "copies", 0, 1000000, copies) ||
-        !read_number(parser, "delay-ms", 0, 3600000, delay_ms) ||
-        !read_number(parser, "requests", 1, 1LL << 40, requests) ||
-        !read_number(parser, "duration", 1, 1LL << 30, duration)) {
-        return fail("a number option is out of range; see --help");
+    std::string error;
+    if (!read_number(parser, "port", 0, 65535, port, error) ||
+        !read_number(parser, "count", 1, 65536, count, error) ||
+        !read_number(parser, "services", 0, 0xFFFFFFFF, services, error) ||
+        !read_number(parser, "version-number", 0, 0xFFFFFFFF, version_number, error) ||
+        !read_number(parser, "copies", 0, 1000000, copies, error) ||
+        !read_number(parser, "delay-ms", 0, 3600000, delay_ms, error) ||
+        !read_number(parser, "requests", 1, 1LL << 40, requests, error) ||
+        !read_number(parser, "duration", 1, 1LL << 30, duration, error)) {
+        return wrong_arguments(program, error);
     }
 
     // A text option as Latin-1 bytes, or its default.
@@ -160,26 +201,30 @@ int main(int argc, char* argv[]) {
         const std::optional<ReplyFault> fault =
             fault_from_name(parser.value("fault").toStdString());
         if (!fault) {
-            return fail("unknown fault; choose short, long or wrong_magic");
+            return wrong_arguments(program,
+                                   option_error("--fault", parser.value("fault").toStdString(),
+                                                "is no fault; choose short, long or wrong_magic"));
         }
         defaults.fault = *fault;
     }
 
     std::optional<std::uint32_t> bind_address = htonl(INADDR_ANY);
     std::optional<std::uint32_t> source_base = 0;
-    if (parser.isSet("bind")) {
-        bind_address = Network::parse_dotted_address(parser.value("bind").toStdString());
-    }
-    if (parser.isSet("source-base")) {
-        source_base = Network::parse_dotted_address(parser.value("source-base").toStdString());
-    }
-    if (!bind_address || !source_base) {
-        return fail("--bind and --source-base take a dotted IPv4 address");
+    const std::pair<const char*, std::optional<std::uint32_t>*> address_options[] = {
+        {"bind", &bind_address}, {"source-base", &source_base}};
+    for (auto [name, address] : address_options) {
+        if (parser.isSet(name)) {
+            const std::string text = parser.value(name).toStdString();
+            *address = Network::parse_dotted_address(text);
+            if (!*address) {
+                return wrong_arguments(program, option_error(std::string("--") + name, text,
+                                                             "is not a dotted IPv4 address"));
+            }
+        }
     }
 
     std::vector<Scanner> scanners;
     if (parser.isSet("config")) {
-        std::string error;
         std::optional<std::vector<Scanner>> from_file =
             read_scanner_file(parser.value("config").toStdString(), defaults, error);
         if (!from_file) {
@@ -200,17 +245,19 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    std::string error;
-    std::optional<Responder> responder =
-        Responder::open(*bind_address, static_cast<std::uint16_t>(port), error);
-    if (!responder) {
-        return fail(error);
+    std::error_code socket_error;
+    std::optional<Network::UdpSocket> socket = Network::UdpSocket::open(socket_error);
+    if (!socket) {
+        return fail("socket: " + socket_error.message());
+    }
+    if (!socket->bind(*bind_address, static_cast<std::uint16_t>(port))) {
+        return fail("bind: " + socket->last_error().message());
     }
     install_stop_handlers();
-    std::cout << responder->port() << std::endl;
-    std::cerr << "zenk_simulator: " << scanners.size() << " scanner(s) answering on "
-              << Network::dotted_address(*bind_address) << ":" << responder->port() << "\n";
+    std::cout << socket->local_port() << std::endl;
+    std::cerr << program << ": " << scanners.size() << " scanner(s) answering on "
+              << Network::dotted_address(*bind_address) << ":" << socket->local_port() << "\n";
 
-    serve(*responder, scanners, requests, std::chrono::seconds(duration));
+    serve(*socket, scanners, requests, std::chrono::seconds(duration));
     return 0;
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <system_error>
+
+#include "platform/network_adapters.h"
+
+namespace Network {
+
+// What one adapter's receive loop saw.
+struct ProbeCounts {
+    int datagrams = 0;   // every datagram received
+    int malformed = 0;   // refused: wrong length or magic
+    int duplicates = 0;  // the same device as one already listed
+};
+
+// Watches a discovery run, for diagnostics; the run's behaviour does not depend on it. Every
+// operation has an empty default, so an observer overrides only what it reports.
+class DiscoveryObserver {
+  public:
+    virtual ~DiscoveryObserver() = default;
+
+    // The adapter list could not be read: nothing is probed.
+    virtual void adapters_unavailable() {}
+    // The adapter's description contains none of the filter texts.
+    virtual void adapter_filtered_out(const platform::NetworkAdapter& /*adapter*/) {}
+
+    // Which step of sending the request failed.
+    enum class RequestStep { open_socket, enable_broadcast, send };
+    // The request could not be sent on the adapter, which is then skipped.
+    virtual void request_failed(const platform::NetworkAdapter& /*adapter*/,
+                                std::uint32_t /*destination*/, RequestStep /*step*/,
+                                std::error_code /*reason*/) {}
+    // The adapter was probed at destination (network byte order) and its receive loop ended.
+    virtual void adapter_probed(const platform::NetworkAdapter& /*adapter*/,
+                                std::uint32_t /*destination*/, const ProbeCounts& /*counts*/) {}
+};
+
+}  // namespace Network

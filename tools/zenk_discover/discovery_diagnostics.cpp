@@ -1,0 +1,85 @@
+#include "tools/zenk_discover/discovery_diagnostics.h"
+
+#include <utility>
+
+#include "network/ipv4_text.h"
+#include "tools/zenk_discover/device_listing.h"
+
+namespace {
+
+// "'description' (address)", the description from outside made harmless for the terminal.
+std::string adapter_name(const platform::NetworkAdapter& adapter) {
+    return "'" + printable(adapter.description) + "' (" + printable(adapter.ip_address) + ")";
+}
+
+std::string counted(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+DiscoveryDiagnostics::DiscoveryDiagnostics(std::ostream& out, std::string program,
+                                           std::uint16_t port, bool verbose)
+    : out_(out), program_(std::move(program)), port_(port), verbose_(verbose) {}
+
+void DiscoveryDiagnostics::line(const std::string& text) {
+    out_ << program_ << ": " << text << "\n";
+}
+
+void DiscoveryDiagnostics::adapters_unavailable() {
+    unavailable_ = true;
+    line("the network adapters cannot be listed");
+}
+
+void DiscoveryDiagnostics::adapter_filtered_out(const platform::NetworkAdapter& adapter) {
+    ++filtered_out_;
+    if (verbose_) {
+        line("skipped " + adapter_name(adapter) + ": its description holds no filter text");
+    }
+}
+
+void DiscoveryDiagnostics::request_failed(const platform::NetworkAdapter& adapter,
+                                          std::uint32_t destination, RequestStep step,
+                                          std::error_code reason) {
+    ++failed_;
+    std::string what;
+    switch (step) {
+        case RequestStep::open_socket:
+            what = "cannot open a socket";
+            break;
+        case RequestStep::enable_broadcast:
+            what = "cannot enable broadcasting";
+            break;
+        case RequestStep::send:
+            what = "cannot send the request to " + Network::dotted_address(destination) + ":" +
+                   std::to_string(port_);
+            break;
+    }
+    line(adapter_name(adapter) + ": " + what + ": " + reason.message());
+}
+
+void DiscoveryDiagnostics::adapter_probed(const platform::NetworkAdapter& adapter,
+                                          std::uint32_t destination,
+                                          const Network::ProbeCounts& counts) {
+    ++probed_;
+    if (verbose_) {
+        line("probed " + adapter_name(adapter) + " at " + Network::dotted_address(destination) +
+             ":" + std::to_string(port_) + ": " + counted(counts.datagrams, "reply", "replies") +
+             ", " + std::to_string(counts.malformed) + " malformed, " +
+             counted(counts.duplicates, "duplicate", "duplicates"));
+    }
+}
+
+bool DiscoveryDiagnostics::finish() {
+    if (probed_ > 0 || unavailable_) {
+        return probed_ > 0;
+    }
+    if (failed_ > 0) {
+        line("no adapter could be probed");
+    } else if (filtered_out_ > 0) {
+        line("no network adapter matches the filter");
+    } else {
+        line("no network adapter to probe (loopback adapters are never probed)");
+    }
+    return false;
+}
