@@ -18,15 +18,29 @@ LabelAngleSet read_angles(std::span<const SlotReadings> slots,
     return read;
 }
 
+// A run of the inputs with `scanners` scanners, for the readings of its slots.
+CalculationRecords run_with_scanners(InputSnapshot& snapshot, int scanners) {
+    snapshot.set_scanners(std::vector<int>(static_cast<std::size_t>(scanners), 0));
+    return do_calculation(snapshot);
+}
+
 }  // namespace
+
+std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs) {
+    InputSnapshot snapshot(inputs);
+    const CalculationRecords run = run_with_scanners(snapshot, 2);
+    if (!run.calculated) {
+        return {};
+    }
+    return pair_tolerances(slot_readings(run, 2));
+}
 
 OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max_scanners,
                                          const SearchControl& control) {
     OrientationProposal proposal;
     const int most = std::clamp(max_scanners, 1, ::max_scanners);
     InputSnapshot snapshot(inputs);
-    snapshot.set_scanners(std::vector<int>(static_cast<std::size_t>(most), 0));
-    const CalculationRecords run = do_calculation(snapshot);
+    const CalculationRecords run = run_with_scanners(snapshot, most);
     if (!run.calculated) {
         proposal.outcome = OrientationProposal::Outcome::input_error;
         proposal.messages = snapshot.status_messages();

@@ -29,3 +29,8 @@ struct OrientationProposal {
 // max_scanners scanners. A green proposal is confirmed by one ordinary calculation run.
 OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max_scanners,
                                          const SearchControl& control);
+
+// The mounting tolerance of every pair of orientations of the first two scanners with the
+// window's inputs (-1 where not green), entry first * 180 + second; empty when the inputs
+// do not pass the run's checks.
+std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs);

@@ -443,24 +443,7 @@ void TForm1::save_button_Click() {
     if (path.empty()) {
         return;
     }
-    SettingsToSave s;
-    s.scanner_type = ui_->scanner_type_combobox_->currentIndex();
-    s.frequency = edit_text(CalculatorEdit::frequency);
-    s.distance = edit_text(CalculatorEdit::distance);
-    s.speed = edit_text(CalculatorEdit::speed);
-    s.code_type = ui_->code_type_combobox_->currentIndex();
-    s.module_width = edit_text(CalculatorEdit::module);
-    s.print_ratio = ui_->print_ratio_combobox_->currentIndex();
-    s.barcode_height = edit_text(CalculatorEdit::barcode_height);
-    s.barcode_length = edit_text(CalculatorEdit::barcode_length);
-    s.read_reliability = ui_->read_reliability_combobox_->currentIndex();
-    s.scanner_number = ui_->scanner_number_combobox_->currentIndex();
-    for (int k = 0; k < max_scanners; ++k) {
-        s.orientations[k] = edit_text(orientation_edit(k));
-        s.mirror_positions[k] = mirror_lists_[k]->currentIndex();
-    }
-    s.low_bar_height = low_bar_height_checked();
-    s.scanner_line = scanner_line();
+    const SettingsToSave s = settings_of_window(*this);
     // A file that cannot be written is left as it was; the user learns why.
     std::error_code error;
     if (!save_settings_file(path, s, error)) {
