@@ -95,7 +95,7 @@ int run_optimise(const OptimiseCommand& command, CalculatorDialogs& dialogs,
             std::cerr << program << ": nothing green, so " << command.write_file
                       << " is not written\n";
         } else {
-            SettingsToSave settings = settings_of_window(form);
+            SettingsToSave settings = form.shown_settings();
             settings.scanner_number = proposal.scanners - 1;
             for (std::size_t k = 0; k < proposal.orientations.size(); ++k) {
                 settings.orientations[k] = std::to_string(proposal.orientations[k]);

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "calc/scanner_controls.h"
 #include "calc_ui/settings_item_reader.h"
 #include "platform/atomic_file.h"
 
@@ -32,28 +31,6 @@ bool in_range(int value, int low, int high) {
 }
 
 }  // namespace
-
-SettingsToSave settings_of_window(const CalculatorWindow& window) {
-    SettingsToSave s;
-    s.scanner_type = window.list_position(CalculatorList::scanner_type);
-    s.frequency = window.edit_text(CalculatorEdit::frequency);
-    s.distance = window.edit_text(CalculatorEdit::distance);
-    s.speed = window.edit_text(CalculatorEdit::speed);
-    s.code_type = window.list_position(CalculatorList::code_type);
-    s.module_width = window.edit_text(CalculatorEdit::module);
-    s.print_ratio = window.list_position(CalculatorList::print_ratio);
-    s.barcode_height = window.edit_text(CalculatorEdit::barcode_height);
-    s.barcode_length = window.edit_text(CalculatorEdit::barcode_length);
-    s.read_reliability = window.list_position(CalculatorList::read_reliability);
-    s.scanner_number = window.list_position(CalculatorList::scanner_number);
-    for (int k = 0; k < max_scanners; ++k) {
-        s.orientations[static_cast<std::size_t>(k)] = window.edit_text(orientation_edit(k));
-        s.mirror_positions[static_cast<std::size_t>(k)] = window.list_position(mirror_list(k));
-    }
-    s.low_bar_height = window.low_bar_height_checked();
-    s.scanner_line = window.scanner_line();
-    return s;
-}
 
 std::string settings_file_text(const SettingsToSave& s) {
     using std::to_string;

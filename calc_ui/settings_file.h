@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "calc/calculation_records.h"
-#include "calc/calculator_window.h"
 
 // The calculator's settings file: twelve labelled lines, the values separated by tabs, lines
 // ended by CR LF, version 3. The file holds the positions selected in the lists and the texts
@@ -32,9 +31,6 @@ struct SettingsToSave {
     std::array<int, max_scanners> mirror_positions{};
     int scanner_line = 0;  // 0 VRX 210, 1 VRX 410, 2 VRX 520
 };
-
-// What a save writes for the window as it is.
-SettingsToSave settings_of_window(const CalculatorWindow& window);
 
 // The file's text for the given values.
 std::string settings_file_text(const SettingsToSave& settings);
