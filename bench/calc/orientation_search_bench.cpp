@@ -12,19 +12,11 @@
 #include "calc/input_snapshot.h"
 #include "calc/orientation_optimiser.h"
 #include "calc/slot_readings.h"
-#include "calc_ui/calculator_dialogs.h"
+#include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "platform/recording_shell.h"
 
 namespace {
-
-class NoDialogs : public CalculatorDialogs {
-  public:
-    std::string save_settings_name() override { return {}; }
-    std::string open_settings_name() override { return {}; }
-    std::string save_picture_name() override { return {}; }
-    void show_write_error(const std::string&) override {}
-};
 
 // Seconds per call of f, over as many calls as fit in about a quarter of a second (at least
 // one).
@@ -61,7 +53,7 @@ const char* outcome_text(OrientationProposal::Outcome outcome) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    NoDialogs dialogs;
+    QtCalculatorDialogs dialogs(nullptr);  // never shown: the bench asks for no file
     platform::RecordingShell links;
     const std::string folder = VANDOR_BENCH_INPUTS;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
