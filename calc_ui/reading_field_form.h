@@ -9,6 +9,7 @@
 
 #include "calc/calculation_driver.h"
 #include "calc/calculator_window.h"
+#include "calc/orientation_optimiser.h"
 #include "calc_ui/calculator_report.h"
 #include "calc_ui/report_document.h"
 #include "calc_ui/settings_file.h"
@@ -94,11 +95,15 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void save_graph_button_Click();
     void copyright_label_Click();
     void vandor_image_Click();
-    // The chart's context menu; Ctrl+P prints.
+    // The chart's context menu; Ctrl+P prints, Ctrl+Shift+O proposes orientations.
     void export_report_action_Click();
     void print_report_action_Click();
     void save_chart_svg_action_Click();
     void copy_chart_action_Click();
+    void propose_orientations_action_Click();
+    // Sets the number of scanners and their orientations from a green proposal, then
+    // recalculates.
+    void apply_orientation_proposal(const OrientationProposal& proposal);
     void FormResize();
     void scanner_radiogroup_Click();
     void scanner_type_combobox_Change();
