@@ -347,7 +347,9 @@ PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& c
     splitter.explore(root);
 
     std::vector<CoverSearcher> searchers;
-    const int threads = std::max(1, control.threads);
+    // No more threads than nodes to share out.
+    const int threads =
+        std::clamp(static_cast<int>(frontier.size()), 1, std::max(1, control.threads));
     for (int t = 0; t < threads; ++t) {
         searchers.emplace_back(problem, goal, stop, control.cancel);
     }

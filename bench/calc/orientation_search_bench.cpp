@@ -1,6 +1,8 @@
 // Times the orientation search on settings files whose fewest green scanners are 2 ... 5,
-// single-threaded and then on all cores, and prints the figures. The files are loaded
-// into the calculator window (offscreen) as Load Settings does.
+// single-threaded and then on all cores, and prints the figures: the whole proposal (the
+// flags, every number of scanners up to the fewest, the check run) and the search for the
+// fewest number alone. The files are loaded into the calculator window (offscreen) as Load
+// Settings does.
 #include <QApplication>
 
 #include <chrono>
@@ -99,6 +101,18 @@ int main(int argc, char* argv[]) {
                 std::printf(" %d", o);
             }
             std::printf("\n");
+            // The search with exactly the proposed number of scanners alone.
+            if (proposal.outcome == OrientationProposal::Outcome::green) {
+                InputSnapshot inputs(form);
+                inputs.set_scanners(proposal.orientations);
+                const std::vector<SlotReadings> readings =
+                    slot_readings(do_calculation(inputs), proposal.scanners);
+                std::printf("%-13s %2d thread(s): %8.2f ms  the search for %d scanners alone\n",
+                            name, threads, 1e3 * seconds_per_call([&] {
+                                               search_widest_tolerance(readings, control);
+                                           }),
+                            proposal.scanners);
+            }
         }
     }
     return 0;
