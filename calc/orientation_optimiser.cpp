@@ -39,6 +39,7 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
                                          const SearchControl& control) {
     OrientationProposal proposal;
     const int most = std::clamp(max_scanners, 1, ::max_scanners);
+    proposal.tried = most;
     InputSnapshot snapshot(inputs);
     const CalculationRecords run = run_with_scanners(snapshot, most);
     if (!run.calculated) {
@@ -77,12 +78,22 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
         }
     }
 
-    const CoverageSearch coverage = search_best_coverage(slots, control);
+    // The best coverage of all the scanners tried, then the fewest scanners that read as
+    // much; each scanner keeps its row, so only the last ones can be left out.
+    CoverageSearch coverage = search_best_coverage(slots, control);
+    for (int n = 1; n < most && !coverage.cancelled; ++n) {
+        const CoverageSearch fewer =
+            search_best_coverage(std::span(slots).first(static_cast<std::size_t>(n)), control);
+        if (fewer.cancelled || fewer.covered >= coverage.covered) {
+            coverage = fewer;
+            break;
+        }
+    }
     if (coverage.cancelled) {
         return proposal;
     }
     proposal.outcome = OrientationProposal::Outcome::nothing_green;
-    proposal.scanners = most;
+    proposal.scanners = static_cast<int>(coverage.orientations.size());
     proposal.orientations = coverage.orientations;
     proposal.covered = coverage.covered;
     const LabelAngleSet read = read_angles(slots, coverage.orientations);

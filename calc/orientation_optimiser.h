@@ -16,7 +16,9 @@ struct OrientationProposal {
         cancelled,
     };
     Outcome outcome = Outcome::cancelled;
-    int scanners = 0;                   // green: the fewest; nothing green: the most tried
+    int tried = 0;                      // the most scanners tried
+    int scanners = 0;                   // green: the fewest; nothing green: the fewest that
+                                        // read as much as the most tried
     std::vector<int> orientations;      // one per scanner; nothing green: the best coverage found
     int tolerance = -1;                 // green: degrees each scanner may be off on its own
     int covered = 0;                    // label angles 0 ... 359 read

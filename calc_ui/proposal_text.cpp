@@ -67,9 +67,10 @@ std::string proposal_text(const OrientationProposal& p) {
                 << "Mounting tolerance: ±" << p.tolerance << "° for each scanner on its own\n";
             break;
         case OrientationProposal::Outcome::nothing_green:
-            out << "Nothing green with up to " << p.scanners << " scanner"
-                << (p.scanners == 1 ? "" : "s") << ".\n"
-                << "Best coverage found: " << p.covered << " of 360 label angles, at "
+            out << "Nothing green with up to " << p.tried << " scanner" << (p.tried == 1 ? "" : "s")
+                << ".\n"
+                << "Best coverage found: " << p.covered << " of 360 label angles, with "
+                << p.scanners << " scanner" << (p.scanners == 1 ? "" : "s") << " at "
                 << degrees(p.orientations) << "\n";
             if (p.unread.empty()) {
                 out << "Label angles still unread: none, but an edge of a reading area is read "
@@ -99,7 +100,7 @@ std::string proposal_text(const OrientationProposal& p) {
 std::string proposal_json(const OrientationProposal& p) {
     const auto number = [](int value) { return std::to_string(value); };
     return std::string("{\"outcome\":") + json_string(outcome_name(p.outcome)) +
-           ",\"scanners\":" + std::to_string(p.scanners) +
+           ",\"tried\":" + std::to_string(p.tried) + ",\"scanners\":" + std::to_string(p.scanners) +
            ",\"orientations\":" + json_list(p.orientations, number) +
            ",\"tolerance\":" + std::to_string(p.tolerance) +
            ",\"covered\":" + std::to_string(p.covered) +

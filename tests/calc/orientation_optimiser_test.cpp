@@ -65,14 +65,17 @@ TEST(ProposeOrientations, ProposesTwoScannersForTheDefaults) {
 TEST(ProposeOrientations, ReportsTheBestCoverageWhenNothingIsGreen) {
     const OrientationProposal proposal = propose_orientations(hopeless_window(), 5, {});
     ASSERT_EQ(proposal.outcome, OrientationProposal::Outcome::nothing_green);
-    EXPECT_EQ(proposal.scanners, 5);
-    EXPECT_EQ(proposal.orientations.size(), 5u);
+    EXPECT_EQ(proposal.tried, 5);
+    // Three of them read as much as five: the others would only read the same angles again.
+    EXPECT_EQ(proposal.scanners, 3);
+    EXPECT_EQ(proposal.orientations.size(), 3u);
     EXPECT_FALSE(proposal.unread.empty());
     EXPECT_EQ(proposal.covered + static_cast<int>(proposal.unread.size()), 360);
 
     // One scanner is never green: its edges have no other scanner to read them.
     const OrientationProposal single = propose_orientations(FakeCalculatorWindow(), 1, {});
     EXPECT_EQ(single.outcome, OrientationProposal::Outcome::nothing_green);
+    EXPECT_EQ(single.tried, 1);
     EXPECT_EQ(single.scanners, 1);
 }
 
