@@ -113,10 +113,10 @@ struct Problem {
     std::array<int, max_slots> classes{};
 };
 
-// A partial choice of orientations. The search takes the lowest label angle still needed
-// (read by nobody, or an edge of a chosen slot read by no other) and branches on the free
-// slot that reads it; a slot passed over for an angle is excluded from the orientations that
-// read it, so every choice is reached once.
+// A partial choice of orientations. The search takes a label angle still needed (read by
+// nobody, or an edge of a chosen slot read by no other), the one the fewest free orientations
+// read, and branches on the free slot that reads it; a slot passed over for an angle is
+// excluded from the orientations that read it, so every choice is reached once.
 struct Node {
     Orientations chosen{-1, -1, -1, -1, -1};
     std::array<OrientationSet, max_slots> excluded{};
