@@ -404,14 +404,14 @@ void TForm1::set_scanner_line(int line) {
 
 // ---- Settings file
 
-bool TForm1::load_settings_file(const std::string& path) {
+SettingsReading TForm1::load_settings_file(const std::string& path) {
     const SettingsReading reading = read_settings_file(path);
     if (!reading.valid) {
         clear_status_messages();
         set_status_color(MessageColor::red);
         append_status_message(settings_refusal_message(reading));
         append_status_message("");
-        return false;
+        return reading;
     }
     const LoadedSettings& s = reading.settings;
     fill_scanner_types(s.scanner_line);
@@ -436,7 +436,7 @@ bool TForm1::load_settings_file(const std::string& path) {
     set_scanner_line(s.scanner_line);
     overall_scanner_Condition_Enabled();
     do_calculation();
-    return true;
+    return reading;
 }
 
 void TForm1::save_button_Click() {
