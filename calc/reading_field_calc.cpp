@@ -55,30 +55,32 @@ void CReadingFieldCalc::set_mean_element_width() {
     }
 }
 
-CReadingFieldCalc::ScanLine CReadingFieldCalc::scan_line(double a) const {
-    const double ra = rad(a);
-    return {a, ra, std::sin(ra), std::cos(ra)};
+CReadingFieldCalc::ScanLine CReadingFieldCalc::scan_line(double scan_degrees) const {
+    const double ra = rad(scan_degrees);
+    return {scan_degrees, ra, std::sin(ra), std::cos(ra)};
 }
 
-CReadingFieldCalc::LabelAngle CReadingFieldCalc::label_angle(const ScanLine& line, double b) const {
-    const double rb = rad(b);
+CReadingFieldCalc::LabelAngle CReadingFieldCalc::label_angle(const ScanLine& line,
+                                                             double label_degrees) const {
+    const double rb = rad(label_degrees);
     const double rdelta = rb - line.radians;
-    const double abs_delta = std::abs(b - line.angle);
-    return {b, rb, abs_delta == 90 || abs_delta == 270, std::abs(std::cos(rdelta)),
+    const double abs_delta = std::abs(label_degrees - line.angle);
+    return {label_degrees, rb, abs_delta == 90 || abs_delta == 270, std::abs(std::cos(rdelta)),
             std::tan(rdelta)};
 }
 
 double CReadingFieldCalc::elements_before_overlap(const ScanLine& line, const LabelAngle& label,
-                                                  double c) const {
+                                                  double reads) const {
     // Beam allowance in mm per metre of beam.
     const double k = scanner_model <= 0 ? 3.3333333333333335 : 2.0;
 
-    // Usable bar height: what the travel of the label during c scans, taken across the scan
+    // Usable bar height: what the travel of the label during the reads, taken across the scan
     // line, and the beam allowance leave of the bars after a fixed margin of 0.5 mm.
     double m = 0;
     if (!label.along_bars && label.abs_cos_delta != 0) {
         m = (barcode_height - 0.5) -
-            (std::abs(line.sine) * c * 1000 * effective_speed / scan_frequency + k * beam_length) /
+            (std::abs(line.sine) * reads * 1000 * effective_speed / scan_frequency +
+             k * beam_length) /
                 label.abs_cos_delta;
     }
 
@@ -107,16 +109,17 @@ double CReadingFieldCalc::apply_overlap(const ScanLine& line, const LabelAngle& 
     return *overlaps ? n : 0;
 }
 
-double CReadingFieldCalc::count_scanned_elements(double a, double b, double c) const {
-    const ScanLine line = scan_line(a);
-    const LabelAngle label = label_angle(line, b);
+double CReadingFieldCalc::count_scanned_elements(double scan_degrees, double label_degrees,
+                                                 double reads) const {
+    const ScanLine line = scan_line(scan_degrees);
+    const LabelAngle label = label_angle(line, label_degrees);
     std::optional<bool> overlaps;
-    return apply_overlap(line, label, elements_before_overlap(line, label, c), overlaps);
+    return apply_overlap(line, label, elements_before_overlap(line, label, reads), overlaps);
 }
 
-bool CReadingFieldCalc::meets_all(const ScanLine& line, double b,
+bool CReadingFieldCalc::meets_all(const ScanLine& line, double label_degrees,
                                   std::span<const Requirement> requirements) const {
-    const LabelAngle label = label_angle(line, b);
+    const LabelAngle label = label_angle(line, label_degrees);
     std::optional<bool> overlaps;
     for (const Requirement& required : requirements) {
         const double n = apply_overlap(
@@ -130,15 +133,15 @@ bool CReadingFieldCalc::meets_all(const ScanLine& line, double b,
 }
 
 // Angle in degrees between the transport direction and the motion of the label relative to
-// a sweeping scan line, from the velocity components g (across) and h (along).
-double CReadingFieldCalc::deviation(double g, double h) const {
-    if (h > 0) {
-        return deg(std::atan(g / h));
+// a sweeping scan line, from the velocity components across and along the transport direction.
+double CReadingFieldCalc::deviation(double across, double along) const {
+    if (along > 0) {
+        return deg(std::atan(across / along));
     }
-    if (h == 0) {
+    if (along == 0) {
         return 90;
     }
-    return 180 - deg(std::atan(g / h));
+    return 180 - deg(std::atan(across / along));
 }
 
 void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_speed,

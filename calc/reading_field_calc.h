@@ -21,9 +21,9 @@ class CReadingFieldCalc {
     // ratio; -1.0 for an unknown code type.
     void set_mean_element_width();
 
-    // Elements that each of c consecutive scans crosses at scan angle a and label angle b
+    // Elements that each of `reads` consecutive scans crosses at the scan and label angles
     // (degrees), at the current effective speed.
-    double count_scanned_elements(double a, double b, double c) const;
+    double count_scanned_elements(double scan_degrees, double label_degrees, double reads) const;
 
     // Fills read_flags of scanners 0 ... count - 1; other rows stay as they are.
     void calculate_reading_field(const ScannerSetup& setup, ReadingFieldResult& result);
@@ -52,15 +52,17 @@ class CReadingFieldCalc {
         double threshold;
     };
 
-    double rad(double x) const { return x * pi / 180; }
-    double deg(double y) const { return y * 180 / pi; }
-    ScanLine scan_line(double a) const;
-    LabelAngle label_angle(const ScanLine& line, double b) const;
-    double elements_before_overlap(const ScanLine& line, const LabelAngle& label, double c) const;
+    double rad(double degrees) const { return degrees * pi / 180; }
+    double deg(double radians) const { return radians * 180 / pi; }
+    ScanLine scan_line(double scan_degrees) const;
+    LabelAngle label_angle(const ScanLine& line, double label_degrees) const;
+    double elements_before_overlap(const ScanLine& line, const LabelAngle& label,
+                                   double reads) const;
     double apply_overlap(const ScanLine& line, const LabelAngle& label, double n,
                          std::optional<bool>& overlaps) const;
-    bool meets_all(const ScanLine& line, double b, std::span<const Requirement> requirements) const;
-    double deviation(double g, double h) const;
+    bool meets_all(const ScanLine& line, double label_degrees,
+                   std::span<const Requirement> requirements) const;
+    double deviation(double across, double along) const;
     void sweep_both_directions(double orientation, double mirror_speed,
                                std::span<const Requirement> requirements,
                                std::array<double, label_angles>& flags);

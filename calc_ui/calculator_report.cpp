@@ -145,12 +145,12 @@ std::string report_json(const CalculatorReport& report) {
     }
     out += "],\n \"reading_areas\": [";
     for (int k = 0; k < max_scanners; ++k) {
-        const ReadingArea& a = report.areas[k];
+        const ReadingArea& area = report.areas[k];
         if (k > 0) {
             out += ", ";
         }
-        out += '[' + std::to_string(a.first_from) + ", " + std::to_string(a.first_to) + ", " +
-               std::to_string(a.second_from) + ", " + std::to_string(a.second_to) + ']';
+        out += '[' + std::to_string(area.first_from) + ", " + std::to_string(area.first_to) + ", " +
+               std::to_string(area.second_from) + ", " + std::to_string(area.second_to) + ']';
     }
     out += "]}\n";
     return out;

@@ -14,6 +14,7 @@ struct FileOption {
 constexpr FileOption file_options[] = {
     {"--report", &CommandLine::settings_file},
     {"--image", &CommandLine::image_file},
+    {"--pdf", &CommandLine::pdf_file},
 };
 
 // An option without a value.
@@ -25,14 +26,20 @@ constexpr FlagOption flag_options[] = {
     {"--json", &CommandLine::json},
 };
 
-std::optional<ChartImageFormat> image_format_of(const std::string& name) {
+// The file name's extension in lower case, with its dot; empty when it has none.
+std::string extension_of(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) {
-        return std::nullopt;
+        return {};
     }
     std::string extension = name.substr(dot);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+std::optional<ChartImageFormat> image_format_of(const std::string& name) {
+    const std::string extension = extension_of(name);
     if (extension == ".bmp") {
         return ChartImageFormat::bmp;
     }
@@ -41,6 +48,9 @@ std::optional<ChartImageFormat> image_format_of(const std::string& name) {
     }
     if (extension == ".jpg") {
         return ChartImageFormat::jpg;
+    }
+    if (extension == ".svg") {
+        return ChartImageFormat::svg;
     }
     return std::nullopt;
 }
@@ -99,13 +109,17 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
         const std::optional<ChartImageFormat> format = image_format_of(line.image_file);
         if (!format) {
             return usage_error("--image: '" + line.image_file +
-                               "' does not end in .bmp, .png or .jpg");
+                               "' does not end in .bmp, .png, .jpg or .svg");
         }
         line.image_format = *format;
     }
+    // Also keeps a slip of the pen from writing the document over the settings file.
+    if (!line.pdf_file.empty() && extension_of(line.pdf_file) != ".pdf") {
+        return usage_error("--pdf: '" + line.pdf_file + "' does not end in .pdf");
+    }
     if (line.settings_file.empty()) {
-        if (line.json || !line.image_file.empty()) {
-            return usage_error("--json and --image need --report");
+        if (line.json || !line.image_file.empty() || !line.pdf_file.empty()) {
+            return usage_error("--json, --image and --pdf need --report");
         }
         return line;
     }
@@ -114,7 +128,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
 }
 
 std::string usage_text() {
-    return "Usage: pyl_calculation_tool [--report FILE [--json] [--image OUT]]\n"
+    return "Usage: pyl_calculation_tool [--report FILE [--json] [--image OUT] [--pdf OUT.pdf]]\n"
            "\n"
            "Without arguments the reading-field calculator window opens.\n"
            "\n"
@@ -122,13 +136,15 @@ std::string usage_text() {
            "                 the settings file FILE as Load Settings does and print the status\n"
            "                 messages, then the scanner report\n"
            "  --json         print the final state as one JSON object instead\n"
-           "  --image OUT    also save the chart as Save Image does, as BMP, PNG or JPEG by the\n"
-           "                 extension of OUT (.bmp, .png, .jpg)\n"
+           "  --image OUT    also save the chart as Save Image does, as BMP, PNG, JPEG or SVG by\n"
+           "                 the extension of OUT (.bmp, .png, .jpg, .svg)\n"
+           "  --pdf OUT.pdf  also write the installation report as a one-page A4 PDF; not\n"
+           "                 when the settings file is refused\n"
            "  --help         show this help\n"
            "  --version      show the version\n"
            "\n"
            "A value may also follow its option after '=' (--report=FILE).\n"
            "\n"
            "Exit status: 0 the file was loaded, 1 wrong arguments, 2 the file was refused,\n"
-           "3 the report or the image could not be written.\n";
+           "3 the report, the image or the PDF could not be written.\n";
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 // How --image writes the chart, chosen by the file's extension.
-enum class ChartImageFormat { bmp, png, jpg };
+enum class ChartImageFormat { bmp, png, jpg, svg };
 
 // The calculator's command line: no arguments open the window; --report runs it headless.
 struct CommandLine {
@@ -14,7 +14,8 @@ struct CommandLine {
     bool json = false;          // --json
     std::string image_file;     // --image OUT
     ChartImageFormat image_format = ChartImageFormat::bmp;
-    std::string error;  // what was wrong, for a usage error
+    std::string pdf_file;  // --pdf OUT
+    std::string error;     // what was wrong, for a usage error
 };
 
 // The arguments after the program name. An option's value follows it as the next argument or

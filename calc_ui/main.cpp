@@ -25,6 +25,7 @@ const char* qt_image_format(ChartImageFormat format) {
         case ChartImageFormat::jpg:
             return "JPG";
         case ChartImageFormat::bmp:
+        case ChartImageFormat::svg:
             break;
     }
     return "BMP";
@@ -48,13 +49,28 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::
     if (!printed) {
         std::cerr << program << ": cannot write the report\n";
     }
+    bool written = printed;
     if (!line.image_file.empty()) {
-        if (!form.save_chart_image(line.image_file, qt_image_format(line.image_format))) {
+        const bool saved =
+            line.image_format == ChartImageFormat::svg
+                ? form.save_chart_svg(line.image_file)
+                : form.save_chart_image(line.image_file, qt_image_format(line.image_format));
+        if (!saved) {
             std::cerr << program << ": cannot write " << line.image_file << "\n";
-            return 3;
+            written = false;
         }
     }
-    if (!printed) {
+    // A document to hand on is made only of the file's own settings.
+    if (!line.pdf_file.empty()) {
+        if (!loaded) {
+            std::cerr << program << ": no report written to " << line.pdf_file
+                      << ": the settings file was refused\n";
+        } else if (!form.save_report_pdf(line.pdf_file)) {
+            std::cerr << program << ": cannot write " << line.pdf_file << "\n";
+            written = false;
+        }
+    }
+    if (!written) {
         return 3;
     }
     return loaded ? 0 : 2;
@@ -72,8 +88,7 @@ int main(int argc, char* argv[]) {
             std::cout << version_line(program);
             return 0;
         case CommandLine::Mode::usage_error:
-            std::cerr << program << ": " << line.error << "\n\n" << usage_text();
-            return wrong_arguments_status;
+            return wrong_arguments(program, line.error);
         case CommandLine::Mode::report:
             // The report needs no display.
             qputenv("QT_QPA_PLATFORM", "offscreen");

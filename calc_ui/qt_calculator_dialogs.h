@@ -12,6 +12,9 @@ class QtCalculatorDialogs : public CalculatorDialogs {
     std::string save_settings_name() override;
     std::string open_settings_name() override;
     std::string save_picture_name() override;
+    std::string save_report_name(const std::string& suggested) override;
+    std::string save_svg_name() override;
+    bool choose_printer(QPrinter& printer) override;
     void show_write_error(const std::string& message) override;
 
   private:

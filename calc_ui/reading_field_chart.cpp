@@ -2,11 +2,13 @@
 
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPolarChart>
+#include <QResizeEvent>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -170,4 +172,22 @@ void ReadingFieldChart::draw(const ScannerSetup& setup, const ReadingFieldResult
         show_series(scan_field(i), in_use);
         show_series(scan_line(i), in_use);
     }
+}
+
+void ReadingFieldChart::show_as(const ReadingFieldChart& other) {
+    for (int i = 0; i < series_count; ++i) {
+        series_[i]->replace(other.series(i)->points());
+        show_series(series_[i], other.series(i)->isVisible());
+    }
+}
+
+void ReadingFieldChart::render(QPainter& painter, const QRectF& target) {
+    // A view that was never shown has not had its size applied to the chart yet.
+    const QRectF area(QPointF(0, 0), view_->size());
+    if (chart_->geometry() != area) {
+        QResizeEvent resize(view_->size(), view_->size());
+        QCoreApplication::sendEvent(view_, &resize);
+        chart_->layout()->activate();
+    }
+    view_->scene()->render(&painter, target, area);
 }

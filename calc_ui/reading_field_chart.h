@@ -7,8 +7,10 @@
 #include "calc/calculation_records.h"
 
 class QChartView;
+class QPainter;
 class QPolarChart;
 class QLineSeries;
+class QRectF;
 
 // The polar chart of the reading field in the window's graph_ view: ten series, the scan
 // field and the scanner line of each of the five scanners. Angles are the calculator's:
@@ -20,11 +22,19 @@ class ReadingFieldChart : public QObject {
   public:
     static constexpr int series_count = 2 * max_scanners;
     static constexpr double outer_radius = 125.0;
+    static constexpr int design_width = 420;  // pixels, as the window is designed
+    static constexpr int design_height = 443;
 
     explicit ReadingFieldChart(QChartView* view);
 
     // Redraws all ten series and shows those of the scanners in use.
     void draw(const ScannerSetup& setup, const ReadingFieldResult& result);
+    // Shows what the other chart shows: the points of its series and which are shown.
+    void show_as(const ReadingFieldChart& other);
+
+    // Paints the chart as drawn, its legend included, into the target on the painter's
+    // device: as vectors on a PDF, SVG or printer painter.
+    void render(QPainter& painter, const QRectF& target);
 
     QPolarChart* chart() const { return chart_; }
     // In legend order: scan field 1, scanner 1, scan field 2, ...

@@ -1,24 +1,36 @@
 #include "calc_ui/reading_field_form.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QDate>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QTextBlock>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "calc/number_text.h"
 #include "calc/scanner_catalogue.h"
 #include "calc/scanner_controls.h"
 #include "calc_ui/calculator_dialogs.h"
+#include "calc_ui/chart_svg.h"
+#include "calc_ui/context_menu.h"
 #include "calc_ui/entry_edit.h"
 #include "calc_ui/reading_field_chart.h"
+#include "calc_ui/report_chart.h"
+#include "calc_ui/report_pages.h"
 #include "calc_ui/settings_file.h"
 #include "calc_ui/signal_shape.h"
+#include "calc_ui/window_colors.h"
 #include "platform/shell.h"
 #include "support/build_info.h"
 #include "ui_reading_field_form.h"
@@ -31,11 +43,6 @@ constexpr int physical_edit_length = 20;
 constexpr int angle_edit_length = 3;
 constexpr int design_suffix_left = 173;
 constexpr char16_t enter_key = 13;
-
-// The window's named colours, as the standard colour names define them.
-const QColor red_color(255, 0, 0);
-const QColor fuchsia_color(255, 0, 255);
-const QColor green_color(0, 128, 0);
 
 // The window's font family: Tahoma where it is installed, else the closest sans-serif of
 // similar width (the condensed DejaVu Sans, which Debian installs).
@@ -161,6 +168,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     ui_->version_label_->setText(QStringLiteral("version ") + product_version);
 
     connect_handlers();
+    set_chart_menu();
     setting_of_default_settings();
 }
 
@@ -219,6 +227,23 @@ void TForm1::connect_handlers() {
     on_pick(ui_->third_scanner_mirror_combobox_, &TForm1::third_scanner_mirror_combobox_Change);
     on_pick(ui_->fourth_scanner_mirror_combobox_, &TForm1::fourth_scanner_mirror_combobox_Change);
     on_pick(ui_->fifth_scanner_mirror_combobox_, &TForm1::fifth_scanner_mirror_combobox_Change);
+
+    // Typing does not recalculate; a report made afterwards does first.
+    for (EntryEdit* edit : edits_) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { edited_since_calculation_ = true; });
+    }
+}
+
+// The one place of the chart's context menu.
+void TForm1::set_chart_menu() {
+    set_context_menu(
+        *ui_->graph_, *this,
+        {
+            {"Export report as PDF…", [this] { export_report_action_Click(); }},
+            {"Print report…", [this] { print_report_action_Click(); }, QKeySequence::Print},
+            {"Save chart as SVG…", [this] { save_chart_svg_action_Click(); }},
+            {"Copy chart", [this] { copy_chart_action_Click(); }},
+        });
 }
 
 // ---- CalculatorWindow
@@ -268,9 +293,7 @@ void TForm1::append_status_message(std::string_view line) {
 void TForm1::set_status_color(MessageColor color) {
     status_color_ = color;
     QPalette palette = ui_->status_message_memo_->palette();
-    const QColor text = color == MessageColor::red       ? red_color
-                        : color == MessageColor::fuchsia ? fuchsia_color
-                                                         : QPalette().color(QPalette::WindowText);
+    const QColor text = message_color(color, QPalette().color(QPalette::WindowText));
     palette.setColor(QPalette::Text, text);
     ui_->status_message_memo_->setPalette(palette);
 }
@@ -296,9 +319,7 @@ void TForm1::set_edit_color(CalculatorEdit edit, FieldColor color) {
 
 void TForm1::set_indicator(IndicatorColor color) {
     indicator_ = color;
-    ui_->signal_shape_->set_color(color == IndicatorColor::red     ? red_color
-                                  : color == IndicatorColor::green ? green_color
-                                                                   : QColor(Qt::white));
+    ui_->signal_shape_->set_color(indicator_color(color));
 }
 
 void TForm1::show_graph_page() {
@@ -314,9 +335,11 @@ void TForm1::visualize_calculated_data(const ScannerSetup& setup,
 
 void TForm1::do_calculation() {
     last_run_ = ::do_calculation(*this);
+    edited_since_calculation_ = false;
 }
 
 void TForm1::setting_of_default_settings() {
+    settings_path_.clear();  // the inputs no longer come from a file
     const bool vrx_520 = scanner_line() == 2;
     ui_->scanner_type_combobox_->setCurrentIndex(vrx_520 ? 1 : 2);
     ui_->frequency_edit_->setText(vrx_520 ? "800" : "1000");
@@ -436,14 +459,11 @@ SettingsReading TForm1::load_settings_file(const std::string& path) {
     set_scanner_line(s.scanner_line);
     overall_scanner_Condition_Enabled();
     do_calculation();
+    remember_settings_file(path);
     return reading;
 }
 
-void TForm1::save_button_Click() {
-    const std::string path = dialogs_.save_settings_name();
-    if (path.empty()) {
-        return;
-    }
+SettingsToSave TForm1::shown_settings() const {
     SettingsToSave s;
     s.scanner_type = ui_->scanner_type_combobox_->currentIndex();
     s.frequency = edit_text(CalculatorEdit::frequency);
@@ -462,9 +482,24 @@ void TForm1::save_button_Click() {
     }
     s.low_bar_height = low_bar_height_checked();
     s.scanner_line = scanner_line();
+    return s;
+}
+
+void TForm1::remember_settings_file(const std::string& path) {
+    settings_path_ = path;
+    filed_settings_ = settings_file_text(shown_settings());
+}
+
+void TForm1::save_button_Click() {
+    const std::string path = dialogs_.save_settings_name();
+    if (path.empty()) {
+        return;
+    }
     // A file that cannot be written is left as it was; the user learns why.
     std::error_code error;
-    if (!save_settings_file(path, s, error)) {
+    if (save_settings_file(path, shown_settings(), error)) {
+        remember_settings_file(path);
+    } else {
         dialogs_.show_write_error("Cannot write the settings file " + path + ": " +
                                   error.message() + ".");
     }
@@ -497,12 +532,132 @@ void TForm1::save_graph_button_Click() {
     }
 }
 
+bool TForm1::save_chart_svg(const std::string& path) {
+    QSaveFile file(QString::fromStdString(path));
+    return file.open(QIODevice::WriteOnly) &&
+           write_chart_svg(file, *chart_, ui_->graph_->size(), "Reading field") && file.commit();
+}
+
 void TForm1::copyright_label_Click() {
     links_.open(maker_web_address);
 }
 
 void TForm1::vandor_image_Click() {
     copyright_label_Click();
+}
+
+// ---- Installation report
+
+ReportInputs TForm1::report_inputs() const {
+    const auto text = [](const QLabel* label) { return label->text().toStdString(); };
+    const auto edit_row = [&](const QLabel* label, const QLineEdit* edit, const QLabel* unit) {
+        return ReportInput{text(label), edit->text().toStdString(), text(unit)};
+    };
+    const auto list_row = [&](const QLabel* label, const QComboBox* list) {
+        return ReportInput{text(label), list->currentText().toStdString(), "", list->isEnabled()};
+    };
+    ReportInputs in;
+    in.physical_values_caption = ui_->input_pagecontrol_->tabText(0).toStdString();
+    in.physical_values = {
+        {ui_->scanner_radiogroup_->title().toStdString(),
+         std::string(scanner_model_name(scanner_line())), ""},
+        edit_row(ui_->distance_label_, ui_->distance_edit_, ui_->distance_unit_label_),
+        edit_row(ui_->speed_label_, ui_->speed_edit_, ui_->speed_unit_label_),
+        list_row(ui_->code_type_label_, ui_->code_type_combobox_),
+        edit_row(ui_->module_label_, ui_->module_edit_, ui_->module_unit_label_),
+        edit_row(ui_->barcode_height_label_, ui_->barcode_height_edit_,
+                 ui_->barcode_height_unit_label_),
+        edit_row(ui_->barcode_length_label_, ui_->barcode_length_edit_,
+                 ui_->barcode_length_unit_label_),
+        list_row(ui_->print_ratio_label_, ui_->print_ratio_combobox_),
+        list_row(ui_->scanner_type_label_, ui_->scanner_type_combobox_),
+        edit_row(ui_->frequency_label_, ui_->frequency_edit_, ui_->frequency_unit_label_),
+        list_row(ui_->read_reliability_label_, ui_->read_reliability_combobox_),
+        {ui_->low_bar_height_checkbox_->text().toStdString(),
+         low_bar_height_checked() ? "on" : "off", ""},
+    };
+    in.scanner_data_caption = ui_->input_pagecontrol_->tabText(1).toStdString();
+    in.scanner_number = list_row(ui_->scanner_number_label_, ui_->scanner_number_combobox_);
+    in.orientation_label = text(ui_->first_scanner_orientation_label_);
+    in.orientation_unit = text(ui_->first_scanner_orientation_unit_label_);
+    in.mirror_label = text(ui_->first_scanner_mirror_label_);
+    in.mirror_unit = text(ui_->first_scanner_mirror_unit_label_);
+    const int in_use = ui_->scanner_number_combobox_->currentIndex() + 1;
+    for (int k = 0; k < in_use && k < max_scanners; ++k) {
+        in.scanners.push_back(
+            {edit_text(orientation_edit(k)), mirror_lists_[k]->currentText().toStdString()});
+    }
+    return in;
+}
+
+ReportDocument TForm1::report_document() {
+    if (edited_since_calculation_) {
+        do_calculation();
+    }
+    ReportHeading heading;
+    heading.scanner_line = ui_->VRX_title_label_->text().toStdString();
+    heading.line_suffix = ui_->VRX_title_n_label_->text().trimmed().toStdString();
+    heading.scanner_type = ui_->scanner_type_combobox_->currentText().toStdString();
+    heading.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    heading.settings_path = settings_path_;
+    heading.settings_changed =
+        !settings_path_.empty() && settings_file_text(shown_settings()) != filed_settings_;
+    heading.program =
+        (ui_->tool_title_label_->text() + ", " + ui_->version_label_->text()).toStdString();
+    heading.direction_label = ui_->graph_direction_label_->text().toStdString();
+    return make_report_document(std::move(heading), report_inputs(), report(true));
+}
+
+bool TForm1::save_report_pdf(const std::string& path) {
+    const ReportDocument document = report_document();
+    ReportChart chart(*chart_, ui_->graph_->font());
+    return write_report_pdf(path, document, chart.picture());
+}
+
+bool TForm1::print_report(QPrinter& printer) {
+    const ReportDocument document = report_document();
+    ReportChart chart(*chart_, ui_->graph_->font());
+    return paint_report(printer, document, chart.picture());
+}
+
+void TForm1::export_report_action_Click() {
+    // Beside the settings file and named after it, when there is one.
+    std::string suggested;
+    if (!settings_path_.empty()) {
+        suggested = std::filesystem::path(settings_path_).replace_extension(".pdf").string();
+    }
+    const std::string path = dialogs_.save_report_name(suggested);
+    if (!path.empty() && !save_report_pdf(path)) {
+        dialogs_.show_write_error("Cannot write the report file " + path + ".");
+    }
+}
+
+void TForm1::print_report_action_Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    set_report_page(printer);
+    printer.setDocName("Reading-field report");
+    if (dialogs_.choose_printer(printer) && !print_report(printer)) {
+        dialogs_.show_write_error("Cannot print the report.");
+    }
+}
+
+void TForm1::save_chart_svg_action_Click() {
+    const std::string path = dialogs_.save_svg_name();
+    if (!path.empty() && !save_chart_svg(path)) {
+        dialogs_.show_write_error("Cannot write the chart file " + path + ".");
+    }
+}
+
+// The chart as a picture and as an SVG drawing, for the programs that take either.
+void TForm1::copy_chart_action_Click() {
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    auto* data = new QMimeData();
+    data->setImageData(ui_->graph_->grab().toImage());
+    if (write_chart_svg(svg, *chart_, ui_->graph_->size(), "Reading field")) {
+        data->setData("image/svg+xml", svg.data());
+    }
+    QApplication::clipboard()->setMimeData(data);
 }
 
 // ---- Handlers
@@ -521,37 +676,38 @@ void TForm1::close_button_Click() {
 }
 
 void TForm1::scanner_radiogroup_Click() {
-    const int n = scanner_line();
-    const int p = previous_scanner_line;
-    int t = ui_->scanner_type_combobox_->currentIndex();
+    const int new_line = scanner_line();
+    const int old_line = previous_scanner_line;
+    int type = ui_->scanner_type_combobox_->currentIndex();
     for (int line = 0; line < 3; ++line) {
-        line_images_[line]->setVisible(line == n);
+        line_images_[line]->setVisible(line == new_line);
     }
-    show_title(n);
-    fill_scanner_types(n);
-    if (n < 2) {
-        if (p == 2) {
-            if (t == 1) {
+    show_title(new_line);
+    fill_scanner_types(new_line);
+    // The VRX 520 lists M-Type and F-Type only: a type keeps its name where the new line has it.
+    if (new_line < 2) {
+        if (old_line == 2) {
+            if (type == 1) {
                 ui_->frequency_edit_->setText("1000");
             }
-            t = t + 1;
+            type = type + 1;
         }
     } else {
-        if (p < 2) {
-            t = t - 1;
+        if (old_line < 2) {
+            type = type - 1;
         }
-        t = std::clamp(t, 0, 1);
-        if (t == 1) {
+        type = std::clamp(type, 0, 1);
+        if (type == 1) {
             ui_->frequency_edit_->setText("800");
         }
     }
-    ui_->scanner_type_combobox_->setCurrentIndex(t);
-    if (n == 0) {
+    ui_->scanner_type_combobox_->setCurrentIndex(type);
+    if (new_line == 0) {
         set_scanner_mirror_speed_item_field_vrx210();
     } else {
         set_scanner_mirror_speed_item_field_vrx410_520();
     }
-    previous_scanner_line = n;
+    previous_scanner_line = new_line;
     do_calculation();
 }
 

@@ -10,6 +10,7 @@
 #include "calc/calculation_driver.h"
 #include "calc/calculator_window.h"
 #include "calc_ui/calculator_report.h"
+#include "calc_ui/report_document.h"
 #include "calc_ui/settings_file.h"
 
 class CalculatorDialogs;
@@ -17,6 +18,7 @@ class EntryEdit;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QPrinter;
 class ReadingFieldChart;
 namespace platform {
 class Shell;
@@ -67,6 +69,15 @@ class TForm1 : public QWidget, public CalculatorWindow {
     SettingsReading load_settings_file(const std::string& path);
     // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG").
     bool save_chart_image(const std::string& path, const char* format);
+    // The same as an SVG drawing.
+    bool save_chart_svg(const std::string& path);
+
+    // The installation report of what the window shows. When an edit field was changed
+    // after the last calculation, the window recalculates first, so that chart, verdict and
+    // report belong to the inputs the document lists.
+    ReportDocument report_document();
+    bool save_report_pdf(const std::string& path);
+    bool print_report(QPrinter& printer);
 
     // The window's final state for the report mode.
     CalculatorReport report(bool loaded) const;
@@ -82,6 +93,11 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void save_graph_button_Click();
     void copyright_label_Click();
     void vandor_image_Click();
+    // The chart's context menu; Ctrl+P prints.
+    void export_report_action_Click();
+    void print_report_action_Click();
+    void save_chart_svg_action_Click();
+    void copy_chart_action_Click();
     void FormResize();
     void scanner_radiogroup_Click();
     void scanner_type_combobox_Change();
@@ -124,6 +140,11 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void fill_scanner_types(int line);
     void set_scanner_line(int line);
     void fill_mirror_lists(int line);
+    void set_chart_menu();
+    // The inputs as Save Settings writes them.
+    SettingsToSave shown_settings() const;
+    void remember_settings_file(const std::string& path);
+    ReportInputs report_inputs() const;
 
     std::unique_ptr<Ui::TForm1> ui_;
     CalculatorDialogs& dialogs_;
@@ -141,4 +162,7 @@ class TForm1 : public QWidget, public CalculatorWindow {
     IndicatorColor indicator_ = IndicatorColor::white;
     std::array<FieldColor, calculator_edit_count> field_colors_{};
     CalculationRecords last_run_;
+    std::string settings_path_;   // the settings file loaded or saved last
+    std::string filed_settings_;  // the inputs then, as the file's text
+    bool edited_since_calculation_ = false;
 };

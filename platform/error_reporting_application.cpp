@@ -1,19 +1,27 @@
 #include "platform/error_reporting_application.h"
 
 #include <QMessageBox>
-#include <exception>
 
 namespace platform {
 
 bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        QMessageBox::critical(activeWindow(), applicationName(), QString::fromUtf8(error.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationName(), QStringLiteral("Unknown error"));
+        report(std::current_exception());
     }
     return false;
+}
+
+void ErrorReportingApplication::report(std::exception_ptr error) {
+    QString text = QStringLiteral("Unknown error");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        text = QString::fromUtf8(caught.what());
+    } catch (...) {
+    }
+    QMessageBox::critical(activeWindow(), applicationName(), text);
 }
 
 }  // namespace platform

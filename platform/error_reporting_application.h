@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <exception>
 
 namespace platform {
 
@@ -11,6 +12,10 @@ class ErrorReportingApplication : public QApplication {
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shows the error in the same message box; for errors caught outside the event loop, such
+    // as one while the first windows are built.
+    static void report(std::exception_ptr error);
 };
 
 }  // namespace platform

@@ -44,21 +44,7 @@ std::optional<std::string> take_string(std::string_view& s) {
     if (s.empty() || (s.front() != '\'' && s.front() != '"')) {
         return std::nullopt;
     }
-    const char quote = s.front();
-    std::string out;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        char c = s[i];
-        if (c == quote) {
-            s.remove_prefix(i + 1);
-            return out;
-        }
-        if (c == '\\' && i + 1 < s.size()) {
-            c = s[++i];
-            c = c == 'n' ? '\n' : c == 't' ? '\t' : c;
-        }
-        out += c;
-    }
-    return std::nullopt;
+    return take_backslash_quoted(s, s.front(), OtherEscapes::c_style);
 }
 
 // A string array in GVariant text form: ['a', 'b'] or @as [].

@@ -22,33 +22,12 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// Reads a quoted text at the start of s, removing it from s. None when it is not one.
-std::optional<std::string> take_quoted(std::string_view& s) {
-    if (s.empty() || s.front() != '"') {
-        return std::nullopt;
-    }
-    std::string out;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '"') {
-            s.remove_prefix(i + 1);
-            return out;
-        }
-        if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
-            out += s[++i];
-        } else {
-            out += c;
-        }
-    }
-    return std::nullopt;
-}
-
 // Whether the line holds a value of another type ("name"=hex...), whose export text may go on
 // over continuation lines ending in a backslash.
 bool starts_binary_value(std::string_view line) {
     if (!line.empty() && line.front() == '@') {
         line.remove_prefix(1);
-    } else if (!take_quoted(line)) {
+    } else if (!take_backslash_quoted(line, '"', OtherEscapes::kept)) {
         return false;
     }
     return trim(line).starts_with("=") && trim(trim(line).substr(1)).starts_with("hex");
@@ -101,7 +80,7 @@ std::optional<std::uint32_t> parse_dword(std::string_view digits) {
 
 std::optional<RegistryValue> parse_value(std::string_view s) {
     if (!s.empty() && s.front() == '"') {
-        auto text = take_quoted(s);
+        auto text = take_backslash_quoted(s, '"', OtherEscapes::kept);
         if (!text || !trim(s).empty()) {
             return std::nullopt;
         }
@@ -172,7 +151,7 @@ std::optional<RegistryTree> parse_registry_file(std::string_view text, RegistryR
         if (line.front() == '@') {
             line.remove_prefix(1);
         } else {
-            auto quoted_name = take_quoted(line);
+            auto quoted_name = take_backslash_quoted(line, '"', OtherEscapes::kept);
             if (!quoted_name) {
                 return std::nullopt;
             }

@@ -1,8 +1,14 @@
 #include "support/command_line_convention.h"
 
 #include <charconv>
+#include <iostream>
 
 #include "support/build_info.h"
+
+int wrong_arguments(std::string_view program, std::string_view message) {
+    std::cerr << program << ": " << message << "\nTry '" << program << " --help'.\n";
+    return wrong_arguments_status;
+}
 
 std::string version_line(std::string_view program) {
     return std::string(program) + " " + product_version + "\n";

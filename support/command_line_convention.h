@@ -10,6 +10,10 @@
 // Exit status of every program when its arguments are wrong.
 inline constexpr int wrong_arguments_status = 1;
 
+// Reports a wrong argument as "PROGRAM: MESSAGE" with a pointer to --help on standard error,
+// and gives wrong_arguments_status.
+int wrong_arguments(std::string_view program, std::string_view message);
+
 // "NAME VERSION" and a line feed, for --version.
 std::string version_line(std::string_view program);
 

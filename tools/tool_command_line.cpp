@@ -46,8 +46,3 @@ std::optional<int> read_tool_command_line(QCommandLineParser& parser, const QStr
     }
     return std::nullopt;
 }
-
-int wrong_arguments(const std::string& program, const std::string& message) {
-    std::cerr << program << ": " << message << "\nTry '" << program << " --help'.\n";
-    return wrong_arguments_status;
-}

@@ -12,7 +12,3 @@
 std::optional<int> read_tool_command_line(QCommandLineParser& parser, const QStringList& arguments,
                                           const std::string& program,
                                           const std::string& exit_statuses);
-
-// Reports a wrong argument as "PROGRAM: MESSAGE" and a hint on standard error, and gives the
-// status for wrong arguments.
-int wrong_arguments(const std::string& program, const std::string& message);

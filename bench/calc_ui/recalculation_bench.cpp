@@ -21,6 +21,9 @@ class NoDialogs : public CalculatorDialogs {
     std::string save_settings_name() override { return {}; }
     std::string open_settings_name() override { return {}; }
     std::string save_picture_name() override { return {}; }
+    std::string save_report_name(const std::string&) override { return {}; }
+    std::string save_svg_name() override { return {}; }
+    bool choose_printer(QPrinter&) override { return false; }
     void show_write_error(const std::string&) override {}
 };
 

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "support/build_info.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -171,7 +173,10 @@ TEST_F(ReportMode, ImageFormatFollowsTheExtension) {
     const struct {
         const char* name;
         std::string magic;
-    } images[] = {{"chart.bmp", "BM"}, {"chart.png", "\x89PNG"}, {"chart.JPG", "\xFF\xD8\xFF"}};
+    } images[] = {{"chart.bmp", "BM"},
+                  {"chart.png", "\x89PNG"},
+                  {"chart.JPG", "\xFF\xD8\xFF"},
+                  {"chart.svg", "<?xml"}};
     for (const auto& image : images) {
         // Both forms of an option's value: --image OUT and --report=FILE.
         ASSERT_EQ(run({"--report=" + settings, "--image", path(image.name)}).exit_code, 0)
@@ -196,6 +201,37 @@ TEST_F(ReportMode, ImageFormatFollowsTheExtension) {
     EXPECT_GT(scan_field, 300);
 }
 
+TEST_F(ReportMode, PdfIsWrittenForALoadedFileOnly) {
+    // Five scanners, VRX 520, every scan beam too narrow for the label: five notes.
+    const std::string five_scanners =
+        "scanner type:\t1\r\nscan frequency:\t800\r\nreading distance:\t0.6\r\n"
+        "transport speed:\t2.0\r\ncode info:\t3\t0.5\t5\r\nbarcode label:\t25\t120\r\n"
+        "read reliability:\t5\r\nscanners info:\t5\t0\t2\t4\t176\t178\r\n"
+        "low bar height opt:\t1\r\nscanners speed:\t0\t0\t0\t0\t0\r\nscanner line:\t2\r\n"
+        "version:\t3\r\n";
+    const QString settings = file("five.txt", five_scanners);
+    const ProgramRun r = run({"--report", settings, "--pdf", path("five.pdf")});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    const PdfText pdf = pdf_text(folder_.path() / "five.pdf");
+    EXPECT_EQ(pdf.pages, 1);
+    for (const char* part : {"VRX 520", "Settings file: five.txt", "Code 39", "2.5:1",
+                             "Corresponding data of scanner 5:", "360° reading: no",
+                             "Note: Scan beam of scanner 5 does not completely overlap"}) {
+        EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(part))) << part;
+    }
+
+    std::string refused = five_scanners;
+    refused.replace(refused.find("version:\t3"), 10, "version:\t2");
+    const ProgramRun old = run({"--report", file("old.txt", refused), "--pdf", path("old.pdf")});
+    EXPECT_EQ(old.exit_code, 2);
+    EXPECT_TRUE(old.err.contains("no report written")) << old.err.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "old.pdf"));
+
+    const ProgramRun unwritable = run({"--report", settings, "--pdf", path("none/five.pdf")});
+    EXPECT_EQ(unwritable.exit_code, 3);
+    EXPECT_TRUE(unwritable.err.contains("cannot write")) << unwritable.err.toStdString();
+}
+
 TEST_F(ReportMode, AReportThatCannotBeWrittenIsAFailure) {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full to write to";
@@ -210,18 +246,23 @@ TEST_F(ReportMode, CommandLineErrorsHelpAndVersion) {
     struct Case {
         QStringList arguments;
         int exit_code;
-        const char* output_part;
+        QString output_part;
     };
     const Case cases[] = {
-        {{"--json"}, 1, "Usage: pyl_calculation_tool"},
-        {{"--report"}, 1, "Usage: pyl_calculation_tool"},
+        {{"--json"}, 1, "--json, --image and --pdf need --report"},
+        {{"--report", "a.txt", "--report=b.txt"}, 1, "--report: is given twice"},
+        {{"--json=yes"}, 1, "--json: takes no value"},
+        {{"settings.txt"}, 1, "unexpected argument 'settings.txt'"},
         {{"--bogus"}, 1, "--bogus: unknown option"},
+        {{"--pdf", "report.pdf"}, 1, "--pdf need --report"},
+        {{"--report", "a.txt", "--pdf", "a.txt"}, 1, "--pdf: 'a.txt' does not end in .pdf"},
         {{"--help"}, 0, "Usage: pyl_calculation_tool"},
-        {{"--version"}, 0, "pyl_calculation_tool 3.0.0"},
+        {{"--version"}, 0, QString("pyl_calculation_tool ") + product_version},
     };
     for (const Case& c : cases) {
         const ProgramRun r = run(c.arguments);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE((r.out + r.err).contains(c.output_part)) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE((r.out + r.err).contains(c.output_part.toUtf8()))
+            << c.arguments.join(' ').toStdString();
     }
 }

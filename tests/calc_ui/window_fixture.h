@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,25 @@ class AnsweringDialogs : public CalculatorDialogs {
     std::string settings_to_save;
     std::string settings_to_open;
     std::string picture_to_save;
+    std::string report_to_save;
+    std::string suggested_report;  // what the report dialog offered
+    std::string svg_to_save;
+    std::string print_to_pdf;  // the print dialog sends the job to this PDF; empty cancels
     std::vector<std::string> errors;
 
     std::string save_settings_name() override { return settings_to_save; }
     std::string open_settings_name() override { return settings_to_open; }
     std::string save_picture_name() override { return picture_to_save; }
+    std::string save_report_name(const std::string& suggested) override {
+        suggested_report = suggested;
+        return report_to_save;
+    }
+    std::string save_svg_name() override { return svg_to_save; }
+    bool choose_printer(QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(print_to_pdf));
+        return !print_to_pdf.empty();
+    }
     void show_write_error(const std::string& message) override { errors.push_back(message); }
 };
 

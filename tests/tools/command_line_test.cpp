@@ -57,7 +57,7 @@ TEST(CommandLineConvention, OptionErrorsNameTheOptionAndWhy) {
         {PYL_CALCULATION_TOOL_PATH, {"--report"}, "--report: needs a file name"},
         {PYL_CALCULATION_TOOL_PATH,
          {"--report", "x.txt", "--image", "chart.gif"},
-         "--image: 'chart.gif' does not end in .bmp, .png or .jpg"},
+         "--image: 'chart.gif' does not end in .bmp, .png, .jpg or .svg"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = run_program(c.path, c.arguments);

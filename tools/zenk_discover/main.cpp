@@ -16,7 +16,11 @@ namespace {
 constexpr const char* program = "zenk_discover";
 
 constexpr const char* exit_statuses =
-    "Exit status: 0 the adapters were probed, 1 wrong arguments.\n";
+    "Failures (an adapter list that cannot be read, a request that cannot be sent) are told on\n"
+    "standard error.\n"
+    "\n"
+    "Exit status: 0 at least one adapter was probed (whether or not a device answered),\n"
+    "1 wrong arguments, 2 no adapter could be probed.\n";
 
 }  // namespace
 

@@ -39,7 +39,7 @@ void install_stop_handlers() {
 constexpr const char* program = "zenk_simulator";
 
 constexpr const char* exit_statuses =
-    "Exit status: 0 stopped, 1 wrong arguments, 2 the scanner file cannot be read or the port "
+    "Exit status: 0 stopped, 1 wrong arguments, 2 the scanner file cannot be read or the port\n"
     "cannot be opened.\n";
 
 // The simulator cannot run as asked: the scanner file or the socket failed.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "network/zenk_device_manager.h"
+#include "platform/internet_settings.h"
+#include "platform/network_adapters.h"
+#include "platform/registry.h"
+#include "platform/shell.h"
+#include "platform/usb_devices.h"
+
+// The system services that the device manager's windows use. The program passes the real ones,
+// the tests stand-ins; all must outlive the windows.
+struct DeviceManagerServices {
+    platform::NetworkAdapters& adapters;
+    platform::UsbDevices& usb_devices;
+    platform::Shell& shell;
+    platform::InternetSettings& internet_settings;
+    // A new registry accessor: the window and its device manager each own one.
+    std::function<std::unique_ptr<platform::Registry>()> new_registry;
+    Network::DiscoverySettings discovery = {};
+    std::filesystem::path language_folder = "lang";
+};

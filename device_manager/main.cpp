@@ -1,0 +1,65 @@
+// ZenkDeviceManager: finds the Zenk scanners on the network, lists them and opens their web
+// page, telnet or ftp; with -eject, ejects the USB-attached scanner.
+
+#include <QFont>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/about_form.h"
+#include "common/dialup_settings_form.h"
+#include "common/proxy_settings_form.h"
+#include "device_manager/command_line_options.h"
+#include "device_manager/device_table_dont_ask.h"
+#include "device_manager/main_window.h"
+#include "platform/desktop_shell.h"
+#include "platform/environment_internet_settings.h"
+#include "platform/error_reporting_application.h"
+#include "platform/file_registry.h"
+#include "platform/gsettings_internet_settings.h"
+#include "platform/linux_network_adapters.h"
+#include "platform/sysfs_usb_devices.h"
+
+namespace {
+
+// The desktop's proxy settings: GNOME's where its schema is installed, else the environment's.
+std::unique_ptr<platform::InternetSettings> desktop_internet_settings() {
+    if (platform::GsettingsInternetSettings::available()) {
+        return std::make_unique<platform::GsettingsInternetSettings>();
+    }
+    return std::make_unique<platform::EnvironmentInternetSettings>();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Read before the application object takes out the arguments it knows.
+    const CommandLineOptions options =
+        read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
+    platform::ErrorReportingApplication application(argc, argv);
+    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
+
+    platform::LinuxNetworkAdapters adapters;
+    platform::SysfsUsbDevices usb_devices;
+    platform::DesktopShell shell;
+    const std::unique_ptr<platform::InternetSettings> internet_settings =
+        desktop_internet_settings();
+    DeviceManagerServices services{adapters, usb_devices, shell, *internet_settings, [] {
+                                       return std::make_unique<platform::FileRegistry>(
+                                           platform::FileRegistry::from_environment());
+                                   }};
+    try {
+        const std::unique_ptr<QWidget> main_window = create_main_window(options, services);
+        DeviceTableDontAsk dont_ask;
+        TProxySettingsForm proxy_settings_form(shell, *internet_settings);
+        TDialupSettingsForm dialup_settings_form(shell, dont_ask);
+        TAboutForm about_form(shell);
+        main_window->show();
+        return application.exec();
+    } catch (...) {
+        platform::ErrorReportingApplication::report(std::current_exception());
+        return 1;
+    }
+}

@@ -1,0 +1,12 @@
+#include "device_manager/main_window.h"
+
+#include "device_manager/eject_form.h"
+#include "device_manager/main_unit.h"
+
+std::unique_ptr<QWidget> create_main_window(const CommandLineOptions& options,
+                                            DeviceManagerServices& services) {
+    if (options.eject) {
+        return std::make_unique<TEjectForm>(services);
+    }
+    return std::make_unique<TMainForm>(options, services);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The device manager's message boxes. They have no owner window, stay on top of every window
+// and keep the whole program waiting.
+
+// Asks with Yes and No and a question mark; true for Yes.
+bool ask_yes_no(const QString& title, const QString& text);
+
+// Tells with OK and a warning sign.
+void show_warning(const QString& title, const QString& text);

@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "common/about_form.h"
+#include "common/language_manager.h"
+#include "common/proxy_settings_form.h"
+#include "common/registry_settings.h"
+#include "device_manager/device_table_dont_ask.h"
+#include "device_manager/main_unit.h"
+#include "tests/device_manager/text_recorder.h"
+#include "tests/device_manager/window_fixture.h"
+
+namespace {
+
+using platform::RegistryRoot;
+using platform::RegistryValue;
+
+const char* const three_devices = R"([
+    {"name": "A", "serial_no": "S1", "source": "127.0.1.1", "copies": 2},
+    {"name": "B", "serial_no": "S2", "source": "127.0.1.2"},
+    {"name": "C", "serial_no": "S3", "source": "127.0.1.3"}
+])";
+
+const char* const one_device = R"([{"name": "A", "serial_no": "S1", "source": "127.0.1.1"}])";
+
+class DeviceTable : public DeviceManagerWindowTest {
+  protected:
+    std::unique_ptr<TMainForm> open_window(CommandLineOptions options = {}) {
+        auto window = std::make_unique<TMainForm>(options, services);
+        table = control<QListWidget>(*window, "table_");
+        header = control<QHeaderView>(*window, "table_header_");
+        open = control<QPushButton>(*window, "open_button_");
+        return window;
+    }
+
+    // The texts one row draws.
+    std::vector<TextRecorder::DrawnText> drawn(TMainForm& window, int row,
+                                               QRect rect = {0, 0, 404, 16}) {
+        TextRecorder recorder;
+        QPainter painter(&recorder);
+        painter.setFont(table->font());
+        window.table_DrawItem(painter, row, rect, false);
+        return recorder.texts;
+    }
+
+    std::vector<QString> drawn_texts(TMainForm& window, int row) {
+        std::vector<QString> texts;
+        for (const TextRecorder::DrawnText& text : drawn(window, row)) {
+            texts.push_back(text.text);
+        }
+        return texts;
+    }
+
+    // Lays the rows out, as the event loop does, and draws them.
+    void draw_rows() {
+        QCoreApplication::processEvents();
+        table->viewport()->grab();
+    }
+
+    QListWidget* table = nullptr;
+    QHeaderView* header = nullptr;
+    QPushButton* open = nullptr;
+};
+
+TEST_F(DeviceTable, ShowsARowPerDeviceWithIdsFromOneAndAGapAfterADuplicate) {
+    SimulatorProcess simulator = scanners(three_devices);
+    discover_at(simulator);
+    auto window = open_window();
+
+    ASSERT_EQ(table->count(), 3);
+    EXPECT_EQ(table->item(0)->text(), "A:S1");
+    EXPECT_EQ(table->item(2)->text(), "C:S3");
+    EXPECT_EQ(drawn_texts(*window, 0),
+              (std::vector<QString>{"1", "A", "S1", "V 3.12.45", "127.0.1.1"}));
+    EXPECT_EQ(drawn_texts(*window, 1).front(), "3");
+    EXPECT_EQ(drawn_texts(*window, 2).front(), "4");
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->visualItemRect(table->item(1)), QRect(0, 16, 404, 16));
+    EXPECT_EQ(window->windowTitle(), "Vandor VRX Device Tools");
+    EXPECT_EQ(header->model()->headerData(4, Qt::Horizontal).toString(), "IP address");
+}
+
+TEST_F(DeviceTable, CellsStartAtTheirSectionsThreePixelsBelowTheRowTopAndAreCutAtTheirEdges) {
+    SimulatorProcess simulator = scanners(R"([{"name": "A long name, twenty-nine bytes",
+        "serial_no": "S1", "source": "127.0.1.1"}])");
+    discover_at(simulator);
+    auto window = open_window();
+
+    const QRect row(0, 32, 404, 16);
+    const std::vector<TextRecorder::DrawnText> texts = drawn(*window, 0, row);
+    ASSERT_EQ(texts.size(), 5u);
+    const int base_line = row.top() + 3 + QFontMetrics(table->font()).ascent();
+    const std::vector<QRectF> cells{{20, 32, 30, 16},
+                                    {50, 32, 102, 16},
+                                    {152, 32, 101, 16},
+                                    {253, 32, 50, 16},
+                                    {303, 32, 101, 16}};
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        EXPECT_EQ(texts[column].position, QPointF(cells[column].left(), base_line)) << column;
+        EXPECT_EQ(texts[column].clip, cells[column]) << column;
+    }
+    EXPECT_EQ(texts[1].text, "A long name, twenty-nine bytes");  // no ellipsis
+}
+
+TEST_F(DeviceTable, SelectedRowsSwapTheListColours) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+
+    const QPalette& palette = table->palette();
+    for (bool selected : {false, true}) {
+        QImage image(404, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter painter(&image);
+        window->table_DrawItem(painter, 0, image.rect(), selected);
+        painter.end();
+        const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+        EXPECT_EQ(image.pixelColor(5, 8), selected ? text : base);  // left of the id
+        EXPECT_EQ(image.pixelColor(400, 1), selected ? text : base);
+    }
+}
+
+TEST_F(DeviceTable, DeviceTextsAreLatin1AndNeverMarkup) {
+    SimulatorProcess simulator = scanners(R"([
+        {"name": "<b>x</b>", "serial_no": "S1", "source": "127.0.1.1",
+         "message_name": "Ger\u00e4t <i>1</i>"},
+        {"name": "\u00e4\n", "serial_no": "S2", "source": "127.0.1.2"}
+    ])");
+    discover_at(simulator);
+    auto window = open_window();
+
+    ASSERT_EQ(table->count(), 2);
+    EXPECT_EQ(drawn_texts(*window, 0).at(1), "<b>x</b>");
+    EXPECT_EQ(drawn_texts(*window, 1).at(1), QString::fromUtf8("ä\n"));
+    EXPECT_EQ(table->item(1)->text(), QString::fromUtf8("ä\n:S2"));
+
+    table->setCurrentRow(0);
+    window->open_button_Click();
+    EXPECT_EQ(Language::Manager::instance().device_name, "Gerät <i>1</i>");
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1"}));
+}
+
+TEST_F(DeviceTable, OpenFollowsTheSelectionWhenRowsAreDrawnAndAnEmptyRefreshDisablesIt) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+    window->show();
+    EXPECT_FALSE(open->isEnabled());
+    draw_rows();
+    EXPECT_FALSE(open->isEnabled());
+
+    table->setCurrentRow(0);
+    draw_rows();
+    EXPECT_TRUE(open->isEnabled());
+
+    // A refresh drops the selection; the next drawing disables Open.
+    window->refresh_button_Click();
+    ASSERT_EQ(table->count(), 1);
+    draw_rows();
+    EXPECT_FALSE(open->isEnabled());
+
+    table->setCurrentRow(0);
+    draw_rows();
+    ASSERT_TRUE(open->isEnabled());
+    simulator.stop();
+    QTest::mouseClick(control<QPushButton>(*window, "refresh_button_"), Qt::LeftButton);
+    EXPECT_EQ(table->count(), 0);
+    EXPECT_FALSE(open->isEnabled());
+}
+
+TEST_F(DeviceTable, DoubleClickBelowTheRowsOpensTheSelectedDeviceAndEnterOpensNothing) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+    window->show();
+
+    QTest::keyClick(table, Qt::Key_Return);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 80));
+    EXPECT_TRUE(shell.opened.empty());
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+    ASSERT_EQ(table->currentRow(), 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_TRUE(shell.opened.empty());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 80));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1", "http://127.0.1.1"}));
+}
+
+struct KeyCase {
+    const char* what;
+    int services;
+    bool secure;
+    char key;
+    std::vector<std::string> opened;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class DeviceTableKeys : public DeviceTable, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DeviceTableKeys, TOpensTelnetAndFFtpOnlyInSecureMode) {
+    const KeyCase& c = GetParam();
+    SimulatorProcess simulator =
+        scanners(R"([{"source": "127.0.1.1", "services": )" + std::to_string(c.services) + "}]");
+    discover_at(simulator);
+    CommandLineOptions options;
+    options.secure_mode = c.secure;
+    auto window = open_window(options);
+
+    QTest::keyClick(table, c.key);  // nothing selected
+    table->setCurrentRow(0);
+    QTest::keyClick(table, c.key);
+    EXPECT_EQ(shell.opened, c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeviceTableKeys,
+    ::testing::Values(KeyCase{"telnet", 7, false, 't', {"telnet://127.0.1.1"}},
+                      KeyCase{"telnet_bit_clear", 5, true, 't', {}},
+                      KeyCase{"upper_case_t", 7, false, 'T', {}},
+                      KeyCase{"ftp_without_secure", 7, false, 'f', {}},
+                      KeyCase{"ftp_in_secure_mode", 7, true, 'f', {"ftp://127.0.1.1"}},
+                      KeyCase{"ftp_bit_clear", 3, true, 'f', {}},
+                      KeyCase{"other_key", 7, true, 'w', {}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.what); });
+
+struct AutostartCase {
+    const char* what;
+    const char* scanners;
+    bool proxy_declined;
+    std::vector<std::string> opened;
+    bool stays_open;
+};
+
+void PrintTo(const AutostartCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class Autostart : public DeviceTable, public ::testing::WithParamInterface<AutostartCase> {};
+
+TEST_P(Autostart, OpensTheOnlyDeviceOnTheFirstShowAndThenCloses) {
+    const AutostartCase& c = GetParam();
+    SimulatorProcess simulator = scanners(c.scanners);
+    discover_at(simulator);
+    TProxySettingsForm proxy_form(shell, internet);
+    if (c.proxy_declined) {
+        internet.proxy = platform::ProxyInfo{platform::proxy_access_proxy, "proxy:8080", ""};
+        when_modal_shown([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+    }
+    CommandLineOptions options;
+    options.autostart = true;
+    auto window = open_window(options);
+    window->show();
+    QTest::qWait(100);
+    EXPECT_EQ(shell.opened, c.opened);
+    EXPECT_EQ(window->isVisible(), c.stays_open);
+
+    // Later shows do not open again.
+    window->show();
+    QTest::qWait(20);
+    EXPECT_EQ(shell.opened, c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Autostart,
+    ::testing::Values(
+        AutostartCase{
+            "one_device", R"([{"source": "127.0.1.1"}])", false, {"http://127.0.1.1"}, false},
+        AutostartCase{
+            "web_bit_clear", R"([{"source": "127.0.1.1", "services": 6}])", false, {}, true},
+        AutostartCase{"proxy_declined", R"([{"source": "127.0.1.1"}])", true, {}, true},
+        AutostartCase{"several_devices",
+                      R"([{"source": "127.0.1.1"}, {"source": "127.0.1.2"}])",
+                      false,
+                      {},
+                      true}),
+    [](const ::testing::TestParamInfo<AutostartCase>& info) {
+        return std::string(info.param.what);
+    });
+
+TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
+    auto without = open_window();
+    EXPECT_FALSE(control<QPushButton>(*without, "eject_usb_button_")->isEnabled());
+    without.reset();
+
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    usb.add("1-1", "VRX410n USB Network");
+    auto window = open_window();
+    auto* eject = control<QPushButton>(*window, "eject_usb_button_");
+    EXPECT_TRUE(eject->isEnabled());
+
+    QString question, title;
+    when_modal_shown([&](QWidget& box) {
+        question = static_cast<QMessageBox&>(box).text();
+        title = box.windowTitle();
+        static_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(eject, Qt::LeftButton);
+    EXPECT_EQ(question, "Do you want to eject the USB-attached VRX scanner?");
+    EXPECT_EQ(title, "Eject USB");
+    EXPECT_TRUE(usb.ejected.empty());
+    EXPECT_EQ(table->count(), 1);
+
+    // Yes ejects and refreshes the table: the scanner no longer answers.
+    simulator.stop();
+    when_modal_shown(
+        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); });
+    QTest::mouseClick(eject, Qt::LeftButton);
+    EXPECT_EQ(usb.ejected, (std::vector<std::string>{"1-1"}));
+    EXPECT_EQ(table->count(), 0);
+}
+
+TEST_F(DeviceTable, WithoutLanguageFilesEveryCaptionIsItsInternalName) {
+    services.language_folder = "/nonexistent/lang";
+    auto window = open_window();
+    EXPECT_EQ(window->windowTitle(), "main_title");
+    EXPECT_EQ(open->text(), "main_open_button");
+    EXPECT_EQ(header->model()->headerData(0, Qt::Horizontal).toString(), "main_header_id");
+}
+
+TEST_F(DeviceTable, IsPlacedAsDesignedAndTheSharingColumnsTakeTheSpareWidth) {
+    auto window = open_window();
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(422, 173));
+    EXPECT_EQ(window->minimumSize(), QSize(307, 173));
+    EXPECT_EQ(window->font().family(), "Tahoma");
+    EXPECT_EQ(control<QWidget>(*window, "table_panel_")->geometry(), QRect(8, 8, 406, 114));
+    EXPECT_EQ(header->geometry(), QRect(1, 1, 404, 17));
+    EXPECT_EQ(control<QToolButton>(*window, "about_button_")->geometry(), QRect(391, 143, 23, 22));
+    window->show();
+    window->resize(422 + 90, 173 + 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header->width(), 404 + 90);
+    std::vector<int> widths;
+    for (int section = 0; section < header->count(); ++section) {
+        widths.push_back(header->sectionSize(section));
+    }
+    EXPECT_EQ(widths, (std::vector<int>{50, 132, 131, 50, 131}));
+    EXPECT_EQ(control<QPushButton>(*window, "refresh_button_")->pos(), QPoint(8, 180));
+    EXPECT_EQ(control<QPushButton>(*window, "close_button_")->pos(), QPoint(381, 180));
+}
+
+// Counts the paint events of a widget.
+class PaintCounter final : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(DeviceTable, DraggingASectionEdgeRepaintsTheRowsAtOnce) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+    window->show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    table->viewport()->installEventFilter(&counter);
+    header->resizeSection(1, 150);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_EQ(drawn(*window, 0).at(2).position.x(), 200);
+}
+
+TEST_F(DeviceTable, TheDialupFlagComesFromTheUserRegistryAndIsStoredThere) {
+    registry.current_user.ensure_key(tools_key).set_value("dialup_dont_ask",
+                                                          RegistryValue::of_number(1));
+    EXPECT_TRUE(open_window()->get_dialup_dont_ask());
+
+    registry.current_user = {};
+    auto window = open_window();
+    EXPECT_FALSE(window->get_dialup_dont_ask());
+    window->set_dialup_dont_ask();
+    EXPECT_TRUE(window->get_dialup_dont_ask());
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"),
+              RegistryValue::of_number(1));
+}
+
+TEST_F(DeviceTable, TheDialupDialogReachesTheFlagOnlyWhileTheTableExists) {
+    DeviceTableDontAsk dont_ask;
+    dont_ask.set_dialup_dont_ask();  // no table: nothing is stored
+    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
+    EXPECT_FALSE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
+
+    auto window = open_window();
+    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
+    dont_ask.set_dialup_dont_ask();
+    EXPECT_TRUE(window->get_dialup_dont_ask());
+    EXPECT_TRUE(dont_ask.get_dialup_dont_ask());
+    EXPECT_TRUE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
+}
+
+TEST_F(DeviceTable, AboutShowsRevision305AndTheWindowTitle) {
+    TAboutForm about(shell);
+    auto window = open_window();
+    QString title, lines;
+    when_modal_shown([&](QWidget& dialog) {
+        title = control<QLabel>(dialog, "about_title_label_")->text();
+        lines = control<QLabel>(dialog, "about_label_")->text();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QTest::mouseClick(control<QToolButton>(*window, "about_button_"), Qt::LeftButton);
+    EXPECT_EQ(title, "Vandor VRX Device Tools");
+    EXPECT_TRUE(lines.startsWith("Revision:\t 3.05\n")) << lines.toStdString();
+}
+
+// A shell that notes the cursor it was called under and then fails.
+class FailingShell final : public platform::Shell {
+  public:
+    bool hourglass = false;
+    void open(const std::string&) override {
+        hourglass = QApplication::overrideCursor() != nullptr &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        throw std::runtime_error("no desktop");
+    }
+    bool run_and_wait(const std::string&, const std::vector<std::string>&,
+                      const std::string&) override {
+        return false;
+    }
+};
+
+TEST_F(DeviceTable, TheHourglassIsRestoredWhenOpeningThrows) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    FailingShell failing;
+    DeviceManagerServices with_failing_shell{adapters,
+                                             usb,
+                                             failing,
+                                             internet,
+                                             services.new_registry,
+                                             services.discovery,
+                                             services.language_folder};
+    TMainForm window(CommandLineOptions{}, with_failing_shell);
+    control<QListWidget>(window, "table_")->setCurrentRow(0);
+    EXPECT_THROW(window.open_button_Click(), std::runtime_error);
+    EXPECT_TRUE(failing.hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
