@@ -8,6 +8,7 @@
 
 #include "calc_ui/calculator_report.h"
 #include "calc_ui/command_line.h"
+#include "calc_ui/optimise_mode.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "platform/desktop_shell.h"
@@ -76,10 +77,27 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::
     return loaded ? 0 : 2;
 }
 
+// --optimise: the proposal of scanner orientations, without a window.
+int optimise(const OptimiseCommand& command, int argc, char* argv[]) {
+    if (!command.error.empty()) {
+        std::cerr << program << ": " << command.error << "\n\n" << usage_text();
+        return wrong_arguments_status;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::ErrorReportingApplication application(argc, argv);
+    QtCalculatorDialogs dialogs(nullptr);
+    platform::DesktopShell links;
+    return run_optimise(command, dialogs, links);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLine line = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const std::optional<OptimiseCommand> command = parse_optimise_command(arguments)) {
+        return optimise(*command, argc, argv);
+    }
+    const CommandLine line = parse_command_line(arguments);
     switch (line.mode) {
         case CommandLine::Mode::help:
             std::cout << usage_text();
