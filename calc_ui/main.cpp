@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "calc_ui/reading_field_form.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
-#include "platform/file_access.h"
 #include "support/command_line_convention.h"
 
 namespace {
@@ -37,15 +35,13 @@ const char* qt_image_format(ChartImageFormat format) {
 // The window hidden: its defaults and first run, then the settings file, then its state.
 int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::Shell& links) {
     TForm1 form(dialogs, links);
-    const bool loaded = form.load_settings_file(line.settings_file);
-    if (!loaded) {
-        // The status messages say that the file was refused; a script also learns why it
-        // could not be opened, when that was the cause.
-        if (const std::optional<std::string> reason =
-                platform::unreadable_reason(line.settings_file)) {
-            std::cerr << program << ": cannot open " << line.settings_file << ": " << *reason
-                      << "\n";
-        }
+    const SettingsReading reading = form.load_settings_file(line.settings_file);
+    const bool loaded = reading.valid;
+    // The status messages say that the file was refused; a script also learns why it could
+    // not be opened or read, when that was the cause.
+    if (!reading.unreadable_reason.empty()) {
+        std::cerr << program << ": cannot open " << line.settings_file << ": "
+                  << reading.unreadable_reason << "\n";
     }
     const CalculatorReport report = form.report(loaded);
     std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;

@@ -14,7 +14,6 @@
 #include "calc_ui/proposal_text.h"
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/settings_file.h"
-#include "platform/file_access.h"
 
 namespace {
 
@@ -67,15 +66,14 @@ int status_of(OrientationProposal::Outcome outcome) {
 
 int run_optimise(const OptimiseCommand& command, CalculatorDialogs& dialogs,
                  platform::Shell& links) {
-    // A folder or an unreadable file is refused before the window reads it.
-    if (const std::optional<std::string> reason =
-            platform::unreadable_reason(command.settings_file)) {
-        std::cerr << program << ": cannot open " << command.settings_file << ": " << *reason
-                  << "\n";
+    TForm1 form(dialogs, links);
+    const SettingsReading reading = form.load_settings_file(command.settings_file);
+    if (!reading.unreadable_reason.empty()) {
+        std::cerr << program << ": cannot open " << command.settings_file << ": "
+                  << reading.unreadable_reason << "\n";
         return refused_status;
     }
-    TForm1 form(dialogs, links);
-    if (!form.load_settings_file(command.settings_file)) {
+    if (!reading.valid) {
         std::cerr << program << ": " << command.settings_file << ": the settings file is refused\n";
         return refused_status;
     }

@@ -149,6 +149,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
             edits_[i]->set_max_entry_length(physical ? physical_edit_length : angle_edit_length);
         }
         edits_[i]->set_select_all_on_entry(unlimited);
+        edits_[i]->set_character_filter([this, i](QChar& key) { (this->*key_handlers_[i])(key); });
         edits_[i]->installEventFilter(this);
     }
     ui_->copyright_label_->installEventFilter(this);
@@ -432,14 +433,14 @@ void TForm1::set_scanner_line(int line) {
 
 // ---- Settings file
 
-bool TForm1::load_settings_file(const std::string& path) {
+SettingsReading TForm1::load_settings_file(const std::string& path) {
     const SettingsReading reading = read_settings_file(path);
     if (!reading.valid) {
         clear_status_messages();
         set_status_color(MessageColor::red);
         append_status_message(settings_refusal_message(reading));
         append_status_message("");
-        return false;
+        return reading;
     }
     const LoadedSettings& s = reading.settings;
     fill_scanner_types(s.scanner_line);
@@ -465,7 +466,7 @@ bool TForm1::load_settings_file(const std::string& path) {
     overall_scanner_Condition_Enabled();
     do_calculation();
     remember_settings_file(path);
-    return true;
+    return reading;
 }
 
 SettingsToSave TForm1::shown_settings() const {

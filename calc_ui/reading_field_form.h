@@ -65,8 +65,9 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void set_scanner_mirror_speed_item_field_vrx410_520();
     void read_in_physical_edit_content(EntryEdit* edit, double value);
 
-    // Loading a settings file as Load Settings does after its dialog; false when refused.
-    bool load_settings_file(const std::string& path);
+    // Loading a settings file as Load Settings does after its dialog; returns what the reading
+    // found (valid when the window was restored, and why a file could not be read).
+    SettingsReading load_settings_file(const std::string& path);
     // The inputs as Save Settings writes them.
     SettingsToSave shown_settings() const;
     // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG").

@@ -1,11 +1,11 @@
 #include "calc_ui/settings_file.h"
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "calc_ui/settings_item_reader.h"
 #include "platform/atomic_file.h"
+#include "platform/input_file.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ bool save_settings_file(const std::string& path, const SettingsToSave& settings,
 
 namespace {
 
-SettingsReading read_settings(std::istream& file) {
+SettingsReading read_settings(std::streambuf& file) {
     SettingsItemReader in(file);
     SettingsReading reading;
     LoadedSettings& s = reading.settings;
@@ -135,16 +135,19 @@ SettingsReading read_settings(std::istream& file) {
 }  // namespace
 
 SettingsReading read_settings_text(std::string_view text) {
-    std::istringstream file{std::string(text)};
+    std::stringbuf file{std::string(text)};
     return read_settings(file);
 }
 
 SettingsReading read_settings_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {};
+    platform::InputFile file(path);
+    SettingsReading reading = read_settings(file);
+    // A file that could not be read to where the reading stopped counts as not opened.
+    if (file.failed()) {
+        reading = {};
+        reading.unreadable_reason = file.failure_reason();
     }
-    return read_settings(file);
+    return reading;
 }
 
 std::string_view settings_refusal_message(const SettingsReading& reading) {

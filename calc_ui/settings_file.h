@@ -63,13 +63,17 @@ struct SettingsReading {
     bool valid = false;
     bool reached_scanner_line = false;  // decides which refusal message is shown
     LoadedSettings settings;
+    // Why the file could not be opened or read as far as the reading went, in the system's
+    // words; empty when it could.
+    std::string unreadable_reason;
 };
 
 // Reads the items of a settings file strictly, in their fixed order. Older files that end
 // after the scanners, the low-bar option or the mirror speeds are accepted.
 SettingsReading read_settings_text(std::string_view text);
 
-// The same for a file on disk; a file that cannot be opened is invalid.
+// The same for a file on disk. A file that cannot be opened (also a folder or a FIFO) or that
+// fails to be read is invalid, with the message of a file that did not get far.
 SettingsReading read_settings_file(const std::string& path);
 
 // The status line shown for a refused file.

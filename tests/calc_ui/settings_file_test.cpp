@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "calc/number_readers.h"
+#include "tests/support/failing_calls.h"
+#include "tests/support/stopped_writes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -174,10 +179,89 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
     }
 }
 
-TEST(SettingsFileReading, AFileThatCannotBeOpenedIsNotValid) {
-    const SettingsReading r = read_settings_file("/nonexistent/folder/settings.txt");
-    EXPECT_FALSE(r.valid);
-    EXPECT_EQ(settings_refusal_message(r), not_valid);
+// 2^-1075 written out: exactly halfway between 0 and the smallest subnormal double, so that a
+// digit far behind its 752 significant ones decides the rounding.
+std::string smallest_halfway() {
+    std::string digits = "1";  // 5^1075, least significant digit first
+    for (int power = 0; power < 1075; ++power) {
+        int carry = 0;
+        for (char& digit : digits) {
+            const int product = (digit - '0') * 5 + carry;
+            digit = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        for (; carry > 0; carry /= 10) {
+            digits += static_cast<char>('0' + carry % 10);
+        }
+    }
+    std::reverse(digits.begin(), digits.end());
+    return "0." + std::string(1075 - digits.size(), '0') + digits;
+}
+
+bool same_double(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(SettingsFileReading, ReadsEveryNumberAnEditFieldAcceptsToTheFieldsValue) {
+    const std::string halfway = smallest_halfway();
+    const std::string accepted[] = {
+        "0.45", ".5", "5.", "+1e3", "1E5", "1e308", "1e-310", "4e-324", "1e-400", "-1e-400",
+        // Longer than the reader keeps: the value still follows every digit.
+        halfway, halfway + std::string(100, '0') + "1", "1" + std::string(5000, '0') + "e-4990",
+        "0." + std::string(100000, '0') + "45e100000", std::string(3000, '9') + ".5e-2990"};
+    for (const std::string& number : accepted) {
+        const std::string shown = number.substr(0, 20) + "... (" + std::to_string(number.size());
+        double field = 0.0;
+        int ok = 0;
+        get_physical_edit_content(number, field, ok);
+        ASSERT_EQ(ok, 1) << shown;
+        const SettingsReading r =
+            read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + number));
+        ASSERT_TRUE(r.valid) << shown;
+        EXPECT_TRUE(same_double(r.settings.distance, field))
+            << shown << ": " << r.settings.distance << " != " << field;
+    }
+    for (const std::string& too_large : {std::string("1e400"), "1" + std::string(400, '0')}) {
+        EXPECT_FALSE(
+            read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + too_large))
+                .valid);
+    }
+    // Integers: leading zeros do not count, more digits than any int holds are refused.
+    const std::string many_zeros = "\t2\t" + std::string(10000, '0') + "45\t";
+    EXPECT_EQ(read_settings_text(with("\t2\t45\t", many_zeros)).settings.orientations[0], 45);
+    EXPECT_FALSE(
+        read_settings_text(with("\t2\t45\t", "\t2\t1" + std::string(900, '0') + "\t")).valid);
+}
+
+TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
+    TempFolder folder;
+    const auto defaults = folder.write("defaults.txt", defaults_file);
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Read errors at the start and after the scanners-info line, which ends an oldest file.
+    const std::size_t after_scanners = defaults_file.find("low bar");
+    const std::pair<const char*, std::size_t> failing_reads[] = {
+        {"read fails at once", 0}, {"read fails part-way", after_scanners}};
+    const std::pair<const char*, std::filesystem::path> unopenable[] = {
+        {"missing", folder.path() / "missing.txt"},
+        {"folder", folder.path()},
+        {"FIFO without a writer", fifo},
+    };
+    for (const auto& [what, path] : unopenable) {
+        const SettingsReading r = read_settings_file(path.string());
+        EXPECT_FALSE(r.valid) << what;
+        EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+        EXPECT_FALSE(r.unreadable_reason.empty()) << what;
+    }
+    for (const auto& [what, readable] : failing_reads) {
+        failing_calls::fail_reads_after(defaults, readable);
+        const SettingsReading r = read_settings_file(defaults.string());
+        failing_calls::reset();
+        EXPECT_FALSE(r.valid) << what;
+        EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+        EXPECT_EQ(r.unreadable_reason, std::strerror(EIO)) << what;
+    }
+    EXPECT_TRUE(read_settings_file(defaults.string()).valid);
 }
 
 TEST(SettingsFileReading, ReadsOnlyAsFarAsTheItemsNeedSoAnEndlessFileIsRefused) {
@@ -228,4 +312,21 @@ TEST_F(SettingsFileSave, AFileThatCannotBeWrittenKeepsItsOldContentsAndGivesTheR
     EXPECT_FALSE(save_settings_file(path.string(), default_settings(), error));
     EXPECT_EQ(error, std::errc::permission_denied) << error.message();
     EXPECT_EQ(read_file(path), "old contents");
+}
+
+TEST_F(SettingsFileSave, ASaveStoppedAnywhereLeavesTheOldFileOrTheNewOneWhole) {
+    const auto path = folder_.path() / "settings" / "settings.txt";
+    SettingsToSave changed = default_settings();
+    changed.distance = "1.25";
+    changed.orientations = {"10", "20", "30", "40", "50"};
+    const auto save = [&] {
+        std::error_code error;
+        return save_settings_file(path.string(), changed, error);
+    };
+    for (const failing_calls::Stop how : {failing_calls::Stop::fail, failing_calls::Stop::kill}) {
+        const StoppedWrites runs =
+            stop_writer_at_every_call(path, defaults_file, settings_file_text(changed), how, save);
+        EXPECT_GT(runs.old_file, 10);
+        EXPECT_GT(runs.new_file, 0);
+    }
 }
