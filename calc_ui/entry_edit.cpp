@@ -130,5 +130,8 @@ void EntryEdit::dropEvent(QDropEvent* event) {
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     insert_as_typed(event->mimeData()->text());
     event->acceptProposedAction();
+    // The drag's own cursor is hidden as when a drag leaves.
+    QDragLeaveEvent ended;
+    QLineEdit::dragLeaveEvent(&ended);
     setFocus(Qt::MouseFocusReason);
 }

@@ -13,11 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "calc/input_snapshot.h"
 #include "calc/number_text.h"
 #include "calc/scanner_catalogue.h"
 #include "calc/scanner_controls.h"
@@ -25,6 +27,7 @@
 #include "calc_ui/chart_svg.h"
 #include "calc_ui/context_menu.h"
 #include "calc_ui/entry_edit.h"
+#include "calc_ui/orientation_proposal_dialog.h"
 #include "calc_ui/reading_field_chart.h"
 #include "calc_ui/report_chart.h"
 #include "calc_ui/report_pages.h"
@@ -243,6 +246,9 @@ void TForm1::set_chart_menu() {
             {"Print report…", [this] { print_report_action_Click(); }, QKeySequence::Print},
             {"Save chart as SVG…", [this] { save_chart_svg_action_Click(); }},
             {"Copy chart", [this] { copy_chart_action_Click(); }},
+            {},
+            {"Propose orientations…", [this] { propose_orientations_action_Click(); },
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
         });
 }
 
@@ -427,14 +433,14 @@ void TForm1::set_scanner_line(int line) {
 
 // ---- Settings file
 
-bool TForm1::load_settings_file(const std::string& path) {
+SettingsReading TForm1::load_settings_file(const std::string& path) {
     const SettingsReading reading = read_settings_file(path);
     if (!reading.valid) {
         clear_status_messages();
         set_status_color(MessageColor::red);
         append_status_message(settings_refusal_message(reading));
         append_status_message("");
-        return false;
+        return reading;
     }
     const LoadedSettings& s = reading.settings;
     fill_scanner_types(s.scanner_line);
@@ -460,7 +466,7 @@ bool TForm1::load_settings_file(const std::string& path) {
     overall_scanner_Condition_Enabled();
     do_calculation();
     remember_settings_file(path);
-    return true;
+    return reading;
 }
 
 SettingsToSave TForm1::shown_settings() const {
@@ -658,6 +664,32 @@ void TForm1::copy_chart_action_Click() {
         data->setData("image/svg+xml", svg.data());
     }
     QApplication::clipboard()->setMimeData(data);
+}
+
+// The search runs on its own thread for a copy of the inputs; the dialog shows its
+// progress and then the proposal.
+void TForm1::propose_orientations_action_Click() {
+    OrientationProposalDialog dialog(InputSnapshot(*this), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        apply_orientation_proposal(dialog.proposal());
+    }
+}
+
+void TForm1::apply_orientation_proposal(const OrientationProposal& proposal) {
+    if (proposal.outcome != OrientationProposal::Outcome::green) {
+        return;
+    }
+    for (std::size_t k = 0; k < proposal.orientations.size(); ++k) {
+        edits_[static_cast<int>(orientation_edit(static_cast<int>(k)))]->setText(
+            QString::number(proposal.orientations[k]));
+    }
+    {
+        // One recalculation below, with the new orientations in place.
+        const QSignalBlocker blocker(ui_->scanner_number_combobox_);
+        ui_->scanner_number_combobox_->setCurrentIndex(proposal.scanners - 1);
+    }
+    overall_scanner_Condition_Enabled();
+    do_calculation();
 }
 
 // ---- Handlers

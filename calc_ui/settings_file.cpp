@@ -141,9 +141,13 @@ SettingsReading read_settings_text(std::string_view text) {
 
 SettingsReading read_settings_file(const std::string& path) {
     platform::InputFile file(path);
-    const SettingsReading reading = read_settings(file);
+    SettingsReading reading = read_settings(file);
     // A file that could not be read to where the reading stopped counts as not opened.
-    return file.failed() ? SettingsReading{} : reading;
+    if (file.failed()) {
+        reading = {};
+        reading.unreadable_reason = file.failure_reason();
+    }
+    return reading;
 }
 
 std::string_view settings_refusal_message(const SettingsReading& reading) {

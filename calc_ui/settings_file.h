@@ -63,6 +63,9 @@ struct SettingsReading {
     bool valid = false;
     bool reached_scanner_line = false;  // decides which refusal message is shown
     LoadedSettings settings;
+    // Why the file could not be opened or read as far as the reading went, in the system's
+    // words; empty when it could.
+    std::string unreadable_reason;
 };
 
 // Reads the items of a settings file strictly, in their fixed order. Older files that end

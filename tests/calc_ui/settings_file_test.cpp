@@ -251,6 +251,7 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
         const SettingsReading r = read_settings_file(path.string());
         EXPECT_FALSE(r.valid) << what;
         EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+        EXPECT_FALSE(r.unreadable_reason.empty()) << what;
     }
     for (const auto& [what, readable] : failing_reads) {
         failing_calls::fail_reads_after(defaults, readable);
@@ -258,6 +259,7 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
         failing_calls::reset();
         EXPECT_FALSE(r.valid) << what;
         EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+        EXPECT_EQ(r.unreadable_reason, std::strerror(EIO)) << what;
     }
     EXPECT_TRUE(read_settings_file(defaults.string()).valid);
 }
