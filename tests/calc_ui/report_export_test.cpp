@@ -115,6 +115,23 @@ TEST_F(ReportExport, AFieldEditedSinceTheLastRunIsCalculatedFirst) {
     EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(255, 0, 0));
 }
 
+// The barcode length takes any number of digits: the report keeps every one of them and the
+// units beside the other inputs, and stays on one page.
+TEST_F(ReportExport, AValueWiderThanThePageIsWrappedInItsColumn) {
+    const QString length = "1" + QString(120, u'0');
+    edit("barcode_length_edit_")->setText(length);
+    dialogs.report_to_save = in_folder("long.pdf");
+    chart_action("Export report as PDF…")->trigger();
+    const PdfText pdf = pdf_text(dialogs.report_to_save);
+    EXPECT_EQ(pdf.pages, 1);
+    QString joined = pdf.text;
+    joined.remove(u'\n').remove(u' ');
+    EXPECT_TRUE(joined.contains(length)) << pdf.text.toStdString();
+    for (const char* unit : {"m/s", "Hz"}) {
+        EXPECT_TRUE(pdf.text.contains(unit)) << unit;
+    }
+}
+
 TEST_F(ReportExport, CtrlPPrintsTheReportAndACancelledDialogPrintsNothing) {
     form.show();
     QApplication::setActiveWindow(&form);
