@@ -105,8 +105,12 @@ class ReportLayout {
         const QFont small = report_font(body_points + 0.5);
         const double title_height = metrics(title).height();
         const double line_height = metrics(small).lineSpacing();
+        // The date and the settings file, wrapped at the page's edge: a long file name is
+        // shown whole.
+        const QString facts = heading_facts();
+        const double facts_height = std::max(line_height, wrapped_height(small, width_, facts));
         Block block;
-        block.height = title_height + 2 * line_height + mm(4);
+        block.height = title_height + line_height + facts_height + mm(4);
         block.paint = [=, this](QPainter& painter, QPointF at) {
             const ReportHeading& h = document_.heading;
             const double baseline = at.y() + metrics(title).ascent();
@@ -126,20 +130,25 @@ class ReportLayout {
             double y = at.y() + title_height + metrics(small).ascent();
             painter.drawText(QPointF(at.x(), y), "Reading-field report of a conveyor installation");
             y += line_height;
-            QString facts = "Date: " + text_of(h.date);
-            if (!document_.settings_file.empty()) {
-                facts += "     Settings file: " + text_of(document_.settings_file);
-                if (h.settings_changed) {
-                    facts += " (inputs changed since)";
-                }
-            }
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(at.x(), y), facts);
+            painter.drawText(QRectF(at.x(), y - metrics(small).ascent(), width_, facts_height),
+                             Qt::TextWordWrap, facts);
             const double rule = at.y() + block.height - mm(1.5);
             painter.setPen(QPen(rule_color, mm(0.3)));
             painter.drawLine(QPointF(at.x(), rule), QPointF(at.x() + width_, rule));
         };
         return block;
+    }
+
+    QString heading_facts() const {
+        QString facts = "Date: " + text_of(document_.heading.date);
+        if (!document_.settings_file.empty()) {
+            facts += "     Settings file: " + text_of(document_.settings_file);
+            if (document_.heading.settings_changed) {
+                facts += " (inputs changed since)";
+            }
+        }
+        return facts;
     }
 
     // Where the columns of the inputs begin, from their left edge, and how wide they are.

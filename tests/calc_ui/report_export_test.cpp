@@ -222,3 +222,21 @@ TEST_F(ReportExport, ReportNamesTheSettingsFileSavedOrLoadedLast) {
     EXPECT_EQ(dialogs.suggested_report, "");
     EXPECT_FALSE(pdf_text(dialogs.report_to_save).text.contains("Settings file"));
 }
+
+// A long file name is wrapped in the heading, whole, with the note that the inputs changed.
+TEST_F(ReportExport, ALongSettingsFileNameIsShownWhole) {
+    const std::string name =
+        "Line 3 - conveyor 12 outbound sorter - customer Example Logistics - reading field "
+        "study revision 4 approved by the integration team.txt";
+    dialogs.settings_to_save = in_folder(name.c_str());
+    QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
+    QLineEdit* speed = edit("speed_edit_");
+    speed->setFocus();
+    QTest::keyClicks(speed, "5");
+    dialogs.report_to_save = in_folder("report.pdf");
+    chart_action("Export report as PDF…")->trigger();
+    QString text = pdf_text(dialogs.report_to_save).text;
+    text.replace(u'\n', u' ');
+    EXPECT_TRUE(text.contains(QString::fromStdString(name) + " (inputs changed since)"))
+        << text.toStdString();
+}
