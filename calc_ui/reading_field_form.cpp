@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "calc/input_snapshot.h"
 #include "calc/number_text.h"
@@ -443,22 +444,32 @@ SettingsReading TForm1::load_settings_file(const std::string& path) {
         return reading;
     }
     const LoadedSettings& s = reading.settings;
+    // A field saved empty comes back empty.
+    const auto restore = [this](EntryEdit* edit, const std::optional<double>& value) {
+        if (value) {
+            read_in_physical_edit_content(edit, *value);
+        } else {
+            edit->setText(QString());
+        }
+    };
     fill_scanner_types(s.scanner_line);
     ui_->scanner_type_combobox_->setCurrentIndex(s.scanner_type);
-    read_in_physical_edit_content(ui_->frequency_edit_, s.frequency);
-    read_in_physical_edit_content(ui_->distance_edit_, s.distance);
-    read_in_physical_edit_content(ui_->speed_edit_, s.speed);
+    restore(ui_->frequency_edit_, s.frequency);
+    restore(ui_->distance_edit_, s.distance);
+    restore(ui_->speed_edit_, s.speed);
     ui_->code_type_combobox_->setCurrentIndex(s.code_type);
-    read_in_physical_edit_content(ui_->module_edit_, s.module_width);
-    read_in_physical_edit_content(ui_->barcode_height_edit_, s.barcode_height);
-    read_in_physical_edit_content(ui_->barcode_length_edit_, s.barcode_length);
+    restore(ui_->module_edit_, s.module_width);
+    restore(ui_->barcode_height_edit_, s.barcode_height);
+    restore(ui_->barcode_length_edit_, s.barcode_length);
     ui_->print_ratio_combobox_->setCurrentIndex(s.print_ratio);
     print_ratio_type_combobox_Condition_Enabled();
     ui_->read_reliability_combobox_->setCurrentIndex(s.read_reliability - 2);
     ui_->low_bar_height_checkbox_->setChecked(s.low_bar_height);
     ui_->scanner_number_combobox_->setCurrentIndex(s.scanner_count - 1);
     for (int k = 0; k < max_scanners; ++k) {
-        edits_[static_cast<int>(orientation_edit(k))]->setText(QString::number(s.orientations[k]));
+        const std::optional<int>& orientation = s.orientations[k];
+        edits_[static_cast<int>(orientation_edit(k))]->setText(
+            orientation ? QString::number(*orientation) : QString());
         mirror_lists_[k]->setCurrentIndex(s.mirror_positions[k]);
     }
     previous_scanner_line = s.scanner_line;

@@ -79,10 +79,69 @@ bool SettingsItemReader::read_label(std::string_view label) {
     return same;
 }
 
+bool SettingsItemReader::start_value() {
+    if (failed_) {
+        return false;
+    }
+    if (spacing_ == ValueSpacing::any_white_space) {
+        return skip_white_space();
+    }
+    if (peek() != '\t') {
+        return false;
+    }
+    take();
+    return true;
+}
+
+bool SettingsItemReader::at_empty_value() {
+    if (spacing_ != ValueSpacing::one_tab) {
+        return false;
+    }
+    const int next = peek();
+    return next == '\t' || next == '\r' || next == '\n' || next == end_of_text;
+}
+
 bool SettingsItemReader::read_integer(int& value) {
-    if (failed_ || !skip_white_space()) {
+    if (!start_value()) {
         return fail();
     }
+    return take_integer(value);
+}
+
+bool SettingsItemReader::read_real(double& value) {
+    if (!start_value()) {
+        return fail();
+    }
+    return take_real(value);
+}
+
+template <typename Number>
+bool SettingsItemReader::read_field(std::optional<Number>& value,
+                                    bool (SettingsItemReader::*take_number)(Number&)) {
+    if (!start_value()) {
+        return fail();
+    }
+    if (at_empty_value()) {
+        value.reset();
+        return true;
+    }
+    Number number{};
+    if (!(this->*take_number)(number)) {
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool SettingsItemReader::read_field_integer(std::optional<int>& value) {
+    return read_field(value, &SettingsItemReader::take_integer);
+}
+
+bool SettingsItemReader::read_field_real(std::optional<double>& value) {
+    return read_field(value, &SettingsItemReader::take_real);
+}
+
+bool SettingsItemReader::take_integer(int& value) {
     ShortNumberText number;
     char sign = 0;
     if (take_sign(sign)) {
@@ -101,10 +160,7 @@ bool SettingsItemReader::read_integer(int& value) {
     return true;
 }
 
-bool SettingsItemReader::read_real(double& value) {
-    if (failed_ || !skip_white_space()) {
-        return fail();
-    }
+bool SettingsItemReader::take_real(double& value) {
     ShortNumberText number;
     char sign = 0;
     if (take_sign(sign)) {

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "calc_ui/short_number_text.h"
 
+// How the values of a settings file are told apart.
+enum class ValueSpacing {
+    // Any white space before a value is skipped, as a text stream's extraction skips it.
+    any_white_space,
+    // Each value follows exactly one tab, as a save writes it; a field's value that is
+    // empty (its tab directly followed by another tab, a line end or the end of the text)
+    // reads as none.
+    one_tab,
+};
+
 // Reads the items of a settings file as a text stream's extraction does: blanks, tabs, line
-// ends, vertical tabs and form feeds before an item are skipped. A failed extraction stops the
-// reader for good: nothing more is consumed and every later extraction fails too. Reaching the
-// end of the text inside an extraction also fails it, and marks the end as met. Characters
-// are taken from the stream only as far as the items need them, and a number of any length
-// takes the same memory.
+// ends, vertical tabs and form feeds before an item are skipped (before a value, as the value
+// spacing says). A failed extraction stops the reader for good: nothing more is consumed and
+// every later extraction fails too. Reaching the end of the text inside an extraction also
+// fails it, and marks the end as met. Characters are taken from the stream only as far as the
+// items need them, and a number of any length takes the same memory.
 class SettingsItemReader {
   public:
-    explicit SettingsItemReader(std::streambuf& in) : in_(in) {}
+    explicit SettingsItemReader(std::streambuf& in,
+                                ValueSpacing spacing = ValueSpacing::any_white_space)
+        : in_(in), spacing_(spacing) {}
 
     // The letters of a label, compared one by one with the label's blanks left out; false
     // when a letter differs or cannot be read.
@@ -28,12 +41,23 @@ class SettingsItemReader {
     // reads as 0 or a subnormal number, one too large is refused).
     bool read_real(double& value);
 
+    // The number of an edit field's text, integer or real: none when the field's value is
+    // empty, which only the one-tab spacing can tell.
+    bool read_field_integer(std::optional<int>& value);
+    bool read_field_real(std::optional<double>& value);
+
     // True when only white space is left, or the end was met before; never after a failed
     // extraction that did not reach the end.
     bool at_end();
 
   private:
     bool skip_white_space();  // false at the end
+    bool start_value();       // skips what precedes a value; false when that fails
+    bool at_empty_value();    // with the one-tab spacing, after the value's tab
+    bool take_integer(int& value);
+    bool take_real(double& value);
+    template <typename Number>
+    bool read_field(std::optional<Number>& value, bool (SettingsItemReader::*take_number)(Number&));
     int peek();
     char take();
     bool take_sign(char& sign);  // an optional "+" or "-"
@@ -42,6 +66,7 @@ class SettingsItemReader {
     bool fail();
 
     std::streambuf& in_;
+    ValueSpacing spacing_;
     bool failed_ = false;
     bool end_met_ = false;
 };

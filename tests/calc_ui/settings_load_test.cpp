@@ -144,8 +144,11 @@ TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
             EXPECT_EQ(text(c.field).toStdString(), shown) << what;
         }
         if (saved.empty()) {
-            // The next label is read as the missing number: the file is refused, as designed.
-            EXPECT_TRUE(status().startsWith("Error: File was generated")) << what;
+            // The field comes back empty, and the load's run flags it.
+            EXPECT_EQ(text(c.field), "") << what;
+            const char* flagged = angle ? "Error: 1st scanner orientation is not a number!"
+                                        : "Error: Reading distance is not a real number!";
+            EXPECT_TRUE(status().contains(flagged)) << what << ": " << status().toStdString();
         }
     }
 }
@@ -208,7 +211,7 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
     const char* older = "Error: File was generated with older pyl calculation tool version!";
     const std::string good = file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1);
     const Refusal cases[] = {
-        {"empty", "", not_valid},
+        {"empty file", "", not_valid},
         {"ends inside code info", good.substr(0, good.find("barcode")), not_valid},
         {"version 2", file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1, 2),
          older},
