@@ -173,8 +173,8 @@ CalculationRecords do_calculation(CalculatorWindow& window) {
         return records;
     }
 
-    double beam_length = 0;
-    double half_width = 0;
+    double& beam_length = records.beam_length;
+    double& half_width = records.half_width;
     int matched = 0;
     check_matching_distance_module(window, model_index, in.scanner_type, beam_length, matched,
                                    half_width, in.module_width, in.reading_distance);
@@ -194,6 +194,7 @@ CalculationRecords do_calculation(CalculatorWindow& window) {
                                   in.print_ratio, in.read_reliability, in.code_type,
                                   in.low_bar_height, in.scanner_model);
     calculation.calculate_reading_field(setup, records.result);
+    records.calculated = true;
 
     window.visualize_calculated_data(setup, records.result);
     check_full_circle_reading(window, setup, records.result, records.areas);

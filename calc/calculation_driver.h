@@ -9,6 +9,9 @@ struct CalculationRecords {
     ScannerSetup setup;
     ReadingFieldResult result;
     ReadingAreas areas;
+    bool calculated = false;   // the inputs passed their checks and the field was computed
+    double beam_length = 0.0;  // m, from the distance and module matching
+    double half_width = 0.0;   // m, from the distance and module matching
 };
 
 // One calculation run from the current contents of the window: reads and checks the

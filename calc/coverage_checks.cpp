@@ -53,6 +53,29 @@ void area_around(const Flags& flags, int start, std::int32_t& from, std::int32_t
 
 }  // namespace
 
+ScannerReadingAreas find_reading_areas(const Flags& flags, double orientation) {
+    ScannerReadingAreas found;
+    // Scan lines lie in 0 ... 180 degrees; any other orientation has no reading area.
+    if (!(orientation >= 0 && orientation < 180)) {
+        return found;
+    }
+    const int i = static_cast<int>(orientation);
+    if (flag_at(flags, i) == 0 || flag_at(flags, i + 180) == 0) {
+        return found;
+    }
+    found.found = true;
+    // A scanner that reads at every angle has one area around the whole circle and no
+    // edge that another scanner must cover.
+    if (reads_all_around(flags)) {
+        found.area = {0, circle - 1, 0, circle - 1};
+        return found;
+    }
+    found.edges_checked = true;
+    area_around(flags, i, found.area.first_from, found.area.first_to);
+    area_around(flags, i + 180, found.area.second_from, found.area.second_to);
+    return found;
+}
+
 void check_full_circle_reading(CalculatorWindow& window, const ScannerSetup& setup,
                                const ReadingFieldResult& result, ReadingAreas& areas) {
     const int count = scanners_in_use(setup);
@@ -65,25 +88,16 @@ void check_full_circle_reading(CalculatorWindow& window, const ScannerSetup& set
 
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        const Flags& flags = result.read_flags[index];
-        const double orientation = setup.orientation[index];
-        // Scan lines lie in 0 ... 180 degrees; any other orientation has no reading area.
-        if (!(orientation >= 0 && orientation < 180)) {
+        const ScannerReadingAreas found =
+            find_reading_areas(result.read_flags[index], setup.orientation[index]);
+        if (!found.found) {
             continue;
         }
-        const int i = static_cast<int>(orientation);
-        if (flag_at(flags, i) == 0 || flag_at(flags, i + 180) == 0) {
+        areas[index] = found.area;
+        if (!found.edges_checked) {
             continue;
         }
-        ReadingArea& area = areas[index];
-        // A scanner that reads at every angle has one area around the whole circle and no
-        // edge that another scanner must cover.
-        if (reads_all_around(flags)) {
-            area = {0, circle - 1, 0, circle - 1};
-            continue;
-        }
-        area_around(flags, i, area.first_from, area.first_to);
-        area_around(flags, i + 180, area.second_from, area.second_to);
+        const ReadingArea& area = found.area;
         for (const int edge : {area.first_from, area.first_to, area.second_from, area.second_to}) {
             if (readers_at(result, count, edge) < 2) {
                 full = false;

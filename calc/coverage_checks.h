@@ -1,7 +1,20 @@
 #pragma once
 
+#include <array>
+
 #include "calc/calculation_records.h"
 #include "calc/calculator_window.h"
+
+// One scanner's reading areas as the full-circle check finds them.
+struct ScannerReadingAreas {
+    bool found = false;          // the scanner reads at its orientation and opposite to it
+    bool edges_checked = false;  // another scanner must read at each of the four edges
+    ReadingArea area;            // 0, 0, 0, 0 unless found
+};
+
+// The areas of a scanner with these flags around its orientation and 180 degrees from it.
+ScannerReadingAreas find_reading_areas(const std::array<double, label_angles>& flags,
+                                       double orientation);
 
 // Whether the scanners together read the label at every label angle 0 ... 359 and, at
 // every edge of a scanner's two reading areas (around its orientation and 180 degrees

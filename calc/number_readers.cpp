@@ -4,8 +4,6 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
 // Stream extraction under the classic locale, whatever the global locale is.
 bool read_leading_number(std::string_view text, double& value) {
     std::istringstream stream{std::string{text}};
@@ -13,6 +11,8 @@ bool read_leading_number(std::string_view text, double& value) {
     stream >> value;
     return !stream.fail();
 }
+
+namespace {
 
 bool starts_with_zero(std::string_view text) {
     return text.size() > 1 && text[0] == '0';

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <optional>
 
+#include "calc_ui/optimise_command.h"
+
 namespace {
 
 // An option with a file name: where the parsed line keeps it.
@@ -146,5 +148,6 @@ std::string usage_text() {
            "A value may also follow its option after '=' (--report=FILE).\n"
            "\n"
            "Exit status: 0 the file was loaded, 1 wrong arguments, 2 the file was refused,\n"
-           "3 the report, the image or the PDF could not be written.\n";
+           "3 the report, the image or the PDF could not be written.\n" +
+           optimise_usage_text();
 }

@@ -1,7 +1,18 @@
 #include "calc_ui/entry_edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
+
+#include <memory>
 
 namespace {
 
@@ -50,4 +61,77 @@ void EntryEdit::focusInEvent(QFocusEvent* event) {
         deselect();
         setCursorPosition(cursor);
     }
+}
+
+void EntryEdit::insert_as_typed(const QString& text) {
+    if (isReadOnly()) {
+        return;
+    }
+    for (QChar key : text) {
+        if (key.category() == QChar::Other_Control) {
+            continue;
+        }
+        if (character_filter_) {
+            character_filter_(key);
+        }
+        if (!key.isNull()) {
+            insert(QString(key));
+        }
+    }
+}
+
+void EntryEdit::paste_as_typed() {
+    insert_as_typed(QGuiApplication::clipboard()->text());
+}
+
+void EntryEdit::keyPressEvent(QKeyEvent* event) {
+    // Shortcuts that type no character, as Shift+Insert, reach the field itself.
+    if (event->matches(QKeySequence::Paste)) {
+        paste_as_typed();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EntryEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        // The press already put the cursor where the text goes.
+        deselect();
+        insert_as_typed(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The standard menu's Paste is known by its text, which may be followed by its shortcut.
+    const QString paste_text = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text() == paste_text || action->text().startsWith(paste_text + u'\t')) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &EntryEdit::paste_as_typed);
+        }
+    }
+    menu->exec(event->globalPos());
+}
+
+void EntryEdit::dropEvent(QDropEvent* event) {
+    // A text moved within the field brings no new character; the field moves it itself.
+    const bool moved_within = event->source() == this && event->dropAction() == Qt::MoveAction;
+    if (moved_within || !event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insert_as_typed(event->mimeData()->text());
+    event->acceptProposedAction();
+    // The drag's own cursor is hidden as when a drag leaves.
+    QDragLeaveEvent ended;
+    QLineEdit::dragLeaveEvent(&ended);
+    setFocus(Qt::MouseFocusReason);
 }

@@ -3,17 +3,16 @@
 
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc_ui/calculator_report.h"
 #include "calc_ui/command_line.h"
+#include "calc_ui/optimise_mode.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
-#include "platform/file_access.h"
 #include "support/command_line_convention.h"
 
 namespace {
@@ -36,15 +35,13 @@ const char* qt_image_format(ChartImageFormat format) {
 // The window hidden: its defaults and first run, then the settings file, then its state.
 int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::Shell& links) {
     TForm1 form(dialogs, links);
-    const bool loaded = form.load_settings_file(line.settings_file);
-    if (!loaded) {
-        // The status messages say that the file was refused; a script also learns why it
-        // could not be opened, when that was the cause.
-        if (const std::optional<std::string> reason =
-                platform::unreadable_reason(line.settings_file)) {
-            std::cerr << program << ": cannot open " << line.settings_file << ": " << *reason
-                      << "\n";
-        }
+    const SettingsReading reading = form.load_settings_file(line.settings_file);
+    const bool loaded = reading.valid;
+    // The status messages say that the file was refused; a script also learns why it could
+    // not be opened or read, when that was the cause.
+    if (!reading.unreadable_reason.empty()) {
+        std::cerr << program << ": cannot open " << line.settings_file << ": "
+                  << reading.unreadable_reason << "\n";
     }
     const CalculatorReport report = form.report(loaded);
     std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;
@@ -80,10 +77,27 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::
     return loaded ? 0 : 2;
 }
 
+// --optimise: the proposal of scanner orientations, without a window.
+int optimise(const OptimiseCommand& command, int argc, char* argv[]) {
+    if (!command.error.empty()) {
+        std::cerr << program << ": " << command.error << "\n\n" << usage_text();
+        return wrong_arguments_status;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::ErrorReportingApplication application(argc, argv);
+    QtCalculatorDialogs dialogs(nullptr);
+    platform::DesktopShell links;
+    return run_optimise(command, dialogs, links);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const CommandLine line = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const std::optional<OptimiseCommand> command = parse_optimise_command(arguments)) {
+        return optimise(*command, argc, argv);
+    }
+    const CommandLine line = parse_command_line(arguments);
     switch (line.mode) {
         case CommandLine::Mode::help:
             std::cout << usage_text();

@@ -13,11 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include "calc/input_snapshot.h"
 #include "calc/number_text.h"
 #include "calc/scanner_catalogue.h"
 #include "calc/scanner_controls.h"
@@ -25,6 +28,7 @@
 #include "calc_ui/chart_svg.h"
 #include "calc_ui/context_menu.h"
 #include "calc_ui/entry_edit.h"
+#include "calc_ui/orientation_proposal_dialog.h"
 #include "calc_ui/reading_field_chart.h"
 #include "calc_ui/report_chart.h"
 #include "calc_ui/report_pages.h"
@@ -146,6 +150,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
             edits_[i]->set_max_entry_length(physical ? physical_edit_length : angle_edit_length);
         }
         edits_[i]->set_select_all_on_entry(unlimited);
+        edits_[i]->set_character_filter([this, i](QChar& key) { (this->*key_handlers_[i])(key); });
         edits_[i]->installEventFilter(this);
     }
     ui_->copyright_label_->installEventFilter(this);
@@ -242,6 +247,9 @@ void TForm1::set_chart_menu() {
             {"Print report…", [this] { print_report_action_Click(); }, QKeySequence::Print},
             {"Save chart as SVG…", [this] { save_chart_svg_action_Click(); }},
             {"Copy chart", [this] { copy_chart_action_Click(); }},
+            {},
+            {"Propose orientations…", [this] { propose_orientations_action_Click(); },
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
         });
 }
 
@@ -426,32 +434,42 @@ void TForm1::set_scanner_line(int line) {
 
 // ---- Settings file
 
-bool TForm1::load_settings_file(const std::string& path) {
+SettingsReading TForm1::load_settings_file(const std::string& path) {
     const SettingsReading reading = read_settings_file(path);
     if (!reading.valid) {
         clear_status_messages();
         set_status_color(MessageColor::red);
         append_status_message(settings_refusal_message(reading));
         append_status_message("");
-        return false;
+        return reading;
     }
     const LoadedSettings& s = reading.settings;
+    // A field saved empty comes back empty.
+    const auto restore = [this](EntryEdit* edit, const std::optional<double>& value) {
+        if (value) {
+            read_in_physical_edit_content(edit, *value);
+        } else {
+            edit->setText(QString());
+        }
+    };
     fill_scanner_types(s.scanner_line);
     ui_->scanner_type_combobox_->setCurrentIndex(s.scanner_type);
-    read_in_physical_edit_content(ui_->frequency_edit_, s.frequency);
-    read_in_physical_edit_content(ui_->distance_edit_, s.distance);
-    read_in_physical_edit_content(ui_->speed_edit_, s.speed);
+    restore(ui_->frequency_edit_, s.frequency);
+    restore(ui_->distance_edit_, s.distance);
+    restore(ui_->speed_edit_, s.speed);
     ui_->code_type_combobox_->setCurrentIndex(s.code_type);
-    read_in_physical_edit_content(ui_->module_edit_, s.module_width);
-    read_in_physical_edit_content(ui_->barcode_height_edit_, s.barcode_height);
-    read_in_physical_edit_content(ui_->barcode_length_edit_, s.barcode_length);
+    restore(ui_->module_edit_, s.module_width);
+    restore(ui_->barcode_height_edit_, s.barcode_height);
+    restore(ui_->barcode_length_edit_, s.barcode_length);
     ui_->print_ratio_combobox_->setCurrentIndex(s.print_ratio);
     print_ratio_type_combobox_Condition_Enabled();
     ui_->read_reliability_combobox_->setCurrentIndex(s.read_reliability - 2);
     ui_->low_bar_height_checkbox_->setChecked(s.low_bar_height);
     ui_->scanner_number_combobox_->setCurrentIndex(s.scanner_count - 1);
     for (int k = 0; k < max_scanners; ++k) {
-        edits_[static_cast<int>(orientation_edit(k))]->setText(QString::number(s.orientations[k]));
+        const std::optional<int>& orientation = s.orientations[k];
+        edits_[static_cast<int>(orientation_edit(k))]->setText(
+            orientation ? QString::number(*orientation) : QString());
         mirror_lists_[k]->setCurrentIndex(s.mirror_positions[k]);
     }
     previous_scanner_line = s.scanner_line;
@@ -459,7 +477,7 @@ bool TForm1::load_settings_file(const std::string& path) {
     overall_scanner_Condition_Enabled();
     do_calculation();
     remember_settings_file(path);
-    return true;
+    return reading;
 }
 
 SettingsToSave TForm1::shown_settings() const {
@@ -657,6 +675,32 @@ void TForm1::copy_chart_action_Click() {
         data->setData("image/svg+xml", svg.data());
     }
     QApplication::clipboard()->setMimeData(data);
+}
+
+// The search runs on its own thread for a copy of the inputs; the dialog shows its
+// progress and then the proposal.
+void TForm1::propose_orientations_action_Click() {
+    OrientationProposalDialog dialog(InputSnapshot(*this), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        apply_orientation_proposal(dialog.proposal());
+    }
+}
+
+void TForm1::apply_orientation_proposal(const OrientationProposal& proposal) {
+    if (proposal.outcome != OrientationProposal::Outcome::green) {
+        return;
+    }
+    for (std::size_t k = 0; k < proposal.orientations.size(); ++k) {
+        edits_[static_cast<int>(orientation_edit(static_cast<int>(k)))]->setText(
+            QString::number(proposal.orientations[k]));
+    }
+    {
+        // One recalculation below, with the new orientations in place.
+        const QSignalBlocker blocker(ui_->scanner_number_combobox_);
+        ui_->scanner_number_combobox_->setCurrentIndex(proposal.scanners - 1);
+    }
+    overall_scanner_Condition_Enabled();
+    do_calculation();
 }
 
 // ---- Handlers

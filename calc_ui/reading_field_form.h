@@ -9,6 +9,7 @@
 
 #include "calc/calculation_driver.h"
 #include "calc/calculator_window.h"
+#include "calc/orientation_optimiser.h"
 #include "calc_ui/calculator_report.h"
 #include "calc_ui/report_document.h"
 #include "calc_ui/settings_file.h"
@@ -64,8 +65,11 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void set_scanner_mirror_speed_item_field_vrx410_520();
     void read_in_physical_edit_content(EntryEdit* edit, double value);
 
-    // Loading a settings file as Load Settings does after its dialog; false when refused.
-    bool load_settings_file(const std::string& path);
+    // Loading a settings file as Load Settings does after its dialog; returns what the reading
+    // found (valid when the window was restored, and why a file could not be read).
+    SettingsReading load_settings_file(const std::string& path);
+    // The inputs as Save Settings writes them.
+    SettingsToSave shown_settings() const;
     // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG").
     bool save_chart_image(const std::string& path, const char* format);
     // The same as an SVG drawing.
@@ -92,11 +96,15 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void save_graph_button_Click();
     void copyright_label_Click();
     void vandor_image_Click();
-    // The chart's context menu; Ctrl+P prints.
+    // The chart's context menu; Ctrl+P prints, Ctrl+Shift+O proposes orientations.
     void export_report_action_Click();
     void print_report_action_Click();
     void save_chart_svg_action_Click();
     void copy_chart_action_Click();
+    void propose_orientations_action_Click();
+    // Sets the number of scanners and their orientations from a green proposal, then
+    // recalculates.
+    void apply_orientation_proposal(const OrientationProposal& proposal);
     void FormResize();
     void scanner_radiogroup_Click();
     void scanner_type_combobox_Change();
@@ -140,8 +148,6 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void set_scanner_line(int line);
     void fill_mirror_lists(int line);
     void set_chart_menu();
-    // The inputs as Save Settings writes them.
-    SettingsToSave shown_settings() const;
     void remember_settings_file(const std::string& path);
     ReportInputs report_inputs() const;
 

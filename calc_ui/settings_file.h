@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,20 +41,21 @@ std::string settings_file_text(const SettingsToSave& settings);
 bool save_settings_file(const std::string& path, const SettingsToSave& settings,
                         std::error_code& error);
 
-// What a load reads back: numbers where the file holds field texts.
+// What a load reads back: numbers where the file holds field texts, none for a field that
+// was saved empty.
 struct LoadedSettings {
     int scanner_type = 0;
-    double frequency = 0.0;
-    double distance = 0.0;
-    double speed = 0.0;
+    std::optional<double> frequency;
+    std::optional<double> distance;
+    std::optional<double> speed;
     int code_type = 0;
-    double module_width = 0.0;
+    std::optional<double> module_width;
     int print_ratio = 0;
-    double barcode_height = 0.0;
-    double barcode_length = 0.0;
+    std::optional<double> barcode_height;
+    std::optional<double> barcode_length;
     int read_reliability = 0;  // the value itself, 2 ... 20
     int scanner_count = 0;     // 1 ... 5
-    std::array<int, max_scanners> orientations{};
+    std::array<std::optional<int>, max_scanners> orientations;
     bool low_bar_height = false;
     std::array<int, max_scanners> mirror_positions{};
     int scanner_line = 0;
@@ -63,13 +65,20 @@ struct SettingsReading {
     bool valid = false;
     bool reached_scanner_line = false;  // decides which refusal message is shown
     LoadedSettings settings;
+    // Why the file could not be opened or read as far as the reading went, in the system's
+    // words; empty when it could.
+    std::string unreadable_reason;
 };
 
 // Reads the items of a settings file strictly, in their fixed order. Older files that end
-// after the scanners, the low-bar option or the mirror speeds are accepted.
+// after the scanners, the low-bar option or the mirror speeds are accepted. A file refused so
+// is read once more with each value after exactly one tab, as a save writes it, where a field
+// saved empty can be told from a missing value; it is accepted when that reading is valid,
+// and otherwise the first reading's verdict stands.
 SettingsReading read_settings_text(std::string_view text);
 
-// The same for a file on disk; a file that cannot be opened is invalid.
+// The same for a file on disk. A file that cannot be opened (also a folder or a FIFO) or that
+// fails to be read is invalid, with the message of a file that did not get far.
 SettingsReading read_settings_file(const std::string& path);
 
 // The status line shown for a refused file.

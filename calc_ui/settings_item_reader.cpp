@@ -1,6 +1,9 @@
 #include "calc_ui/settings_item_reader.h"
 
 #include <charconv>
+#include <optional>
+
+#include "calc/number_readers.h"
 
 namespace {
 
@@ -13,14 +16,6 @@ bool is_digit(int c) {
 }
 
 constexpr int end_of_text = std::char_traits<char>::eof();
-
-// The number text as from_chars reads it: the "C" notation whatever the process's locale,
-// without a leading "+", which from_chars does not take.
-template <class Number>
-bool convert(const std::string& number, Number& value) {
-    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
-    return std::from_chars(first, number.data() + number.size(), value).ec == std::errc{};
-}
 
 }  // namespace
 
@@ -39,20 +34,23 @@ bool SettingsItemReader::skip_white_space() {
     return !end_met_;
 }
 
-void SettingsItemReader::take(std::string& number) {
-    number += static_cast<char>(in_.sbumpc());
+char SettingsItemReader::take() {
+    return static_cast<char>(in_.sbumpc());
 }
 
-void SettingsItemReader::take_sign(std::string& number) {
-    if (peek() == '+' || peek() == '-') {
-        take(number);
+bool SettingsItemReader::take_sign(char& sign) {
+    if (peek() != '+' && peek() != '-') {
+        return false;
     }
+    sign = take();
+    return true;
 }
 
-std::size_t SettingsItemReader::take_digits(std::string& number) {
+std::size_t SettingsItemReader::take_digits(ShortNumberText& number, bool exponent) {
     std::size_t digits = 0;
     while (is_digit(peek())) {
-        take(number);
+        const char digit = take();
+        exponent ? number.add_exponent_digit(digit) : number.add_digit(digit);
         ++digits;
     }
     return digits;
@@ -81,40 +79,113 @@ bool SettingsItemReader::read_label(std::string_view label) {
     return same;
 }
 
+bool SettingsItemReader::start_value() {
+    if (failed_) {
+        return false;
+    }
+    if (spacing_ == ValueSpacing::any_white_space) {
+        return skip_white_space();
+    }
+    if (peek() != '\t') {
+        return false;
+    }
+    take();
+    return true;
+}
+
+bool SettingsItemReader::at_empty_value() {
+    if (spacing_ != ValueSpacing::one_tab) {
+        return false;
+    }
+    const int next = peek();
+    return next == '\t' || next == '\r' || next == '\n' || next == end_of_text;
+}
+
 bool SettingsItemReader::read_integer(int& value) {
-    if (failed_ || !skip_white_space()) {
+    if (!start_value()) {
         return fail();
     }
-    std::string number;
-    take_sign(number);
-    if (take_digits(number) == 0 || !convert(number, value)) {
+    return take_integer(value);
+}
+
+bool SettingsItemReader::read_real(double& value) {
+    if (!start_value()) {
+        return fail();
+    }
+    return take_real(value);
+}
+
+template <typename Number>
+bool SettingsItemReader::read_field(std::optional<Number>& value,
+                                    bool (SettingsItemReader::*take_number)(Number&)) {
+    if (!start_value()) {
+        return fail();
+    }
+    if (at_empty_value()) {
+        value.reset();
+        return true;
+    }
+    Number number{};
+    if (!(this->*take_number)(number)) {
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool SettingsItemReader::read_field_integer(std::optional<int>& value) {
+    return read_field(value, &SettingsItemReader::take_integer);
+}
+
+bool SettingsItemReader::read_field_real(std::optional<double>& value) {
+    return read_field(value, &SettingsItemReader::take_real);
+}
+
+bool SettingsItemReader::take_integer(int& value) {
+    ShortNumberText number;
+    char sign = 0;
+    if (take_sign(sign)) {
+        number.add_sign(sign);
+    }
+    if (take_digits(number, false) == 0) {
+        return fail();
+    }
+    // from_chars takes no "+"; an integer with more digits than were kept is out of range.
+    const std::optional<std::string> text = number.integer_text();
+    const std::size_t plus = text && text->front() == '+' ? 1 : 0;
+    if (!text || std::from_chars(text->data() + plus, text->data() + text->size(), value).ec !=
+                     std::errc{}) {
         return fail();
     }
     return true;
 }
 
-bool SettingsItemReader::read_real(double& value) {
-    if (failed_ || !skip_white_space()) {
-        return fail();
+bool SettingsItemReader::take_real(double& value) {
+    ShortNumberText number;
+    char sign = 0;
+    if (take_sign(sign)) {
+        number.add_sign(sign);
     }
-    std::string number;
-    take_sign(number);
-    std::size_t mantissa_digits = take_digits(number);
+    std::size_t mantissa_digits = take_digits(number, false);
     if (peek() == '.') {
-        take(number);
-        mantissa_digits += take_digits(number);
+        take();
+        number.add_point();
+        mantissa_digits += take_digits(number, false);
     }
     if (mantissa_digits == 0) {
         return fail();
     }
     if (peek() == 'e' || peek() == 'E') {
-        take(number);
-        take_sign(number);
-        if (take_digits(number) == 0) {
+        take();
+        if (take_sign(sign)) {
+            number.add_exponent_sign(sign);
+        }
+        if (take_digits(number, true) == 0) {
             return fail();
         }
     }
-    if (!convert(number, value)) {
+    // The conversion of the edit fields' texts, so that a field's text reads back to its value.
+    if (!read_leading_number(number.real_text(), value)) {
         return fail();
     }
     return true;

@@ -1,17 +1,33 @@
 #pragma once
 
-#include <istream>
+#include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
+#include "calc_ui/short_number_text.h"
+
+// How the values of a settings file are told apart.
+enum class ValueSpacing {
+    // Any white space before a value is skipped, as a text stream's extraction skips it.
+    any_white_space,
+    // Each value follows exactly one tab, as a save writes it; a field's value that is
+    // empty (its tab directly followed by another tab, a line end or the end of the text)
+    // reads as none.
+    one_tab,
+};
+
 // Reads the items of a settings file as a text stream's extraction does: blanks, tabs, line
-// ends, vertical tabs and form feeds before an item are skipped. A failed extraction stops the
-// reader for good: nothing more is consumed and every later extraction fails too. Reaching the
-// end of the text inside an extraction also fails it, and marks the end as met. Characters
-// are taken from the stream only as far as the items need them.
+// ends, vertical tabs and form feeds before an item are skipped (before a value, as the value
+// spacing says). A failed extraction stops the reader for good: nothing more is consumed and
+// every later extraction fails too. Reaching the end of the text inside an extraction also
+// fails it, and marks the end as met. Characters are taken from the stream only as far as the
+// items need them, and a number of any length takes the same memory.
 class SettingsItemReader {
   public:
-    explicit SettingsItemReader(std::istream& in) : in_(*in.rdbuf()) {}
+    explicit SettingsItemReader(std::streambuf& in,
+                                ValueSpacing spacing = ValueSpacing::any_white_space)
+        : in_(in), spacing_(spacing) {}
 
     // The letters of a label, compared one by one with the label's blanks left out; false
     // when a letter differs or cannot be read.
@@ -20,8 +36,15 @@ class SettingsItemReader {
     // An integer: optional sign and decimal digits.
     bool read_integer(int& value);
 
-    // A real number: decimal notation with "." as decimal point and an optional exponent.
+    // A real number: decimal notation with "." as decimal point and an optional exponent, read
+    // to the value an edit field's text of the same number has (one too small for a double
+    // reads as 0 or a subnormal number, one too large is refused).
     bool read_real(double& value);
+
+    // The number of an edit field's text, integer or real: none when the field's value is
+    // empty, which only the one-tab spacing can tell.
+    bool read_field_integer(std::optional<int>& value);
+    bool read_field_real(std::optional<double>& value);
 
     // True when only white space is left, or the end was met before; never after a failed
     // extraction that did not reach the end.
@@ -29,13 +52,21 @@ class SettingsItemReader {
 
   private:
     bool skip_white_space();  // false at the end
+    bool start_value();       // skips what precedes a value; false when that fails
+    bool at_empty_value();    // with the one-tab spacing, after the value's tab
+    bool take_integer(int& value);
+    bool take_real(double& value);
+    template <typename Number>
+    bool read_field(std::optional<Number>& value, bool (SettingsItemReader::*take_number)(Number&));
     int peek();
-    void take(std::string& number);
-    void take_sign(std::string& number);  // an optional "+" or "-"
-    std::size_t take_digits(std::string& number);
+    char take();
+    bool take_sign(char& sign);  // an optional "+" or "-"
+    // The digits there are, added to the number's mantissa or exponent; returns their count.
+    std::size_t take_digits(ShortNumberText& number, bool exponent);
     bool fail();
 
     std::streambuf& in_;
+    ValueSpacing spacing_;
     bool failed_ = false;
     bool end_met_ = false;
 };

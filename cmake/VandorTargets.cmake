@@ -2,9 +2,15 @@
 
 include(GoogleTest)
 
-# Warnings are errors in our own code.
+# Warnings are errors in the developers' preset and in CI; a user's or a packager's build only
+# reports them, so a new compiler's false positive cannot stop it.
+option(VANDOR_WARNINGS_AS_ERRORS "Treat compiler warnings in the project's own code as errors" OFF)
+
 function(vandor_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(VANDOR_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # vandor_add_test(NAME SOURCES files... LIBS libs... [GUI])

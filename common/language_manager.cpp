@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "common/language_document.h"
 #include "common/leading_number.h"
 
 namespace Language {
@@ -70,7 +71,7 @@ void Manager::load_language_files(const std::filesystem::path& folder) {
             continue;
         }
         document.Clear();
-        if (!document.LoadFile(entry.path().string().c_str())) {
+        if (!load_language_document(document, entry.path())) {
             continue;
         }
         const TiXmlNode* list = document.FirstChild("TermListe");

@@ -13,25 +13,12 @@
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_window.h"
+#include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
-#include "platform/environment_internet_settings.h"
 #include "platform/error_reporting_application.h"
 #include "platform/file_registry.h"
-#include "platform/gsettings_internet_settings.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/sysfs_usb_devices.h"
-
-namespace {
-
-// The desktop's proxy settings: GNOME's where its schema is installed, else the environment's.
-std::unique_ptr<platform::InternetSettings> desktop_internet_settings() {
-    if (platform::GsettingsInternetSettings::available()) {
-        return std::make_unique<platform::GsettingsInternetSettings>();
-    }
-    return std::make_unique<platform::EnvironmentInternetSettings>();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // Read before the application object takes out the arguments it knows.
@@ -45,7 +32,7 @@ int main(int argc, char* argv[]) {
     platform::SysfsUsbDevices usb_devices;
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
-        desktop_internet_settings();
+        platform::desktop_internet_settings();
     DeviceManagerServices services{adapters, usb_devices, shell, *internet_settings, [] {
                                        return std::make_unique<platform::FileRegistry>(
                                            platform::FileRegistry::from_environment());

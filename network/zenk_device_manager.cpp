@@ -25,11 +25,14 @@ class NoNetworkAdapters final : public platform::NetworkAdapters {
     }
 };
 
+bool contains_any(const std::string& description, const std::vector<std::string>& names) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return description.find(name) != std::string::npos;
+    });
+}
+
 bool passes_filter(const std::string& description, const std::vector<std::string>& filter) {
-    return filter.empty() ||
-           std::any_of(filter.begin(), filter.end(), [&](const std::string& text) {
-               return description.find(text) != std::string::npos;
-           });
+    return filter.empty() || contains_any(description, filter);
 }
 
 }  // namespace
@@ -56,6 +59,14 @@ ZenkDeviceManager& ZenkDeviceManager::instance() {
         first_use = std::make_unique<ZenkDeviceManager>(no_adapters);
     }
     return *current_;
+}
+
+bool ZenkDeviceManager::adapter_present(const std::vector<std::string>& names) const {
+    const std::optional<std::vector<platform::NetworkAdapter>> adapters = adapters_.adapters();
+    return adapters && std::any_of(adapters->begin(), adapters->end(),
+                                   [&](const platform::NetworkAdapter& adapter) {
+                                       return contains_any(adapter.description, names);
+                                   });
 }
 
 void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter_filter,

@@ -56,6 +56,10 @@ class ZenkDeviceManager {
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 
+    // Whether the system lists an adapter whose description contains one of the names (exact,
+    // case-sensitive substring). False when the list cannot be had or no name is given.
+    bool adapter_present(const std::vector<std::string>& names) const;
+
     // Runs after this one report to the observer (nullptr: to none). The observer must outlive
     // the runs; it changes nothing in them.
     void set_observer(DiscoveryObserver* observer) { observer_ = observer; }

@@ -1,11 +1,10 @@
 #include "platform/file_registry.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/input_file.h"
 #include "platform/registry_file.h"
 
 namespace platform {
@@ -49,13 +48,13 @@ std::optional<RegistryTree> FileRegistry::load(RegistryRoot root) const {
     if (!std::filesystem::exists(path, error)) {
         return error ? std::nullopt : std::optional<RegistryTree>(RegistryTree{});
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || file.bad()) {
+    // A file that cannot be read to its end is unreadable, so that it is never rewritten with
+    // only the part that was read.
+    const std::optional<std::string> text = read_whole_file(path);
+    if (!text) {
         return std::nullopt;
     }
-    return parse_registry_file(text.str(), root);
+    return parse_registry_file(*text, root);
 }
 
 bool FileRegistry::store(RegistryRoot root, const RegistryTree& tree) const {

@@ -10,9 +10,9 @@ namespace platform {
 
 // The registry as one export-format file per root ("registry.reg" in the root's folder). Every
 // call reads the file afresh; every change rewrites it atomically. A file that is not in the
-// export format makes its root unreadable and unwritable, so it is never replaced by less than it
-// held. A key asked for with create in a root that has no file, and whose file cannot be made,
-// can be read (it is empty) but not written.
+// export format, or that cannot be read to its end, makes its root unreadable and unwritable, so
+// it is never replaced by less than it held. A key asked for with create in a root that has no
+// file, and whose file cannot be made, can be read (it is empty) but not written.
 class FileRegistry final : public Registry {
   public:
     FileRegistry(std::filesystem::path machine_folder, std::filesystem::path user_folder);

@@ -197,6 +197,11 @@ std::string format_registry_file(const RegistryTree& tree, RegistryRoot root) {
                 }
                 case RegistryValue::Type::other:
                     out += value.text;
+                    // A last backslash would continue the value into the next line; an empty
+                    // continuation line keeps it part of the value.
+                    if (value.text.ends_with('\\')) {
+                        out += "\\\n";
+                    }
                     break;
             }
             out += '\n';

@@ -1,9 +1,53 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "tests/calc_ui/window_fixture.h"
+
+namespace {
+
+// Chooses Paste in the field's context menu, as the user does with the mouse.
+void paste_through_context_menu(QLineEdit* field) {
+    std::function<void(int)> choose_paste = [&choose_paste](int attempts) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr && attempts > 0) {
+            QTimer::singleShot(10, [&choose_paste, attempts] { choose_paste(attempts - 1); });
+            return;
+        }
+        if (menu != nullptr) {
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        }
+    };
+    QTimer::singleShot(0, [&choose_paste] { choose_paste(100); });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &event);
+}
+
+void drop_text(QLineEdit* field, const QString& text) {
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPoint end(field->width() - 2, 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+}
+
+}  // namespace
 
 struct Typing {
     const char* field;
@@ -65,8 +109,59 @@ TEST_F(KeyFilter, BackspaceAndPasteShortcutsDoNothingWhileDeleteAndMenuPasteWork
         field->setCursorPosition(0);
         QTest::keyClick(field, Qt::Key_Delete);
         EXPECT_EQ(field->text(), "2") << name;
-        field->paste();  // what the context menu's Paste does
+        paste_through_context_menu(field);
         EXPECT_EQ(field->text(), "72") << name;
+    }
+}
+
+TEST_F(KeyFilter, PastedAndDroppedTextsGoThroughTheTypingFilter) {
+    struct Bringing {
+        const char* field;
+        QString start;
+        QString brought;
+        QString expected;
+    };
+    const Bringing cases[] = {
+        {"distance_edit_", "", "0.45Calculation", "0.45"},
+        {"distance_edit_", "1.5", ".25", "1.525"},
+        {"frequency_edit_", "", "-1,000 Hz\r\n", "1000"},
+        {"module_edit_", "", "1234567890.1234567890123", "1234567890.123456789"},
+        {"first_scanner_orientation_edit_", "", "-12.5\u00B0", "125"},
+    };
+    const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> ways[] = {
+        {"Shift+Insert",
+         [](QLineEdit* field, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu",
+         [](QLineEdit* field, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             paste_through_context_menu(field);
+         }},
+        {"middle-click",
+         [](QLineEdit* field, const QString& text) {
+             QClipboard* clipboard = QGuiApplication::clipboard();
+             if (!clipboard->supportsSelection()) {
+                 // No selection clipboard on this platform: the text arrives as pasted.
+                 clipboard->setText(text);
+                 paste_through_context_menu(field);
+                 return;
+             }
+             clipboard->setText(text, QClipboard::Selection);
+             QTest::mouseClick(field, Qt::MiddleButton, {}, {field->width() - 2, 2});
+         }},
+        {"drop", drop_text},
+    };
+    for (const auto& [way, bring] : ways) {
+        for (const Bringing& c : cases) {
+            QLineEdit* field = edit(c.field);
+            field->setText(c.start);
+            field->setCursorPosition(field->text().size());
+            bring(field, c.brought);
+            EXPECT_EQ(field->text().toStdString(), c.expected.toStdString())
+                << c.field << " by " << way;
+        }
     }
 }
 

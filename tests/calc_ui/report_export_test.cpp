@@ -35,8 +35,9 @@ TEST_F(ReportExport, ChartMenuOffersReportPrintSvgAndCopy) {
         texts << action->text();
     }
     EXPECT_EQ(texts, (QStringList{"Export report as PDF…", "Print report…", "Save chart as SVG…",
-                                  "Copy chart"}));
+                                  "Copy chart", "", "Propose orientations…"}));
     EXPECT_EQ(chart_action("Print report…")->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(chart_action("Propose orientations…")->shortcut(), QKeySequence("Ctrl+Shift+O"));
 }
 
 TEST_F(ReportExport, DefaultReportIsOnePageWithInputsVerdictAndBothScanners) {

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <tuple>
 
+#include "calc/number_readers.h"
+#include "tests/support/failing_calls.h"
+#include "tests/support/stopped_writes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -43,9 +50,8 @@ SettingsToSave default_settings() {
     return s;
 }
 
-// The defaults' file with one piece of text replaced.
-std::string with(const std::string& from, const std::string& to) {
-    std::string text = defaults_file;
+// The defaults' file, or another, with one piece of text replaced.
+std::string with(const std::string& from, const std::string& to, std::string text = defaults_file) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return text.replace(at, from.size(), to);
@@ -80,7 +86,7 @@ TEST(SettingsFileReading, DefaultsFileReadsBackEveryValue) {
     EXPECT_EQ(s.barcode_length, 100.0);
     EXPECT_EQ(s.read_reliability, 4);
     EXPECT_EQ(s.scanner_count, 2);
-    EXPECT_EQ(s.orientations, (std::array<int, 5>{45, 135, 90, 90, 90}));
+    EXPECT_EQ(s.orientations, (std::array<std::optional<int>, 5>{45, 135, 90, 90, 90}));
     EXPECT_TRUE(s.low_bar_height);
     EXPECT_EQ(s.mirror_positions, (std::array<int, 5>{0, 0, 0, 0, 0}));
     EXPECT_EQ(s.scanner_line, 1);
@@ -158,8 +164,6 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
         {"ends inside the mirror speeds",
          cut_after("low bar height opt:") + "scanners speed:\t0\t0", not_valid},
         {"type position 4", with("scanner type:\t2", "scanner type:\t4"), older},
-        {"empty field, the next label read as a number",
-         with("scan frequency:\t1000", "scan frequency:\t"), older},
         {"mirror position 16", with("scanners speed:\t0", "scanners speed:\t16"), older},
         {"scanner line 3", with("scanner line:\t1", "scanner line:\t3"), older},
         {"five scanners exceeded", with("scanners info:\t2", "scanners info:\t6"), older},
@@ -174,10 +178,188 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
     }
 }
 
-TEST(SettingsFileReading, AFileThatCannotBeOpenedIsNotValid) {
-    const SettingsReading r = read_settings_file("/nonexistent/folder/settings.txt");
-    EXPECT_FALSE(r.valid);
-    EXPECT_EQ(settings_refusal_message(r), not_valid);
+// Every value read, so that a reading compares as a whole.
+auto values(const LoadedSettings& s) {
+    return std::tuple(s.scanner_type, s.frequency, s.distance, s.speed, s.code_type, s.module_width,
+                      s.print_ratio, s.barcode_height, s.barcode_length, s.read_reliability,
+                      s.scanner_count, s.orientations, s.low_bar_height, s.mirror_positions,
+                      s.scanner_line);
+}
+
+struct EmptyFieldCase {
+    const char* name;
+    void (*empty_the_field)(SettingsToSave&);
+    void (*expect_it_empty)(LoadedSettings&);
+};
+
+TEST(SettingsFileReading, AFileSavedWithAnEmptyFieldLoadsWithExactlyThatFieldEmpty) {
+    const EmptyFieldCase cases[] = {
+        {"frequency, a line's only value", [](SettingsToSave& s) { s.frequency.clear(); },
+         [](LoadedSettings& s) { s.frequency.reset(); }},
+        {"module width, between two integers", [](SettingsToSave& s) { s.module_width.clear(); },
+         [](LoadedSettings& s) { s.module_width.reset(); }},
+        {"barcode height, first of two texts", [](SettingsToSave& s) { s.barcode_height.clear(); },
+         [](LoadedSettings& s) { s.barcode_height.reset(); }},
+        {"barcode length, last on its line", [](SettingsToSave& s) { s.barcode_length.clear(); },
+         [](LoadedSettings& s) { s.barcode_length.reset(); }},
+        {"third orientation, in the middle", [](SettingsToSave& s) { s.orientations[2].clear(); },
+         [](LoadedSettings& s) { s.orientations[2].reset(); }},
+        {"fifth orientation, last on its line",
+         [](SettingsToSave& s) { s.orientations[4].clear(); },
+         [](LoadedSettings& s) { s.orientations[4].reset(); }},
+        {"every field",
+         [](SettingsToSave& s) {
+             s.frequency = s.distance = s.speed = s.module_width = s.barcode_height =
+                 s.barcode_length = "";
+             s.orientations = {};
+         },
+         [](LoadedSettings& s) {
+             s.frequency = s.distance = s.speed = s.module_width = s.barcode_height =
+                 s.barcode_length = std::nullopt;
+             s.orientations = {};
+         }},
+    };
+    const LoadedSettings defaults = read_settings_text(defaults_file).settings;
+    for (const EmptyFieldCase& c : cases) {
+        SettingsToSave saved = default_settings();
+        c.empty_the_field(saved);
+        LoadedSettings expected = defaults;
+        c.expect_it_empty(expected);
+        const SettingsReading r = read_settings_text(settings_file_text(saved));
+        EXPECT_TRUE(r.valid) << c.name;
+        EXPECT_EQ(values(r.settings), values(expected)) << c.name;
+    }
+    // An oldest file whose last orientation is empty ends right after that value's tab.
+    const std::string oldest = cut_after("scanners info:");
+    const SettingsReading r = read_settings_text(oldest.substr(0, oldest.size() - 4));
+    ASSERT_TRUE(r.valid);
+    EXPECT_EQ(r.settings.orientations, (std::array<std::optional<int>, 5>{45, 135, 90, 90, {}}));
+    EXPECT_EQ(r.settings.scanner_line, 0);
+}
+
+TEST(SettingsFileReading, FilesReadItemByItemKeepTheirValuesAndVerdicts) {
+    // Accepted as ever: a doubled tab is skipped as any white space, not read as an empty field.
+    const std::string spaced[] = {
+        with("scan frequency:\t1000", "scan frequency:\t\t1000"),
+        with("code info:\t0\t0.5\t0", "code info:\t0\t\t0.5 \t0"),
+        with("barcode label:\t20\t100", "barcode label:\t\t20\t\t100\t"),
+        with("\t90\t90\t90\r\n", "\t90\t90\t\t90\t\r\n"),
+    };
+    const LoadedSettings defaults = read_settings_text(defaults_file).settings;
+    for (const std::string& text : spaced) {
+        const SettingsReading r = read_settings_text(text);
+        EXPECT_TRUE(r.valid) << text;
+        EXPECT_EQ(values(r.settings), values(defaults)) << text;
+    }
+    // Refused as ever: an empty value that is no field's, or an empty field in a file that
+    // is wrong besides.
+    const std::string empty_frequency = with("scan frequency:\t1000", "scan frequency:\t");
+    const RefusedCase refused[] = {
+        {"empty scanner type", with("scanner type:\t2", "scanner type:\t"), older},
+        {"empty read reliability", with("read reliability:\t4", "read reliability:\t"), older},
+        {"empty number of scanners", with("scanners info:\t2", "scanners info:\t"), older},
+        {"empty last mirror speed", with("\t0\r\nscanner line", "\t\r\nscanner line"), older},
+        {"empty field and read reliability 21",
+         with("read reliability:\t4", "read reliability:\t21", empty_frequency), older},
+        // Read as saved, this one would end early; read item by item it does not.
+        {"empty field in a file that ends inside the scanners line",
+         empty_frequency.substr(0, empty_frequency.find("\t90")), older},
+        {"empty field and a blank before a value",
+         with("scan frequency:\t1000\r\nreading distance:\t0.45",
+              "scan frequency:\t\r\nreading distance:\t 0.45"),
+         older},
+    };
+    for (const RefusedCase& c : refused) {
+        const SettingsReading r = read_settings_text(c.text);
+        EXPECT_FALSE(r.valid) << c.name;
+        EXPECT_EQ(settings_refusal_message(r), c.message) << c.name;
+    }
+}
+
+// 2^-1075 written out: exactly halfway between 0 and the smallest subnormal double, so that a
+// digit far behind its 752 significant ones decides the rounding.
+std::string smallest_halfway() {
+    std::string digits = "1";  // 5^1075, least significant digit first
+    for (int power = 0; power < 1075; ++power) {
+        int carry = 0;
+        for (char& digit : digits) {
+            const int product = (digit - '0') * 5 + carry;
+            digit = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        for (; carry > 0; carry /= 10) {
+            digits += static_cast<char>('0' + carry % 10);
+        }
+    }
+    std::reverse(digits.begin(), digits.end());
+    return "0." + std::string(1075 - digits.size(), '0') + digits;
+}
+
+bool same_double(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(SettingsFileReading, ReadsEveryNumberAnEditFieldAcceptsToTheFieldsValue) {
+    const std::string halfway = smallest_halfway();
+    const std::string accepted[] = {
+        "0.45", ".5", "5.", "+1e3", "1E5", "1e308", "1e-310", "4e-324", "1e-400", "-1e-400",
+        // Longer than the reader keeps: the value still follows every digit.
+        halfway, halfway + std::string(100, '0') + "1", "1" + std::string(5000, '0') + "e-4990",
+        "0." + std::string(100000, '0') + "45e100000", std::string(3000, '9') + ".5e-2990"};
+    for (const std::string& number : accepted) {
+        const std::string shown = number.substr(0, 20) + "... (" + std::to_string(number.size());
+        double field = 0.0;
+        int ok = 0;
+        get_physical_edit_content(number, field, ok);
+        ASSERT_EQ(ok, 1) << shown;
+        const SettingsReading r =
+            read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + number));
+        ASSERT_TRUE(r.valid) << shown;
+        ASSERT_TRUE(r.settings.distance) << shown;
+        EXPECT_TRUE(same_double(*r.settings.distance, field))
+            << shown << ": " << *r.settings.distance << " != " << field;
+    }
+    for (const std::string& too_large : {std::string("1e400"), "1" + std::string(400, '0')}) {
+        EXPECT_FALSE(
+            read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + too_large))
+                .valid);
+    }
+    // Integers: leading zeros do not count, more digits than any int holds are refused.
+    const std::string many_zeros = "\t2\t" + std::string(10000, '0') + "45\t";
+    EXPECT_EQ(read_settings_text(with("\t2\t45\t", many_zeros)).settings.orientations[0], 45);
+    EXPECT_FALSE(
+        read_settings_text(with("\t2\t45\t", "\t2\t1" + std::string(900, '0') + "\t")).valid);
+}
+
+TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
+    TempFolder folder;
+    const auto defaults = folder.write("defaults.txt", defaults_file);
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Read errors at the start and after the scanners-info line, which ends an oldest file.
+    const std::size_t after_scanners = defaults_file.find("low bar");
+    const std::pair<const char*, std::size_t> failing_reads[] = {
+        {"read fails at once", 0}, {"read fails part-way", after_scanners}};
+    const std::pair<const char*, std::filesystem::path> unopenable[] = {
+        {"missing", folder.path() / "missing.txt"},
+        {"folder", folder.path()},
+        {"FIFO without a writer", fifo},
+    };
+    for (const auto& [what, path] : unopenable) {
+        const SettingsReading r = read_settings_file(path.string());
+        EXPECT_FALSE(r.valid) << what;
+        EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+        EXPECT_FALSE(r.unreadable_reason.empty()) << what;
+    }
+    for (const auto& [what, readable] : failing_reads) {
+        failing_calls::fail_reads_after(defaults, readable);
+        const SettingsReading r = read_settings_file(defaults.string());
+        failing_calls::reset();
+        EXPECT_FALSE(r.valid) << what;
+        EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
+        EXPECT_EQ(r.unreadable_reason, std::strerror(EIO)) << what;
+    }
+    EXPECT_TRUE(read_settings_file(defaults.string()).valid);
 }
 
 TEST(SettingsFileReading, ReadsOnlyAsFarAsTheItemsNeedSoAnEndlessFileIsRefused) {
@@ -228,4 +410,21 @@ TEST_F(SettingsFileSave, AFileThatCannotBeWrittenKeepsItsOldContentsAndGivesTheR
     EXPECT_FALSE(save_settings_file(path.string(), default_settings(), error));
     EXPECT_EQ(error, std::errc::permission_denied) << error.message();
     EXPECT_EQ(read_file(path), "old contents");
+}
+
+TEST_F(SettingsFileSave, ASaveStoppedAnywhereLeavesTheOldFileOrTheNewOneWhole) {
+    const auto path = folder_.path() / "settings" / "settings.txt";
+    SettingsToSave changed = default_settings();
+    changed.distance = "1.25";
+    changed.orientations = {"10", "20", "30", "40", "50"};
+    const auto save = [&] {
+        std::error_code error;
+        return save_settings_file(path.string(), changed, error);
+    };
+    for (const failing_calls::Stop how : {failing_calls::Stop::fail, failing_calls::Stop::kill}) {
+        const StoppedWrites runs =
+            stop_writer_at_every_call(path, defaults_file, settings_file_text(changed), how, save);
+        EXPECT_GT(runs.old_file, 10);
+        EXPECT_GT(runs.new_file, 0);
+    }
 }

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "calc/number_readers.h"
+#include "calc/number_text.h"
+#include "calc_ui/settings_file.h"
 #include "tests/calc_ui/window_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -77,6 +80,79 @@ TEST_F(SettingsLoad, SavedDefaultsLoadBackToTheSameWindowWithTheSpeedAs1) {
     EXPECT_EQ(form.report(true).status_messages.back(), "Calculation successfully finished!");
 }
 
+TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
+    // How a text gets into a field: typed (through the key filter), or shown by a load.
+    struct Reachable {
+        const char* field;
+        std::string typed;
+        std::string loaded;
+    };
+    const std::string tiny = "0." + std::string(400, '0') + "1";  // typed; reads as 0
+    const Reachable cases[] = {
+        {"distance_edit_", "", ""},
+        {"distance_edit_", "7", ""},
+        {"distance_edit_", "0.45", ""},
+        {"distance_edit_", ".5", ""},
+        {"distance_edit_", "5.", ""},
+        {"distance_edit_", ".", ""},
+        {"distance_edit_", "05", ""},
+        {"distance_edit_", "12345678901234567890", ""},
+        {"distance_edit_", "", "0.00001"},
+        {"distance_edit_", "", "1e300"},
+        {"barcode_length_edit_", tiny, ""},
+        {"barcode_length_edit_", std::string(400, '9'), ""},
+        {"first_scanner_orientation_edit_", "", ""},
+        {"first_scanner_orientation_edit_", "0", ""},
+        {"first_scanner_orientation_edit_", "180", ""},
+        {"first_scanner_orientation_edit_", "045", ""},
+        {"first_scanner_orientation_edit_", "", "-5"},
+    };
+    for (const Reachable& c : cases) {
+        const bool angle = std::string_view(c.field).find("orientation") != std::string_view::npos;
+        click("default_settings_button_");
+        if (!c.loaded.empty()) {
+            SettingsToSave shown;
+            shown.scanner_type = 2;
+            shown.frequency = "1000";
+            shown.distance = angle ? "0.45" : c.loaded;
+            shown.speed = "1";
+            shown.module_width = "0.5";
+            shown.barcode_height = "20";
+            shown.barcode_length = "100";
+            shown.orientations = {angle ? c.loaded : "45", "135", "90", "90", "90"};
+            shown.scanner_line = 1;
+            load(settings_file_text(shown));
+        } else {
+            edit(c.field)->clear();
+            QTest::keyClicks(edit(c.field), QString::fromStdString(c.typed));
+        }
+        const std::string saved = text(c.field).toStdString();
+        const std::string what = std::string(c.field) + " holding '" + saved.substr(0, 24) + "'";
+        dialogs.settings_to_save = path_;
+        click("save_button_");
+        edit(c.field)->setText("3");
+
+        dialogs.settings_to_open = path_;
+        click("load_button_");
+        double value = 0.0;
+        int accepted = 0;
+        angle ? get_angle_edit_content(saved, value, accepted)
+              : get_physical_edit_content(saved, value, accepted);
+        if (accepted == 1) {
+            EXPECT_FALSE(status().startsWith("Error")) << what << ": " << status().toStdString();
+            const std::string shown = angle ? whole_number_text(value) : general_number_text(value);
+            EXPECT_EQ(text(c.field).toStdString(), shown) << what;
+        }
+        if (saved.empty()) {
+            // The field comes back empty, and the load's run flags it.
+            EXPECT_EQ(text(c.field), "") << what;
+            const char* flagged = angle ? "Error: 1st scanner orientation is not a number!"
+                                        : "Error: Reading distance is not a real number!";
+            EXPECT_TRUE(status().contains(flagged)) << what << ": " << status().toStdString();
+        }
+    }
+}
+
 TEST_F(SettingsLoad, RestoresEveryValueAndRecalculates) {
     load(file_text(3, "1500", "3\t10\t050\t-5\t1\t2", "\t1\t2\t3\t4\t15", 1));
     EXPECT_EQ(list("scanner_type_combobox_")->currentText(), "L-Type");
@@ -135,7 +211,7 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
     const char* older = "Error: File was generated with older pyl calculation tool version!";
     const std::string good = file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1);
     const Refusal cases[] = {
-        {"empty", "", not_valid},
+        {"empty file", "", not_valid},
         {"ends inside code info", good.substr(0, good.find("barcode")), not_valid},
         {"version 2", file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1, 2),
          older},
@@ -156,9 +232,11 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
         EXPECT_EQ(after.report, before.report) << c.name;
         EXPECT_EQ(after.indicator, before.indicator) << c.name;
     }
-    dialogs.settings_to_open = "/nonexistent/settings.txt";
-    click("load_button_");
-    EXPECT_EQ(form.report(false).status_messages.front(), not_valid);
+    for (const char* unopenable : {"/nonexistent/settings.txt", "/"}) {
+        dialogs.settings_to_open = unopenable;
+        click("load_button_");
+        EXPECT_EQ(form.report(false).status_messages.front(), not_valid) << unopenable;
+    }
 }
 
 TEST_F(SettingsLoad, CancelledDialogsChangeNothing) {

@@ -272,6 +272,35 @@ TEST(Discovery, IsEmptyWhenTheAdapterQueryFails) {
     EXPECT_TRUE(manager.devices().empty());
 }
 
+TEST(AdapterPresent, FindsANameAnywhereInADescriptionWithItsLetterCase) {
+    const std::vector<std::string> installer_names{"Vandor", "VRX410n", "VRX USB"};
+    struct Case {
+        std::vector<std::string> descriptions;
+        std::vector<std::string> names;
+        bool present;
+    };
+    const Case cases[] = {
+        {{"Ethernet", "Remote NDIS VRX USB Network Device #2"}, installer_names, true},
+        {{"Ethernet", "vrx usb network"}, installer_names, false},
+        {{"VRX410"}, installer_names, false},
+        {{"VRX410n"}, installer_names, true},
+        {{"Vandor"}, {}, false},
+        {{}, installer_names, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<NetworkAdapter> list;
+        for (const std::string& description : c.descriptions) {
+            list.push_back({description, "10.0.0.1", "255.255.255.0"});
+        }
+        FixedNetworkAdapters adapters(list);
+        ZenkDeviceManager manager(adapters);
+        EXPECT_EQ(manager.adapter_present(c.names), c.present)
+            << (c.descriptions.empty() ? "(no adapter)" : c.descriptions.back());
+    }
+    FixedNetworkAdapters failing;
+    EXPECT_FALSE(ZenkDeviceManager(failing).adapter_present(installer_names));
+}
+
 TEST(ZenkDeviceManagerInstance, IsTheMostRecentlyConstructedManager) {
     FixedNetworkAdapters adapters(std::vector<NetworkAdapter>{});
     ZenkDeviceManager first(adapters);

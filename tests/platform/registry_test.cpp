@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/file_registry.h"
+#include "tests/support/failing_calls.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -121,6 +122,58 @@ TEST_F(FileRegistryTest, FileNotInExportFormatIsNeitherReadNorOverwritten) {
                                           RegistryValue::of_number(1)));
         EXPECT_EQ(read_file(file), contents);
     }
+}
+
+TEST_F(FileRegistryTest, AnOtherValueEndingInABackslashKeepsTheNextValueOnRewrite) {
+    // The blank line ends the continuation, so the value's text keeps its last backslash.
+    folder.write("user/registry.reg",
+                 "Windows Registry Editor Version 5.00\n"
+                 "\n"
+                 "[HKEY_CURRENT_USER\\Software\\Vandor\\ZenkDeviceManager]\n"
+                 "\"bin\"=hex:01\\\\\n"
+                 "\n"
+                 "\"language\"=\"de_2\"\n");
+    const RegistryValue bin{RegistryValue::Type::other, "hex:01\\", 0};
+    ASSERT_EQ(registry.read_value(RegistryRoot::current_user, key, "bin"), bin);
+
+    ASSERT_TRUE(
+        registry.write_value(RegistryRoot::current_user, key, "n", RegistryValue::of_number(1)));
+    for (int rewrite = 0; rewrite < 2; ++rewrite) {
+        EXPECT_EQ(registry.read_value(RegistryRoot::current_user, key, "bin"), bin);
+        EXPECT_EQ(registry.read_value(RegistryRoot::current_user, key, "language"),
+                  RegistryValue::of_text("de_2"));
+        EXPECT_EQ(registry.read_value(RegistryRoot::current_user, key, "n"),
+                  RegistryValue::of_number(1));
+        ASSERT_TRUE(registry.write_value(RegistryRoot::current_user, key, "n",
+                                         RegistryValue::of_number(1)));
+    }
+}
+
+TEST_F(FileRegistryTest, AFileThatFailsPartWayIsNeitherReadNorOverwritten) {
+    ASSERT_TRUE(registry.open_key(RegistryRoot::current_user, key, true));
+    ASSERT_TRUE(registry.write_value(RegistryRoot::current_user, key, "language",
+                                     RegistryValue::of_text("de_2")));
+    ASSERT_TRUE(registry.write_value(RegistryRoot::current_user, key, "dialup_dont_ask",
+                                     RegistryValue::of_number(1)));
+    const auto file = registry.file_of(RegistryRoot::current_user);
+    const std::string before = read_file(file);
+
+    // The read fails after the key's line, before its values.
+    failing_calls::fail_reads_after(file, before.find("\"language\""));
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, key, "language"), std::nullopt);
+    EXPECT_FALSE(registry.open_key(RegistryRoot::current_user, key, false));
+    EXPECT_FALSE(
+        registry.write_value(RegistryRoot::current_user, key, "x", RegistryValue::of_number(2)));
+    failing_calls::reset();
+    EXPECT_EQ(read_file(file), before);
+
+    // A folder where the file should be is no file either.
+    const auto folder_root = folder.path() / "folder-root";
+    std::filesystem::create_directories(folder_root / "registry.reg");
+    FileRegistry on_folder{folder_root, folder_root};
+    EXPECT_FALSE(on_folder.open_key(RegistryRoot::local_machine, key, true));
+    EXPECT_FALSE(
+        on_folder.write_value(RegistryRoot::local_machine, key, "x", RegistryValue::of_number(2)));
 }
 
 TEST_F(FileRegistryTest, InterruptedWriteLeavesTheOldFile) {

@@ -1,0 +1,106 @@
+#include "calc/orientation_optimiser.h"
+
+#include <algorithm>
+
+#include "calc/calculation_driver.h"
+#include "calc/input_snapshot.h"
+#include "calc/slot_readings.h"
+
+namespace {
+
+// The label angles the slots at these orientations read.
+LabelAngleSet read_angles(std::span<const SlotReadings> slots,
+                          const std::vector<int>& orientations) {
+    LabelAngleSet read;
+    for (std::size_t s = 0; s < orientations.size(); ++s) {
+        read |= slots[s].reads[static_cast<std::size_t>(orientations[s])];
+    }
+    return read;
+}
+
+// A run of the inputs with `scanners` scanners, for the readings of its slots.
+CalculationRecords run_with_scanners(InputSnapshot& snapshot, int scanners) {
+    snapshot.set_scanners(std::vector<int>(static_cast<std::size_t>(scanners), 0));
+    return do_calculation(snapshot);
+}
+
+}  // namespace
+
+std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs) {
+    InputSnapshot snapshot(inputs);
+    const CalculationRecords run = run_with_scanners(snapshot, 2);
+    if (!run.calculated) {
+        return {};
+    }
+    return pair_tolerances(slot_readings(run, 2));
+}
+
+OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max_scanners,
+                                         const SearchControl& control) {
+    OrientationProposal proposal;
+    const int most = std::clamp(max_scanners, 1, ::max_scanners);
+    proposal.tried = most;
+    InputSnapshot snapshot(inputs);
+    const CalculationRecords run = run_with_scanners(snapshot, most);
+    if (!run.calculated) {
+        proposal.outcome = OrientationProposal::Outcome::input_error;
+        proposal.messages = snapshot.status_messages();
+        return proposal;
+    }
+    const std::vector<SlotReadings> slots = slot_readings(run, most);
+
+    for (int n = 1; n <= most; ++n) {
+        SearchControl pass = control;
+        if (control.progress) {
+            pass.progress = [&control, n, most](double done) {
+                control.progress((n - 1 + done) / most);
+            };
+        }
+        const ToleranceSearch search =
+            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)), pass);
+        if (search.cancelled) {
+            return proposal;
+        }
+        if (search.found) {
+            proposal.outcome = OrientationProposal::Outcome::green;
+            proposal.scanners = n;
+            proposal.orientations = search.orientations;
+            proposal.tolerance = search.tolerance;
+            proposal.covered = circle_label_angles;
+            // The answer must be what an ordinary run shows.
+            InputSnapshot check(inputs);
+            check.set_scanners(proposal.orientations);
+            do_calculation(check);
+            if (check.indicator() != IndicatorColor::green) {
+                proposal.outcome = OrientationProposal::Outcome::unconfirmed;
+            }
+            return proposal;
+        }
+    }
+
+    // The best coverage of all the scanners tried, then the fewest scanners that read as
+    // much; each scanner keeps its row, so only the last ones can be left out.
+    CoverageSearch coverage = search_best_coverage(slots, control);
+    for (int n = 1; n < most && !coverage.cancelled; ++n) {
+        const CoverageSearch fewer =
+            search_best_coverage(std::span(slots).first(static_cast<std::size_t>(n)), control);
+        if (fewer.cancelled || fewer.covered >= coverage.covered) {
+            coverage = fewer;
+            break;
+        }
+    }
+    if (coverage.cancelled) {
+        return proposal;
+    }
+    proposal.outcome = OrientationProposal::Outcome::nothing_green;
+    proposal.scanners = static_cast<int>(coverage.orientations.size());
+    proposal.orientations = coverage.orientations;
+    proposal.covered = coverage.covered;
+    const LabelAngleSet read = read_angles(slots, coverage.orientations);
+    for (int j = 0; j < circle_label_angles; ++j) {
+        if (!read.test(j)) {
+            proposal.unread.push_back(j);
+        }
+    }
+    return proposal;
+}

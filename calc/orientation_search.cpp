@@ -1,0 +1,584 @@
+#include "calc/orientation_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int max_slots = 5;
+
+using Orientations = std::array<int, max_slots>;
+
+// The green verdict for readings already combined over a tolerance: reads[s] is what slot s
+// reads at every orientation it may take, edges[s] every edge it may have.
+bool verdict(std::span<const LabelAngleSet> reads, std::span<const LabelAngleSet> edges) {
+    LabelAngleSet all_read;
+    for (const LabelAngleSet& r : reads) {
+        all_read |= r;
+    }
+    if (!all_read.is_full()) {
+        return false;
+    }
+    for (std::size_t s = 0; s < reads.size(); ++s) {
+        LabelAngleSet others;
+        for (std::size_t m = 0; m < reads.size(); ++m) {
+            if (m != s) {
+                others |= reads[m];
+            }
+        }
+        if (!edges[s].is_subset_of(others)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One slot's readings widened by a tolerance k: what it reads at every orientation within k
+// of o, the edges it has at any of them, and which orientations keep all of them on the grid.
+struct ToleranceTable {
+    std::vector<LabelAngleSet> reads;
+    std::vector<LabelAngleSet> edges;
+    OrientationSet allowed;
+    std::array<OrientationSet, circle_label_angles> covering{};  // allowed, reading angle j
+    int widest = 0;  // the most angles read at one allowed orientation
+};
+
+ToleranceTable tolerance_table(const SlotReadings& slot, int k) {
+    const int n = static_cast<int>(slot.reads.size());
+    ToleranceTable table;
+    table.reads.resize(slot.reads.size());
+    table.edges.resize(slot.reads.size());
+    for (int o = k; o + k < n; ++o) {
+        LabelAngleSet reads = LabelAngleSet::all();
+        LabelAngleSet edges;
+        for (int d = o - k; d <= o + k; ++d) {
+            reads &= slot.reads[static_cast<std::size_t>(d)];
+            edges |= slot.edges[static_cast<std::size_t>(d)];
+        }
+        table.allowed.set(o);
+        reads.for_each([&](int j) { table.covering[static_cast<std::size_t>(j)].set(o); });
+        table.widest = std::max(table.widest, reads.count());
+        table.reads[static_cast<std::size_t>(o)] = reads;
+        table.edges[static_cast<std::size_t>(o)] = edges;
+    }
+    return table;
+}
+
+// Slots with equal readings can swap their orientations without changing anything; each
+// slot's class is the first slot equal to it.
+std::array<int, max_slots> slot_classes(std::span<const SlotReadings> slots) {
+    std::array<int, max_slots> classes{};
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        classes[s] = static_cast<int>(s);
+        for (std::size_t t = 0; t < s; ++t) {
+            if (slots[t] == slots[s]) {
+                classes[s] = static_cast<int>(t);
+                break;
+            }
+        }
+    }
+    return classes;
+}
+
+// The smallest of the orientations that equal slots can swap: each class's orientations in
+// increasing order along its slots.
+Orientations canonical(const Orientations& chosen, const std::array<int, max_slots>& classes,
+                       int slot_count) {
+    Orientations result = chosen;
+    for (int c = 0; c < slot_count; ++c) {
+        std::vector<int> values;
+        for (int s = 0; s < slot_count; ++s) {
+            if (classes[s] == c) {
+                values.push_back(chosen[s]);
+            }
+        }
+        std::sort(values.begin(), values.end());
+        std::size_t next = 0;
+        for (int s = 0; s < slot_count; ++s) {
+            if (classes[s] == c) {
+                result[s] = values[next++];
+            }
+        }
+    }
+    return result;
+}
+
+// The slots' tables at one tolerance.
+struct Problem {
+    int slot_count = 0;
+    std::array<const ToleranceTable*, max_slots> tables{};
+    std::array<int, max_slots> classes{};
+};
+
+// A partial choice of orientations. The search takes a label angle still needed (read by
+// nobody, or an edge of a chosen slot read by no other), the one the fewest free orientations
+// read, and branches on the free slot that reads it; a slot passed over for an angle is
+// excluded from the orientations that read it, so every choice is reached once.
+struct Node {
+    Orientations chosen{-1, -1, -1, -1, -1};
+    std::array<OrientationSet, max_slots> excluded{};
+    LabelAngleSet covered;
+    int assigned = 0;
+};
+
+enum class Goal { any, smallest };
+
+// Explores the choices below nodes, on one thread.
+class CoverSearcher {
+  public:
+    CoverSearcher(const Problem& problem, Goal goal, std::atomic<bool>& stop,
+                  const std::atomic<bool>* cancel)
+        : problem_(problem), goal_(goal), stop_(stop), cancel_(cancel) {}
+
+    // Gathers the nodes at the given depth instead of exploring below them.
+    void split_at(int depth, std::vector<Node>& frontier) {
+        split_depth_ = depth;
+        frontier_ = &frontier;
+    }
+
+    void explore(Node& node) {
+        if (stopped()) {
+            return;
+        }
+        if (frontier_ != nullptr && node.assigned == split_depth_ &&
+            node.assigned < problem_.slot_count) {
+            frontier_->push_back(node);
+            return;
+        }
+        const LabelAngleSet needed = unmet(node);
+        if (node.assigned == problem_.slot_count) {
+            if (needed.empty()) {
+                record(node);
+            }
+            return;
+        }
+        if (needed.empty()) {
+            choose_freely(node);
+            return;
+        }
+        if (!can_cover(node, needed)) {
+            return;
+        }
+        const int u = most_constrained(node, needed);
+        const auto before = node.excluded;
+        for (int s = 0; s < problem_.slot_count; ++s) {
+            if (node.chosen[s] >= 0) {
+                continue;
+            }
+            const ToleranceTable& table = *problem_.tables[s];
+            const OrientationSet& covering = table.covering[static_cast<std::size_t>(u)];
+            if (!has_twin_before(node, before, s)) {
+                covering.without(node.excluded[s]).for_each([&](int o) {
+                    choose(node, s, o, [&] { explore(node); });
+                });
+            }
+            node.excluded[s] |= covering;
+        }
+        node.excluded = before;
+    }
+
+    bool found() const { return found_; }
+    const Orientations& best() const { return best_; }
+
+  private:
+    bool stopped() const {
+        return stop_.load(std::memory_order_relaxed) ||
+               (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed));
+    }
+
+    // An earlier free slot equal to s in the same state has taken the branch already; what
+    // s would find is that branch with the two swapped.
+    bool has_twin_before(const Node& node, const std::array<OrientationSet, max_slots>& before,
+                         int s) const {
+        for (int t = 0; t < s; ++t) {
+            if (node.chosen[t] < 0 && problem_.classes[t] == problem_.classes[s] &&
+                before[t] == before[s]) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the free slots could read all of the uncovered angles, taking for each slot the
+    // most of them it reads at any orientation left to it.
+    bool can_cover(const Node& node, const LabelAngleSet& uncovered) const {
+        const int needed = uncovered.count();
+        int capacity = 0;
+        for (int s = 0; s < problem_.slot_count; ++s) {
+            if (node.chosen[s] < 0) {
+                capacity += problem_.tables[s]->widest;
+            }
+        }
+        if (capacity < needed) {
+            return false;
+        }
+        capacity = 0;
+        for (int s = 0; s < problem_.slot_count; ++s) {
+            if (node.chosen[s] >= 0) {
+                continue;
+            }
+            const ToleranceTable& table = *problem_.tables[s];
+            int most = 0;
+            table.allowed.without(node.excluded[s]).for_each([&](int o) {
+                most = std::max(most,
+                                table.reads[static_cast<std::size_t>(o)].count_common(uncovered));
+            });
+            capacity += most;
+        }
+        return capacity >= needed;
+    }
+
+    template <typename Then>
+    void choose(Node& node, int s, int o, Then&& then) {
+        const LabelAngleSet covered = node.covered;
+        node.chosen[s] = o;
+        node.covered |= problem_.tables[s]->reads[static_cast<std::size_t>(o)];
+        ++node.assigned;
+        then();
+        --node.assigned;
+        node.covered = covered;
+        node.chosen[s] = -1;
+    }
+
+    // The label angles that the free slots must still read: those nobody reads, and the
+    // edges of a chosen slot's reading areas that no other chosen slot reads.
+    LabelAngleSet unmet(const Node& node) const {
+        LabelAngleSet needed = node.covered.complement();
+        for (int s = 0; s < problem_.slot_count; ++s) {
+            if (node.chosen[s] < 0) {
+                continue;
+            }
+            LabelAngleSet others;
+            for (int m = 0; m < problem_.slot_count; ++m) {
+                if (m != s && node.chosen[m] >= 0) {
+                    others |= reads_of(node, m);
+                }
+            }
+            needed |=
+                problem_.tables[s]->edges[static_cast<std::size_t>(node.chosen[s])].without(others);
+        }
+        return needed;
+    }
+
+    // The needed angle that the fewest orientations of the free slots read, so that the
+    // search branches as little as it can.
+    int most_constrained(const Node& node, const LabelAngleSet& needed) const {
+        int best_angle = -1;
+        int fewest = 1 << 30;
+        needed.for_each([&](int j) {
+            if (fewest == 0) {
+                return;
+            }
+            int choices = 0;
+            for (int s = 0; s < problem_.slot_count; ++s) {
+                if (node.chosen[s] < 0) {
+                    choices += problem_.tables[s]
+                                   ->covering[static_cast<std::size_t>(j)]
+                                   .without(node.excluded[s])
+                                   .count();
+                }
+            }
+            if (choices < fewest) {
+                fewest = choices;
+                best_angle = j;
+            }
+        });
+        return best_angle;
+    }
+
+    const LabelAngleSet& reads_of(const Node& node, int s) const {
+        return problem_.tables[s]->reads[static_cast<std::size_t>(node.chosen[s])];
+    }
+
+    // Nothing is missing so far: the first free slot may take any orientation left to it.
+    void choose_freely(Node& node) {
+        int s = 0;
+        while (node.chosen[s] >= 0) {
+            ++s;
+        }
+        problem_.tables[s]->allowed.without(node.excluded[s]).for_each([&](int o) {
+            choose(node, s, o, [&] { explore(node); });
+        });
+    }
+
+    void record(const Node& node) {
+        const Orientations candidate =
+            canonical(node.chosen, problem_.classes, problem_.slot_count);
+        if (!found_ || candidate < best_) {
+            best_ = candidate;
+        }
+        found_ = true;
+        if (goal_ == Goal::any) {
+            stop_.store(true, std::memory_order_relaxed);
+        }
+    }
+
+    const Problem& problem_;
+    Goal goal_;
+    std::atomic<bool>& stop_;
+    const std::atomic<bool>* cancel_;
+    int split_depth_ = -1;
+    std::vector<Node>* frontier_ = nullptr;
+    bool found_ = false;
+    Orientations best_{};
+};
+
+struct PassResult {
+    bool cancelled = false;
+    bool found = false;
+    Orientations orientations{};
+};
+
+bool is_cancelled(const SearchControl& control) {
+    return control.cancel != nullptr && control.cancel->load();
+}
+
+// One complete pass over the choices: the first few levels on this thread, the nodes below
+// them shared out to the threads.
+PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& control) {
+    std::atomic<bool> stop{false};
+    std::vector<Node> frontier;
+    CoverSearcher splitter(problem, goal, stop, control.cancel);
+    splitter.split_at(std::min(2, problem.slot_count), frontier);
+    Node root;
+    splitter.explore(root);
+
+    std::vector<CoverSearcher> searchers;
+    // No more threads than nodes to share out.
+    const int threads =
+        std::clamp(static_cast<int>(frontier.size()), 1, std::max(1, control.threads));
+    for (int t = 0; t < threads; ++t) {
+        searchers.emplace_back(problem, goal, stop, control.cancel);
+    }
+    std::atomic<std::size_t> next{0};
+    std::size_t done = 0;
+    std::mutex progress_mutex;
+    const auto work = [&](CoverSearcher& searcher) {
+        for (std::size_t i = next++; i < frontier.size(); i = next++) {
+            searcher.explore(frontier[i]);
+            if (control.progress) {
+                const std::lock_guard lock(progress_mutex);
+                ++done;
+                control.progress(static_cast<double>(done) / static_cast<double>(frontier.size()));
+            }
+        }
+    };
+    if (threads == 1) {
+        work(searchers.front());
+    } else {
+        std::vector<std::jthread> workers;
+        for (CoverSearcher& searcher : searchers) {
+            workers.emplace_back([&work, &searcher] { work(searcher); });
+        }
+    }
+
+    PassResult result;
+    result.cancelled = is_cancelled(control);
+    searchers.push_back(splitter);
+    for (const CoverSearcher& searcher : searchers) {
+        if (searcher.found() && (!result.found || searcher.best() < result.orientations)) {
+            result.orientations = searcher.best();
+            result.found = true;
+        }
+    }
+    return result;
+}
+
+std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots, int k) {
+    std::vector<ToleranceTable> tables;
+    tables.reserve(slots.size());
+    for (const SlotReadings& slot : slots) {
+        tables.push_back(tolerance_table(slot, k));
+    }
+    return tables;
+}
+
+Problem problem_of(const std::vector<ToleranceTable>& tables,
+                   const std::array<int, max_slots>& classes) {
+    Problem problem;
+    problem.slot_count = static_cast<int>(tables.size());
+    problem.classes = classes;
+    for (std::size_t s = 0; s < tables.size(); ++s) {
+        problem.tables[s] = &tables[s];
+    }
+    return problem;
+}
+
+std::span<const int> first_slots(const Orientations& orientations, std::size_t count) {
+    return std::span<const int>(orientations).first(count);
+}
+
+}  // namespace
+
+bool gives_green_verdict(std::span<const SlotReadings> slots, std::span<const int> orientations) {
+    std::vector<LabelAngleSet> reads;
+    std::vector<LabelAngleSet> edges;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        const auto o = static_cast<std::size_t>(orientations[s]);
+        reads.push_back(slots[s].reads[o]);
+        edges.push_back(slots[s].edges[o]);
+    }
+    return verdict(reads, edges);
+}
+
+int mounting_tolerance(std::span<const SlotReadings> slots, std::span<const int> orientations) {
+    if (!gives_green_verdict(slots, orientations)) {
+        return -1;
+    }
+    std::vector<LabelAngleSet> reads;
+    std::vector<LabelAngleSet> edges;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        const auto o = static_cast<std::size_t>(orientations[s]);
+        reads.push_back(slots[s].reads[o]);
+        edges.push_back(slots[s].edges[o]);
+    }
+    // Widen every slot by one degree on both sides until the verdict fails.
+    for (int k = 1;; ++k) {
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            const int below = orientations[s] - k;
+            const int above = orientations[s] + k;
+            if (below < 0 || above >= static_cast<int>(slots[s].reads.size())) {
+                return k - 1;
+            }
+            for (const int o : {below, above}) {
+                reads[s] &= slots[s].reads[static_cast<std::size_t>(o)];
+                edges[s] |= slots[s].edges[static_cast<std::size_t>(o)];
+            }
+        }
+        if (!verdict(reads, edges)) {
+            return k - 1;
+        }
+    }
+}
+
+std::vector<int> pair_tolerances(std::span<const SlotReadings> slots) {
+    assert(slots.size() == 2);
+    const int first_count = static_cast<int>(slots[0].reads.size());
+    const int second_count = static_cast<int>(slots[1].reads.size());
+    std::vector<int> tolerances;
+    tolerances.reserve(static_cast<std::size_t>(first_count * second_count));
+    for (int first = 0; first < first_count; ++first) {
+        for (int second = 0; second < second_count; ++second) {
+            tolerances.push_back(mounting_tolerance(slots, std::array{first, second}));
+        }
+    }
+    return tolerances;
+}
+
+ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
+                                        const SearchControl& control) {
+    assert(!slots.empty() && slots.size() <= max_slots);
+    const auto classes = slot_classes(slots);
+    ToleranceSearch search;
+
+    // Any green choice at all, then any with a tolerance wider than the widest seen so far,
+    // until there is none; then the smallest choice of that widest tolerance.
+    std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
+    PassResult pass = search_pass(problem_of(tables, classes), Goal::any, control);
+    while (pass.found && !pass.cancelled) {
+        search.found = true;
+        search.tolerance = mounting_tolerance(slots, first_slots(pass.orientations, slots.size()));
+        tables = tolerance_tables(slots, search.tolerance + 1);
+        pass = search_pass(problem_of(tables, classes), Goal::any, control);
+    }
+    if (search.found && !pass.cancelled) {
+        tables = tolerance_tables(slots, search.tolerance);
+        pass = search_pass(problem_of(tables, classes), Goal::smallest, control);
+        const auto chosen = first_slots(pass.orientations, slots.size());
+        search.orientations.assign(chosen.begin(), chosen.end());
+    }
+    search.cancelled = pass.cancelled;
+    return search;
+}
+
+namespace {
+
+// The label angles the slots read at these orientations.
+LabelAngleSet read_by(const Problem& problem, const Orientations& chosen) {
+    LabelAngleSet covered;
+    for (int s = 0; s < problem.slot_count; ++s) {
+        covered |= problem.tables[s]->reads[static_cast<std::size_t>(chosen[s])];
+    }
+    return covered;
+}
+
+// The orientation of slot s that adds most to what the other slots read.
+int best_addition(const Problem& problem, int s, const LabelAngleSet& others) {
+    const ToleranceTable& table = *problem.tables[s];
+    const LabelAngleSet unread = others.complement();
+    int best = 0;
+    int best_gain = -1;
+    for (int o = 0; o < static_cast<int>(table.reads.size()); ++o) {
+        const int gain = table.reads[static_cast<std::size_t>(o)].count_common(unread);
+        if (gain > best_gain) {
+            best_gain = gain;
+            best = o;
+        }
+    }
+    return best;
+}
+
+// From the first slot's orientation, each further slot takes the orientation that adds most;
+// then each slot in turn moves to its best orientation given the others, as long as that
+// reads more.
+Orientations improved_coverage(const Problem& problem, int first) {
+    Orientations chosen{};
+    chosen[0] = first;
+    LabelAngleSet covered = problem.tables[0]->reads[static_cast<std::size_t>(first)];
+    for (int s = 1; s < problem.slot_count; ++s) {
+        chosen[s] = best_addition(problem, s, covered);
+        covered |= problem.tables[s]->reads[static_cast<std::size_t>(chosen[s])];
+    }
+    for (bool better = true; better;) {
+        better = false;
+        for (int s = 0; s < problem.slot_count; ++s) {
+            Orientations others = chosen;
+            LabelAngleSet rest;
+            for (int t = 0; t < problem.slot_count; ++t) {
+                if (t != s) {
+                    rest |= problem.tables[t]->reads[static_cast<std::size_t>(others[t])];
+                }
+            }
+            others[s] = best_addition(problem, s, rest);
+            if (read_by(problem, others).count() > read_by(problem, chosen).count()) {
+                chosen = others;
+                better = true;
+            }
+        }
+    }
+    return chosen;
+}
+
+}  // namespace
+
+CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
+                                    const SearchControl& control) {
+    assert(!slots.empty() && slots.size() <= max_slots);
+    const std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
+    const Problem problem = problem_of(tables, slot_classes(slots));
+    CoverageSearch search;
+    Orientations best{};
+    const int first_orientations = static_cast<int>(slots.front().reads.size());
+    for (int first = 0; first < first_orientations; ++first) {
+        if (is_cancelled(control)) {
+            search.cancelled = true;
+            return search;
+        }
+        const Orientations chosen =
+            canonical(improved_coverage(problem, first), problem.classes, problem.slot_count);
+        const int covered = read_by(problem, chosen).count();
+        if (covered > search.covered || (covered == search.covered && chosen < best)) {
+            search.covered = covered;
+            best = chosen;
+        }
+        if (control.progress) {
+            control.progress(static_cast<double>(first + 1) / first_orientations);
+        }
+    }
+    const auto chosen = first_slots(best, slots.size());
+    search.orientations.assign(chosen.begin(), chosen.end());
+    return search;
+}

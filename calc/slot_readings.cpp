@@ -1,0 +1,56 @@
+#include "calc/slot_readings.h"
+
+#include "calc/coverage_checks.h"
+#include "calc/reading_field_calc.h"
+
+std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots) {
+    const CalculationInputs& in = run.inputs;
+    CReadingFieldCalc calculation(in.scan_frequency, in.reading_distance, run.beam_length,
+                                  in.transport_speed, in.module_width, in.barcode_height,
+                                  in.print_ratio, in.read_reliability, in.code_type,
+                                  in.low_bar_height, in.scanner_model);
+    std::vector<SlotReadings> readings(static_cast<std::size_t>(slots));
+    for (SlotReadings& slot : readings) {
+        slot.reads.resize(scan_line_orientations);
+        slot.edges.resize(scan_line_orientations);
+    }
+    // A scanner's flags depend only on its own orientation and mirror speed, so one
+    // computation gives, at one orientation, every slot of each mirror speed.
+    ScannerSetup setup;
+    std::vector<int> row_of_slot;
+    for (int s = 0; s < slots; ++s) {
+        const double speed = run.setup.mirror_speed[static_cast<std::size_t>(s)];
+        int row = 0;
+        while (row < setup.count && setup.mirror_speed[static_cast<std::size_t>(row)] != speed) {
+            ++row;
+        }
+        if (row == setup.count) {
+            setup.mirror_speed[static_cast<std::size_t>(setup.count++)] = speed;
+        }
+        row_of_slot.push_back(row);
+    }
+    for (int o = 0; o < scan_line_orientations; ++o) {
+        setup.orientation.fill(o);
+        ReadingFieldResult result;
+        result.count = setup.count;
+        calculation.calculate_reading_field(setup, result);
+        for (std::size_t s = 0; s < readings.size(); ++s) {
+            const auto& flags = result.read_flags[static_cast<std::size_t>(row_of_slot[s])];
+            LabelAngleSet& reads = readings[s].reads[static_cast<std::size_t>(o)];
+            for (int j = 0; j < circle_label_angles; ++j) {
+                if (flags[static_cast<std::size_t>(j)] != 0) {
+                    reads.set(j);
+                }
+            }
+            const ScannerReadingAreas found = find_reading_areas(flags, o);
+            if (found.edges_checked) {
+                LabelAngleSet& edges = readings[s].edges[static_cast<std::size_t>(o)];
+                for (const int edge : {found.area.first_from, found.area.first_to,
+                                       found.area.second_from, found.area.second_to}) {
+                    edges.set(edge);
+                }
+            }
+        }
+    }
+    return readings;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+#include "calc/calculation_driver.h"
+#include "calc/orientation_search.h"
+
+// What each of the first `slots` scanners of a completed run would read at every
+// whole-degree orientation 0 ... 179, each keeping its mirror speed, with the run's other
+// inputs; the edges are those the run's full-circle check would test.
+std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots);

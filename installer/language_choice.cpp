@@ -1,0 +1,13 @@
+#include "installer/language_choice.h"
+
+#include "common/registry_settings.h"
+
+int installer_language_id(platform::Registry& registry, std::string_view command_line) {
+    if (command_line.empty()) {
+        return read_language_setting(registry);
+    }
+    if (!registry.open_key(platform::RegistryRoot::local_machine, tools_key, true)) {
+        return 0;
+    }
+    return language_id_of_code(command_line);
+}

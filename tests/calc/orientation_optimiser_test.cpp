@@ -1,0 +1,92 @@
+#include "calc/orientation_optimiser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/calculation_driver.h"
+#include "calc/coverage_checks.h"
+#include "calc/input_snapshot.h"
+#include "calc/slot_readings.h"
+#include "fake_calculator_window.h"
+
+namespace {
+
+// The window's defaults read at reliability 20 cannot be made green by five scanners.
+FakeCalculatorWindow hopeless_window() {
+    FakeCalculatorWindow window;
+    window.set_position(CalculatorList::read_reliability, 18);
+    return window;
+}
+
+TEST(SlotReadings, GiveTheVerdictOfAnOrdinaryRun) {
+    FakeCalculatorWindow window;
+    window.set_position(CalculatorList::first_scanner_mirror, 3);  // the slots differ
+    InputSnapshot snapshot(window);
+    const CalculationRecords run = do_calculation(snapshot);
+    ASSERT_TRUE(run.calculated);
+    const std::vector<SlotReadings> slots = slot_readings(run, 2);
+    int green = 0;
+    for (int first = 0; first < 180; first += 3) {
+        for (int second = 1; second < 180; second += 4) {
+            snapshot.set_scanners({first, second});
+            do_calculation(snapshot);
+            const bool run_green = snapshot.indicator() == IndicatorColor::green;
+            ASSERT_EQ(gives_green_verdict(slots, std::vector{first, second}), run_green)
+                << first << " " << second;
+            green += run_green ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 0);
+}
+
+TEST(ProposeOrientations, ProposesTwoScannersForTheDefaults) {
+    const FakeCalculatorWindow window;
+    const OrientationProposal proposal = propose_orientations(window, 5, {});
+    ASSERT_EQ(proposal.outcome, OrientationProposal::Outcome::green);
+    EXPECT_EQ(proposal.scanners, 2);
+    EXPECT_EQ(proposal.orientations.size(), 2u);
+    EXPECT_GT(proposal.tolerance, 0);
+    EXPECT_TRUE(proposal.unread.empty());
+
+    // Every offset within the tolerance, each scanner on its own, stays green in a run.
+    InputSnapshot check(window);
+    const int k = proposal.tolerance;
+    for (const int first : {-k, 0, k}) {
+        for (const int second : {-k, 0, k}) {
+            check.set_scanners(
+                {proposal.orientations[0] + first, proposal.orientations[1] + second});
+            do_calculation(check);
+            EXPECT_EQ(check.indicator(), IndicatorColor::green) << first << " " << second;
+        }
+    }
+}
+
+TEST(ProposeOrientations, ReportsTheBestCoverageWhenNothingIsGreen) {
+    const OrientationProposal proposal = propose_orientations(hopeless_window(), 5, {});
+    ASSERT_EQ(proposal.outcome, OrientationProposal::Outcome::nothing_green);
+    EXPECT_EQ(proposal.tried, 5);
+    // Three of them read as much as five: the others would only read the same angles again.
+    EXPECT_EQ(proposal.scanners, 3);
+    EXPECT_EQ(proposal.orientations.size(), 3u);
+    EXPECT_FALSE(proposal.unread.empty());
+    EXPECT_EQ(proposal.covered + static_cast<int>(proposal.unread.size()), 360);
+
+    // One scanner is never green: its edges have no other scanner to read them.
+    const OrientationProposal single = propose_orientations(FakeCalculatorWindow(), 1, {});
+    EXPECT_EQ(single.outcome, OrientationProposal::Outcome::nothing_green);
+    EXPECT_EQ(single.tried, 1);
+    EXPECT_EQ(single.scanners, 1);
+}
+
+TEST(ProposeOrientations, RefusesInputsThatFailTheRunsChecks) {
+    FakeCalculatorWindow window;
+    window.set_text(CalculatorEdit::frequency, "0");
+    const OrientationProposal proposal = propose_orientations(window, 5, {});
+    EXPECT_EQ(proposal.outcome, OrientationProposal::Outcome::input_error);
+    EXPECT_NE(std::find(proposal.messages.begin(), proposal.messages.end(),
+                        "Error: Scan frequency is lower or equal than/to 0!"),
+              proposal.messages.end());
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include "calc/orientation_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Marks the label angles from `from` to `to`, circularly.
+void mark(LabelAngleSet& set, int from, int to) {
+    for (int j = (from + 360) % 360;; j = (j + 1) % 360) {
+        set.set(j);
+        if (j == (to + 360) % 360) {
+            break;
+        }
+    }
+}
+
+// A slot on a reduced grid that reads, at each orientation, two opposite arcs around a
+// centre that turns with the orientation; the arcs' ends are its edges. The arcs' widths
+// wander from one orientation to the next, and now and then one is much narrower.
+SlotReadings random_slot(std::mt19937& random, int orientations) {
+    std::uniform_int_distribution<int> start(35, 75);
+    std::uniform_int_distribution<int> step(-6, 6);
+    std::uniform_int_distribution<int> narrow(0, 9);
+    int below = start(random);
+    int above = start(random);
+    SlotReadings slot;
+    for (int o = 0; o < orientations; ++o) {
+        below = std::clamp(below + step(random), 10, 90);
+        above = std::clamp(above + step(random), 10, 90);
+        const int shrink = narrow(random) == 0 ? 30 : 0;
+        const int centre = o * 180 / orientations;
+        LabelAngleSet reads;
+        LabelAngleSet edges;
+        for (const int middle : {centre, centre + 180}) {
+            mark(reads, middle - below + shrink, middle + above);
+            edges.set((middle - below + shrink + 360) % 360);
+            edges.set((middle + above) % 360);
+        }
+        slot.reads.push_back(reads);
+        slot.edges.push_back(edges);
+    }
+    return slot;
+}
+
+// The tolerance of a choice by its definition: the widest k for which every combination of
+// offsets up to k, each slot on its own, stays on the grid and green.
+int tolerance_by_definition(const std::vector<SlotReadings>& slots,
+                            const std::vector<int>& chosen) {
+    const int grid = static_cast<int>(slots.front().reads.size());
+    int tolerance = -1;
+    for (int k = 0; k < grid; ++k) {
+        std::vector<int> offsets(slots.size(), -k);
+        bool all_green = true;
+        while (all_green) {
+            std::vector<int> moved(slots.size());
+            for (std::size_t s = 0; s < slots.size(); ++s) {
+                moved[s] = chosen[s] + offsets[s];
+            }
+            const bool on_grid = std::all_of(moved.begin(), moved.end(),
+                                             [grid](int o) { return o >= 0 && o < grid; });
+            all_green = on_grid && gives_green_verdict(slots, moved);
+            std::size_t s = 0;
+            while (s < offsets.size() && offsets[s] == k) {
+                offsets[s++] = -k;
+            }
+            if (s == offsets.size()) {
+                break;
+            }
+            ++offsets[s];
+        }
+        if (!all_green) {
+            break;
+        }
+        tolerance = k;
+    }
+    return tolerance;
+}
+
+// Every choice of orientations in slot order, smallest first.
+template <typename F>
+void for_every_choice(int slots, int grid, F&& f) {
+    std::vector<int> chosen(static_cast<std::size_t>(slots), 0);
+    for (;;) {
+        f(chosen);
+        std::size_t s = chosen.size();
+        while (s > 0 && chosen[s - 1] == grid - 1) {
+            chosen[--s] = 0;
+        }
+        if (s == 0) {
+            return;
+        }
+        ++chosen[s - 1];
+    }
+}
+
+struct BruteForce {
+    int tolerance = -1;
+    std::vector<int> orientations;
+    int covered = 0;
+};
+
+BruteForce brute_force(const std::vector<SlotReadings>& slots) {
+    BruteForce best;
+    for_every_choice(static_cast<int>(slots.size()), static_cast<int>(slots.front().reads.size()),
+                     [&](const std::vector<int>& chosen) {
+                         const int tolerance = tolerance_by_definition(slots, chosen);
+                         if (tolerance > best.tolerance) {
+                             best.tolerance = tolerance;
+                             best.orientations = chosen;
+                         }
+                         LabelAngleSet read;
+                         for (std::size_t s = 0; s < slots.size(); ++s) {
+                             read |= slots[s].reads[static_cast<std::size_t>(chosen[s])];
+                         }
+                         best.covered = std::max(best.covered, read.count());
+                     });
+    return best;
+}
+
+struct ReducedGrid {
+    int slots;
+    int grid;
+    bool equal_slots;  // all slots read alike, as scanners with the same mirror speed do
+    unsigned seed;
+};
+
+void PrintTo(const ReducedGrid& grid, std::ostream* out) {
+    *out << grid.slots << " slots on " << grid.grid << " orientations"
+         << (grid.equal_slots ? ", equal" : "") << ", seed " << grid.seed;
+}
+
+class SearchAgainstBruteForce : public testing::TestWithParam<ReducedGrid> {};
+
+TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientations) {
+    const ReducedGrid& grid = GetParam();
+    std::mt19937 random(grid.seed);
+    int green_cases = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::vector<SlotReadings> slots;
+        for (int s = 0; s < grid.slots; ++s) {
+            slots.push_back(grid.equal_slots && s > 0 ? slots.front()
+                                                      : random_slot(random, grid.grid));
+        }
+        const BruteForce expected = brute_force(slots);
+        for (const int threads : {1, 3}) {
+            SearchControl control;
+            control.threads = threads;
+            const ToleranceSearch found = search_widest_tolerance(slots, control);
+            ASSERT_EQ(found.found, expected.tolerance >= 0) << "round " << round;
+            EXPECT_EQ(found.tolerance, expected.tolerance) << "round " << round;
+            if (found.found) {
+                EXPECT_EQ(found.orientations, expected.orientations) << "round " << round;
+                EXPECT_EQ(mounting_tolerance(slots, found.orientations), expected.tolerance);
+            }
+        }
+        if (grid.slots == 2) {
+            EXPECT_EQ(search_best_coverage(slots, {}).covered, expected.covered);
+        }
+        green_cases += expected.tolerance >= 0 ? 1 : 0;
+    }
+    // The cases must exercise the search, not only its refusal.
+    EXPECT_GT(green_cases, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReducedGrids, SearchAgainstBruteForce,
+                         testing::Values(ReducedGrid{2, 18, false, 1}, ReducedGrid{2, 18, true, 2},
+                                         ReducedGrid{3, 10, false, 3},
+                                         ReducedGrid{3, 10, true, 4}));
+
+// Slot A reads the first half circle at orientations 5 ... 9, slot B the second half at
+// 10 ... 16, so the green choices form that rectangle on a 20-degree grid.
+std::vector<SlotReadings> half_circle_slots() {
+    std::vector<SlotReadings> slots(2);
+    for (int o = 0; o < 20; ++o) {
+        LabelAngleSet first;
+        LabelAngleSet second;
+        if (o >= 5 && o <= 9) {
+            mark(first, 0, 179);
+        }
+        if (o >= 10 && o <= 16) {
+            mark(second, 180, 359);
+        }
+        slots[0].reads.push_back(first);
+        slots[0].edges.emplace_back();
+        slots[1].reads.push_back(second);
+        slots[1].edges.emplace_back();
+    }
+    return slots;
+}
+
+TEST(MountingTolerance, IsTheDistanceToTheNearestBorderOfTheGreenChoices) {
+    const std::vector<SlotReadings> slots = half_circle_slots();
+    EXPECT_EQ(mounting_tolerance(slots, std::vector{7, 13}), 2);
+    EXPECT_EQ(mounting_tolerance(slots, std::vector{6, 13}), 1);
+    EXPECT_EQ(mounting_tolerance(slots, std::vector{7, 10}), 0);
+    EXPECT_EQ(mounting_tolerance(slots, std::vector{4, 13}), -1);
+
+    // Slot A's tolerance is at most 2 (7 in 5 ... 9); B reaches 2 first at 12.
+    const ToleranceSearch found = search_widest_tolerance(slots, {});
+    EXPECT_EQ(found.tolerance, 2);
+    const std::vector<int> tolerances = pair_tolerances(slots);
+    EXPECT_EQ(tolerances[7 * 20 + 13], 2);
+    EXPECT_EQ(tolerances[6 * 20 + 13], 1);
+    EXPECT_EQ(tolerances[4 * 20 + 13], -1);
+    EXPECT_EQ(found.orientations, (std::vector{7, 12}));
+}
+
+TEST(MountingTolerance, CountsAnOrientationOffTheGridAsFailing) {
+    std::vector<SlotReadings> slots = half_circle_slots();
+    // Slot A reads its half at 0 ... 9 now: at 1 it may be off by only one degree.
+    for (int o = 0; o < 5; ++o) {
+        mark(slots[0].reads[static_cast<std::size_t>(o)], 0, 179);
+    }
+    EXPECT_EQ(mounting_tolerance(slots, std::vector{1, 13}), 1);
+    EXPECT_EQ(mounting_tolerance(slots, std::vector{0, 13}), 0);
+}
+
+TEST(GreenVerdict, NeedsEveryEdgeReadByAnotherSlot) {
+    std::vector<SlotReadings> slots = half_circle_slots();
+    EXPECT_TRUE(gives_green_verdict(slots, std::vector{7, 13}));
+    slots[0].edges[7].set(0);  // only slot A reads angle 0
+    EXPECT_FALSE(gives_green_verdict(slots, std::vector{7, 13}));
+    slots[1].reads[13].set(0);
+    EXPECT_TRUE(gives_green_verdict(slots, std::vector{7, 13}));
+}
+
+TEST(OrientationSearch, StopsWhenCancelled) {
+    const std::vector<SlotReadings> slots = half_circle_slots();
+    const std::atomic<bool> cancel{true};
+    SearchControl control;
+    control.cancel = &cancel;
+    EXPECT_TRUE(search_widest_tolerance(slots, control).cancelled);
+    EXPECT_TRUE(search_best_coverage(slots, control).cancelled);
+}
+
+}  // namespace

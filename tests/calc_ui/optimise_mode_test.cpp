@@ -1,0 +1,125 @@
+#include <QColor>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// A settings file of the window's defaults with the read reliability and frequency given.
+std::string settings(int read_reliability, const char* frequency = "1000") {
+    return std::string("scanner type:\t2\r\nscan frequency:\t") + frequency +
+           "\r\nreading distance:\t0.45\r\ntransport speed:\t1.0\r\n"
+           "code info:\t0\t0.5\t0\r\nbarcode label:\t20\t100\r\nread reliability:\t" +
+           std::to_string(read_reliability) +
+           "\r\nscanners info:\t2\t45\t135\t90\t90\t90\r\nlow bar height opt:\t1\r\n"
+           "scanners speed:\t0\t0\t0\t0\t0\r\nscanner line:\t1\r\nversion:\t3\r\n";
+}
+
+class OptimiseMode : public testing::Test {
+  protected:
+    ProgramRun optimise(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "--optimise");
+        return run_program(PYL_CALCULATION_TOOL, arguments);
+    }
+    std::string file(const char* name, const std::string& text) {
+        return folder_.write(name, text).string();
+    }
+    std::string path(const char* name) { return (folder_.path() / name).string(); }
+
+    TempFolder folder_;
+};
+
+QJsonObject json_object(const std::string& text) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+TEST_F(OptimiseMode, ProposesTwoScannersForTheDefaultsAndWritesAGreenFileAndItsMap) {
+    const ProgramRun r = optimise({file("defaults.txt", settings(4)), "--json", "--write",
+                                   path("proposal.txt"), "--map", path("map.png")});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const QJsonObject proposal = json_object(r.out);
+    EXPECT_EQ(proposal["outcome"].toString(), "green");
+    EXPECT_EQ(proposal["scanners"].toInt(), 2);
+    const int tolerance = proposal["tolerance"].toInt();
+    EXPECT_GT(tolerance, 0);
+    const int first = proposal["orientations"].toArray()[0].toInt();
+    const int second = proposal["orientations"].toArray()[1].toInt();
+
+    // The written file loads as Load Settings does and the indicator turns green.
+    const ProgramRun report =
+        run_program(PYL_CALCULATION_TOOL, {"--report", path("proposal.txt"), "--json"});
+    ASSERT_EQ(report.exit_code, 0) << report.err;
+    const QJsonObject state = json_object(report.out);
+    EXPECT_EQ(state["indicator"].toString(), "green");
+    const QJsonObject inputs = state["inputs"].toObject();
+    EXPECT_EQ(inputs["scanner_number_combobox_"].toInt(), 1);
+    EXPECT_EQ(inputs["first_scanner_orientation_edit_"].toString(), QString::number(first));
+    EXPECT_EQ(inputs["second_scanner_orientation_edit_"].toString(), QString::number(second));
+
+    // One pixel per pair of orientations; the proposal red in a red square at its tolerance.
+    const QImage map(QString::fromStdString(path("map.png")));
+    ASSERT_EQ(map.size(), QSize(180, 180));
+    EXPECT_EQ(map.pixelColor(first, second), QColor(Qt::red));
+    if (first + tolerance + 1 < 180) {
+        EXPECT_EQ(map.pixelColor(first + tolerance + 1, second), QColor(Qt::red));
+    }
+    const QColor inside = map.pixelColor(first + tolerance, second);
+    EXPECT_GT(inside.green(), inside.red());
+    // Both scanners at 90 degrees read no label along the transport direction.
+    EXPECT_EQ(map.pixelColor(90, 90), QColor(Qt::white));
+}
+
+TEST_F(OptimiseMode, SaysWhatStaysUnreadWhenNothingIsGreen) {
+    const ProgramRun r =
+        optimise({file("hopeless.txt", settings(20)), "--write", path("proposal.txt")});
+    EXPECT_EQ(r.exit_code, 4) << r.err;
+    EXPECT_NE(r.out.find("Nothing green with up to 5 scanners."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Label angles still unread: "), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(path("proposal.txt")));
+
+    const ProgramRun single = optimise({file("defaults.txt", settings(4)), "--max-scanners", "1"});
+    EXPECT_EQ(single.exit_code, 4);
+    EXPECT_NE(single.out.find("Nothing green with up to 1 scanner."), std::string::npos);
+
+    const ProgramRun wrong = optimise({file("zero.txt", settings(4, "0"))});
+    EXPECT_EQ(wrong.exit_code, 4);
+    EXPECT_NE(wrong.out.find("Error: Scan frequency is lower or equal than/to 0!"),
+              std::string::npos)
+        << wrong.out;
+}
+
+TEST_F(OptimiseMode, RefusesWhatItCannotUse) {
+    const std::string defaults = file("defaults.txt", settings(4));
+    const std::string junk = file("junk.txt", std::string("\x01\xff junk\n", 8));
+    struct Case {
+        std::vector<std::string> arguments;
+        int exit_code;
+    };
+    const std::vector<Case> cases{
+        {{folder_.path().string()}, 2},
+        {{path("missing.txt")}, 2},
+        {{junk}, 2},
+        {{defaults, "--max-scanners", "0"}, 1},
+        {{defaults, "--max-scanners", "six"}, 1},
+        {{defaults, "--map", path("map.bmp")}, 1},
+        {{defaults, "--report", defaults}, 1},
+        {{defaults, "--write", (folder_.path() / "no" / "such" / "x.txt").string()}, 3},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = optimise(c.arguments);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments.back() << ": " << r.err;
+        EXPECT_FALSE(r.err.empty()) << c.arguments.back();
+    }
+}
+
+}  // namespace

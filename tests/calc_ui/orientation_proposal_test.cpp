@@ -1,0 +1,84 @@
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "calc_ui/orientation_proposal_dialog.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Once the proposal dialog is up, runs the action on it as soon as the search has ended.
+void when_proposal_shown(std::function<void(OrientationProposalDialog&)> action) {
+    when_modal_shown([action](QWidget& modal) {
+        auto* dialog = qobject_cast<OrientationProposalDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        const auto check = std::make_shared<std::function<void()>>();
+        *check = [dialog, action, check] {
+            if (dialog->searching()) {
+                QTimer::singleShot(10, *check);
+            } else {
+                action(*dialog);
+            }
+        };
+        (*check)();
+    });
+}
+
+using OrientationProposalWindow = WindowTest;
+
+TEST_F(OrientationProposalWindow, ApplySetsTheScannersAndTurnsTheIndicatorGreen) {
+    list("scanner_number_combobox_")->setCurrentIndex(0);  // one scanner is never green
+    form.scanner_number_combobox_Change();
+    ASSERT_EQ(form.report(true).indicator, IndicatorColor::red);
+
+    QString shown;
+    when_proposal_shown([&shown](OrientationProposalDialog& dialog) {
+        shown = dialog.findChild<QLabel*>("proposal_message_label_")->text();
+        auto* apply = dialog.findChild<QPushButton*>("apply_proposal_button_");
+        ASSERT_NE(apply, nullptr);
+        QTest::mouseClick(apply, Qt::LeftButton);
+    });
+    form.propose_orientations_action_Click();
+
+    EXPECT_TRUE(shown.contains("Fewest scanners for the green 360° verdict: 2"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Mounting tolerance: ±")) << shown.toStdString();
+    EXPECT_EQ(list("scanner_number_combobox_")->currentIndex(), 1);
+    EXPECT_EQ(text("first_scanner_orientation_edit_"), "7");
+    EXPECT_EQ(text("second_scanner_orientation_edit_"), "97");
+    EXPECT_TRUE(edit("second_scanner_orientation_edit_")->isEnabled());
+    EXPECT_FALSE(edit("third_scanner_orientation_edit_")->isEnabled());
+    EXPECT_EQ(form.report(true).indicator, IndicatorColor::green);
+}
+
+TEST_F(OrientationProposalWindow, CloseAndCancelLeaveTheInputsAsTheyWere) {
+    edit("first_scanner_orientation_edit_")->setText("20");
+    form.do_calculation();
+    when_proposal_shown([](OrientationProposalDialog& dialog) { dialog.reject(); });
+    form.propose_orientations_action_Click();
+    when_modal_shown([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
+    form.propose_orientations_action_Click();
+    EXPECT_EQ(text("first_scanner_orientation_edit_"), "20");
+    EXPECT_EQ(list("scanner_number_combobox_")->currentIndex(), 1);
+}
+
+TEST_F(OrientationProposalWindow, OffersNoApplyWhenNothingIsGreen) {
+    list("read_reliability_combobox_")->setCurrentIndex(18);
+    bool apply_offered = true;
+    QString shown;
+    when_proposal_shown([&](OrientationProposalDialog& dialog) {
+        apply_offered = dialog.findChild<QPushButton*>("apply_proposal_button_") != nullptr;
+        shown = dialog.findChild<QLabel*>("proposal_message_label_")->text();
+        dialog.reject();
+    });
+    form.propose_orientations_action_Click();
+    EXPECT_FALSE(apply_offered);
+    EXPECT_TRUE(shown.contains("Label angles still unread")) << shown.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#!/bin/bash
+# Installs the build into a staging prefix and runs the installed programs from a folder outside
+# it: the command-line forms, each window program until its title shows on a virtual display,
+# and the menu entries through desktop-file-validate.
+#   staging_install_test.sh SOURCE_FOLDER BUILD_FOLDER PROJECT_VERSION
+set -u
+source_folder=$1
+build=$2
+version=$3
+source "$(dirname "$0")/test_helpers.sh"
+
+stage="$work/stage"
+if ! cmake --install "$build" --prefix "$stage" >"$work/install.log" 2>&1; then
+    cat "$work/install.log" >&2
+    fail "cmake --install into a staging prefix"
+    end_of_test
+fi
+elsewhere="$work/elsewhere"
+mkdir -p "$elsewhere"
+cd "$elsewhere" || exit 1
+
+# The command-line forms, found through PATH as a user types them.
+export PATH="$stage/bin:$PATH"
+expect_output "calculator help" "Usage: pyl_calculation_tool" pyl_calculation_tool --help
+expect_output "calculator version" "pyl_calculation_tool $version" pyl_calculation_tool --version
+for program in zenk_discover zenk_simulator; do
+    expect_output "$program help" "Usage: $program" "$program" --help
+    expect_output "$program version" "$program $version" "$program" --version
+done
+
+# A settings file as Save Settings writes it, named relative to the folder the user is in.
+printf '%s\t%s\r\n' "scanner type:" 2 "scan frequency:" 1000 "reading distance:" 0.45 \
+    "transport speed:" 1.0 "code info:" $'0\t0.5\t0' "barcode label:" $'20\t100' \
+    "read reliability:" 4 "scanners info:" $'1\t30\t135\t90\t90\t90' "low bar height opt:" 1 \
+    "scanners speed:" $'0\t0\t0\t0\t0' "scanner line:" 1 "version:" 3 >line3.txt
+expect_output "report of a saved file" "Corresponding data of scanner 1:" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM pyl_calculation_tool --report line3.txt
+
+# The window programs on a virtual display of their own.
+source "$source_folder/scripts/lib/virtual-display.sh"
+if ! start_virtual_display; then
+    fail "Xvfb did not start"
+    end_of_test
+fi
+background+=("$virtual_display_pid")
+export QT_QPA_PLATFORM=xcb
+
+# window_shows TITLE COMMAND...: the command's window comes up with that title.
+window_shows() {
+    local title=$1 pid
+    shift
+    "$@" >"$work/window.log" 2>&1 &
+    pid=$!
+    if ! wait_for_window "$title" 30 "$pid" >/dev/null; then
+        fail "'$*' showed no window titled '$title': $(cat "$work/window.log")"
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+window_shows "PYL Calculation Tool" pyl_calculation_tool
+window_shows "Show Net-Adapters" adapter_lister
+
+# The device tools' titles come from the installed language files, which their launchers find.
+if [ -x "$stage/bin/ZenkDeviceManager" ]; then
+    window_shows "Eject USB" ZenkDeviceManager -eject
+    # The device table's first discovery runs in a network namespace without adapters, so it
+    # probes no network.
+    if unshare --net true 2>/dev/null; then
+        window_shows "Vandor VRX Device Tools" unshare --net ZenkDeviceManager
+    else
+        echo "note: no network namespace may be made here; the device table's start is left out"
+    fi
+else
+    echo "note: ZenkDeviceManager is not built; its checks are left out"
+fi
+if [ -x "$stage/bin/VRX410n_Setup" ]; then
+    window_shows "Vandor VRX Device Tools — VRX-USB Setup" VRX410n_Setup
+else
+    echo "note: VRX410n_Setup is not built; its checks are left out"
+fi
+
+# The menu entries validate, start an installed program, and send the device tools to the
+# folder of their files.
+for entry in "$stage"/share/applications/*.desktop; do
+    if ! output=$(desktop-file-validate "$entry" 2>&1) || [ -n "$output" ]; then
+        fail "desktop-file-validate $(basename "$entry"): $output"
+    fi
+    program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    [ -x "$program" ] || fail "$(basename "$entry") starts '$program', which is not installed"
+    folder=$(sed -n 's/^Path=//p' "$entry")
+    if [ -n "$folder" ] && [ ! -d "$folder/lang" ]; then
+        fail "$(basename "$entry") starts in '$folder', which holds no lang/"
+    fi
+done
+
+end_of_test
