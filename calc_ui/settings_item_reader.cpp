@@ -108,13 +108,6 @@ bool SettingsItemReader::read_integer(int& value) {
     return take_integer(value);
 }
 
-bool SettingsItemReader::read_real(double& value) {
-    if (!start_value()) {
-        return fail();
-    }
-    return take_real(value);
-}
-
 bool SettingsItemReader::read_field_integer(FieldValue<int>& value) {
     if (!start_value()) {
         return fail();
@@ -171,15 +164,6 @@ bool SettingsItemReader::take_integer(int& value) {
         return fail();
     }
     return true;
-}
-
-bool SettingsItemReader::take_real(double& value) {
-    ShortNumberText number;
-    bool point_alone = false;
-    if (take_mantissa(number, point_alone) == 0) {
-        return fail();
-    }
-    return take_exponent(number, value);
 }
 
 std::size_t SettingsItemReader::take_mantissa(ShortNumberText& number, bool& point_alone) {

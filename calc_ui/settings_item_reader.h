@@ -36,13 +36,11 @@ class SettingsItemReader {
     // An integer: optional sign and decimal digits.
     bool read_integer(int& value);
 
-    // A real number: decimal notation with "." as decimal point and an optional exponent, read
-    // to the value an edit field's text of the same number has (one too small for a double
-    // reads as 0 or a subnormal number, one too large is refused).
-    bool read_real(double& value);
-
     // The value of an edit field's text, integer or real: its number, or, only with the
-    // one-tab spacing, the text that is no number.
+    // one-tab spacing, the text that is no number. A real number is decimal notation with "."
+    // as decimal point and an optional exponent, read to the value an edit field's text of the
+    // same number has (one too small for a double reads as 0 or a subnormal number, one too
+    // large is refused).
     bool read_field_integer(FieldValue<int>& value);
     bool read_field_real(FieldValue<double>& value);
 
@@ -55,7 +53,6 @@ class SettingsItemReader {
     bool start_value();       // skips what precedes a value; false when that fails
     bool at_value_end();      // only with the one-tab spacing: a value ends here
     bool take_integer(int& value);
-    bool take_real(double& value);
     // The sign, digits and decimal point of a real number; returns how many digits it has.
     // `point_alone` tells whether it was a "." without sign or digits.
     std::size_t take_mantissa(ShortNumberText& number, bool& point_alone);
