@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "calc/input_snapshot.h"
 #include "calc/number_text.h"
@@ -28,6 +27,7 @@
 #include "calc_ui/chart_svg.h"
 #include "calc_ui/context_menu.h"
 #include "calc_ui/entry_edit.h"
+#include "calc_ui/field_value.h"
 #include "calc_ui/orientation_proposal_dialog.h"
 #include "calc_ui/reading_field_chart.h"
 #include "calc_ui/report_chart.h"
@@ -444,12 +444,12 @@ SettingsReading TForm1::load_settings_file(const std::string& path) {
         return reading;
     }
     const LoadedSettings& s = reading.settings;
-    // A field saved empty comes back empty.
-    const auto restore = [this](EntryEdit* edit, const std::optional<double>& value) {
-        if (value) {
-            read_in_physical_edit_content(edit, *value);
+    // A field saved holding no number gets that text back.
+    const auto restore = [this](EntryEdit* edit, const FieldValue<double>& value) {
+        if (value.is_number()) {
+            read_in_physical_edit_content(edit, value.number());
         } else {
-            edit->setText(QString());
+            edit->setText(QString::fromStdString(value.text()));
         }
     };
     fill_scanner_types(s.scanner_line);
@@ -467,9 +467,10 @@ SettingsReading TForm1::load_settings_file(const std::string& path) {
     ui_->low_bar_height_checkbox_->setChecked(s.low_bar_height);
     ui_->scanner_number_combobox_->setCurrentIndex(s.scanner_count - 1);
     for (int k = 0; k < max_scanners; ++k) {
-        const std::optional<int>& orientation = s.orientations[k];
+        const FieldValue<int>& orientation = s.orientations[k];
         edits_[static_cast<int>(orientation_edit(k))]->setText(
-            orientation ? QString::number(*orientation) : QString());
+            orientation.is_number() ? QString::number(orientation.number())
+                                    : QString::fromStdString(orientation.text()));
         mirror_lists_[k]->setCurrentIndex(s.mirror_positions[k]);
     }
     previous_scanner_line = s.scanner_line;

@@ -92,7 +92,7 @@ SettingsReading read_settings(std::streambuf& file, ValueSpacing spacing) {
     integer_in(s.read_reliability, 2, 20);
     check(in.read_label("scanners info:"));
     integer_in(s.scanner_count, 1, max_scanners);
-    for (std::optional<int>& orientation : s.orientations) {
+    for (FieldValue<int>& orientation : s.orientations) {
         check(in.read_field_integer(orientation));
     }
     // Older files end after the scanners, after the low-bar option or after the mirror

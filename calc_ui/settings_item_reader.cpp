@@ -93,7 +93,7 @@ bool SettingsItemReader::start_value() {
     return true;
 }
 
-bool SettingsItemReader::at_empty_value() {
+bool SettingsItemReader::at_value_end() {
     if (spacing_ != ValueSpacing::one_tab) {
         return false;
     }
@@ -108,37 +108,43 @@ bool SettingsItemReader::read_integer(int& value) {
     return take_integer(value);
 }
 
-bool SettingsItemReader::read_real(double& value) {
+bool SettingsItemReader::read_field_integer(FieldValue<int>& value) {
     if (!start_value()) {
         return fail();
     }
-    return take_real(value);
-}
-
-template <typename Number>
-bool SettingsItemReader::read_field(std::optional<Number>& value,
-                                    bool (SettingsItemReader::*take_number)(Number&)) {
-    if (!start_value()) {
-        return fail();
-    }
-    if (at_empty_value()) {
-        value.reset();
-        return true;
-    }
-    Number number{};
-    if (!(this->*take_number)(number)) {
+    int number = 0;
+    if (at_value_end()) {
+        value = FieldValue<int>::no_number("");
+    } else if (take_integer(number)) {
+        value = number;
+    } else {
         return false;
     }
-    value = number;
     return true;
 }
 
-bool SettingsItemReader::read_field_integer(std::optional<int>& value) {
-    return read_field(value, &SettingsItemReader::take_integer);
-}
-
-bool SettingsItemReader::read_field_real(std::optional<double>& value) {
-    return read_field(value, &SettingsItemReader::take_real);
+bool SettingsItemReader::read_field_real(FieldValue<double>& value) {
+    if (!start_value()) {
+        return fail();
+    }
+    if (at_value_end()) {
+        value = FieldValue<double>::no_number("");
+        return true;
+    }
+    ShortNumberText number;
+    bool point_alone = false;
+    const std::size_t digits = take_mantissa(number, point_alone);
+    // The key filter lets a field hold a "." alone, and a save writes it as it is.
+    if (point_alone && at_value_end()) {
+        value = FieldValue<double>::no_number(".");
+        return true;
+    }
+    double real = 0.0;
+    if (digits == 0 || !take_exponent(number, real)) {
+        return fail();
+    }
+    value = real;
+    return true;
 }
 
 bool SettingsItemReader::take_integer(int& value) {
@@ -160,23 +166,28 @@ bool SettingsItemReader::take_integer(int& value) {
     return true;
 }
 
-bool SettingsItemReader::take_real(double& value) {
-    ShortNumberText number;
+std::size_t SettingsItemReader::take_mantissa(ShortNumberText& number, bool& point_alone) {
     char sign = 0;
-    if (take_sign(sign)) {
+    const bool has_sign = take_sign(sign);
+    if (has_sign) {
         number.add_sign(sign);
     }
-    std::size_t mantissa_digits = take_digits(number, false);
+    std::size_t digits = take_digits(number, false);
+    bool has_point = false;
     if (peek() == '.') {
         take();
         number.add_point();
-        mantissa_digits += take_digits(number, false);
+        has_point = true;
+        digits += take_digits(number, false);
     }
-    if (mantissa_digits == 0) {
-        return fail();
-    }
+    point_alone = has_point && !has_sign && digits == 0;
+    return digits;
+}
+
+bool SettingsItemReader::take_exponent(ShortNumberText& number, double& value) {
     if (peek() == 'e' || peek() == 'E') {
         take();
+        char sign = 0;
         if (take_sign(sign)) {
             number.add_exponent_sign(sign);
         }

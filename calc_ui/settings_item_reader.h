@@ -1,19 +1,19 @@
 #pragma once
 
-#include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
+#include "calc_ui/field_value.h"
 #include "calc_ui/short_number_text.h"
 
 // How the values of a settings file are told apart.
 enum class ValueSpacing {
     // Any white space before a value is skipped, as a text stream's extraction skips it.
     any_white_space,
-    // Each value follows exactly one tab, as a save writes it; a field's value that is
-    // empty (its tab directly followed by another tab, a line end or the end of the text)
-    // reads as none.
+    // Each value follows exactly one tab, as a save writes it. A value ends at a tab, a line
+    // end or the end of the text; a field's value that is empty, or a real field's value that
+    // is a "." alone, reads as that text.
     one_tab,
 };
 
@@ -36,15 +36,13 @@ class SettingsItemReader {
     // An integer: optional sign and decimal digits.
     bool read_integer(int& value);
 
-    // A real number: decimal notation with "." as decimal point and an optional exponent, read
-    // to the value an edit field's text of the same number has (one too small for a double
-    // reads as 0 or a subnormal number, one too large is refused).
-    bool read_real(double& value);
-
-    // The number of an edit field's text, integer or real: none when the field's value is
-    // empty, which only the one-tab spacing can tell.
-    bool read_field_integer(std::optional<int>& value);
-    bool read_field_real(std::optional<double>& value);
+    // The value of an edit field's text, integer or real: its number, or, only with the
+    // one-tab spacing, the text that is no number. A real number is decimal notation with "."
+    // as decimal point and an optional exponent, read to the value an edit field's text of the
+    // same number has (one too small for a double reads as 0 or a subnormal number, one too
+    // large is refused).
+    bool read_field_integer(FieldValue<int>& value);
+    bool read_field_real(FieldValue<double>& value);
 
     // True when only white space is left, or the end was met before; never after a failed
     // extraction that did not reach the end.
@@ -53,11 +51,13 @@ class SettingsItemReader {
   private:
     bool skip_white_space();  // false at the end
     bool start_value();       // skips what precedes a value; false when that fails
-    bool at_empty_value();    // with the one-tab spacing, after the value's tab
+    bool at_value_end();      // only with the one-tab spacing: a value ends here
     bool take_integer(int& value);
-    bool take_real(double& value);
-    template <typename Number>
-    bool read_field(std::optional<Number>& value, bool (SettingsItemReader::*take_number)(Number&));
+    // The sign, digits and decimal point of a real number; returns how many digits it has.
+    // `point_alone` tells whether it was a "." without sign or digits.
+    std::size_t take_mantissa(ShortNumberText& number, bool& point_alone);
+    // The optional exponent after a mantissa with digits, and the value of the whole number.
+    bool take_exponent(ShortNumberText& number, double& value);
     int peek();
     char take();
     bool take_sign(char& sign);  // an optional "+" or "-"

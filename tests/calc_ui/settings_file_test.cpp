@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -62,10 +62,24 @@ std::string cut_after(const std::string& line_start) {
     return defaults_file.substr(0, defaults_file.find("\r\n", at) + 2);
 }
 
+// A field's value that is no number, as read back.
+const FieldValue<double> empty_real = FieldValue<double>::no_number("");
+const FieldValue<double> lone_point = FieldValue<double>::no_number(".");
+const FieldValue<int> empty_integer = FieldValue<int>::no_number("");
+
 const std::string not_valid = "Error: File has not a valid structure!";
 const std::string older = "Error: File was generated with older pyl calculation tool version!";
 
 }  // namespace
+
+template <typename Number>
+void PrintTo(const FieldValue<Number>& value, std::ostream* out) {
+    if (value.is_number()) {
+        *out << value.number();
+    } else {
+        *out << '"' << value.text() << '"';
+    }
+}
 
 TEST(SettingsFileText, DefaultsGiveTheTwelveLabelledTabSeparatedCrLfLines) {
     EXPECT_EQ(settings_file_text(default_settings()), defaults_file);
@@ -86,7 +100,7 @@ TEST(SettingsFileReading, DefaultsFileReadsBackEveryValue) {
     EXPECT_EQ(s.barcode_length, 100.0);
     EXPECT_EQ(s.read_reliability, 4);
     EXPECT_EQ(s.scanner_count, 2);
-    EXPECT_EQ(s.orientations, (std::array<std::optional<int>, 5>{45, 135, 90, 90, 90}));
+    EXPECT_EQ(s.orientations, (std::array<FieldValue<int>, 5>{45, 135, 90, 90, 90}));
     EXPECT_TRUE(s.low_bar_height);
     EXPECT_EQ(s.mirror_positions, (std::array<int, 5>{0, 0, 0, 0, 0}));
     EXPECT_EQ(s.scanner_line, 1);
@@ -186,28 +200,32 @@ auto values(const LoadedSettings& s) {
                       s.scanner_line);
 }
 
-struct EmptyFieldCase {
+struct NoNumberFieldCase {
     const char* name;
-    void (*empty_the_field)(SettingsToSave&);
-    void (*expect_it_empty)(LoadedSettings&);
+    void (*change_the_field)(SettingsToSave&);
+    void (*expect_its_text)(LoadedSettings&);
 };
 
-TEST(SettingsFileReading, AFileSavedWithAnEmptyFieldLoadsWithExactlyThatFieldEmpty) {
-    const EmptyFieldCase cases[] = {
-        {"frequency, a line's only value", [](SettingsToSave& s) { s.frequency.clear(); },
-         [](LoadedSettings& s) { s.frequency.reset(); }},
-        {"module width, between two integers", [](SettingsToSave& s) { s.module_width.clear(); },
-         [](LoadedSettings& s) { s.module_width.reset(); }},
-        {"barcode height, first of two texts", [](SettingsToSave& s) { s.barcode_height.clear(); },
-         [](LoadedSettings& s) { s.barcode_height.reset(); }},
-        {"barcode length, last on its line", [](SettingsToSave& s) { s.barcode_length.clear(); },
-         [](LoadedSettings& s) { s.barcode_length.reset(); }},
-        {"third orientation, in the middle", [](SettingsToSave& s) { s.orientations[2].clear(); },
-         [](LoadedSettings& s) { s.orientations[2].reset(); }},
-        {"fifth orientation, last on its line",
+TEST(SettingsFileReading, AFileSavedWithAFieldHoldingNoNumberLoadsWithExactlyThatFieldsText) {
+    const NoNumberFieldCase cases[] = {
+        {"empty frequency, a line's only value", [](SettingsToSave& s) { s.frequency.clear(); },
+         [](LoadedSettings& s) { s.frequency = empty_real; }},
+        {"empty module width, between two integers",
+         [](SettingsToSave& s) { s.module_width.clear(); },
+         [](LoadedSettings& s) { s.module_width = empty_real; }},
+        {"empty barcode height, first of two texts",
+         [](SettingsToSave& s) { s.barcode_height.clear(); },
+         [](LoadedSettings& s) { s.barcode_height = empty_real; }},
+        {"empty barcode length, last on its line",
+         [](SettingsToSave& s) { s.barcode_length.clear(); },
+         [](LoadedSettings& s) { s.barcode_length = empty_real; }},
+        {"empty third orientation, in the middle",
+         [](SettingsToSave& s) { s.orientations[2].clear(); },
+         [](LoadedSettings& s) { s.orientations[2] = empty_integer; }},
+        {"empty fifth orientation, last on its line",
          [](SettingsToSave& s) { s.orientations[4].clear(); },
-         [](LoadedSettings& s) { s.orientations[4].reset(); }},
-        {"every field",
+         [](LoadedSettings& s) { s.orientations[4] = empty_integer; }},
+        {"every field empty",
          [](SettingsToSave& s) {
              s.frequency = s.distance = s.speed = s.module_width = s.barcode_height =
                  s.barcode_length = "";
@@ -215,16 +233,29 @@ TEST(SettingsFileReading, AFileSavedWithAnEmptyFieldLoadsWithExactlyThatFieldEmp
          },
          [](LoadedSettings& s) {
              s.frequency = s.distance = s.speed = s.module_width = s.barcode_height =
-                 s.barcode_length = std::nullopt;
-             s.orientations = {};
+                 s.barcode_length = empty_real;
+             s.orientations.fill(empty_integer);
+         }},
+        {"frequency '.', a line's only value", [](SettingsToSave& s) { s.frequency = "."; },
+         [](LoadedSettings& s) { s.frequency = lone_point; }},
+        {"module width '.', between two integers", [](SettingsToSave& s) { s.module_width = "."; },
+         [](LoadedSettings& s) { s.module_width = lone_point; }},
+        {"barcode length '.' after an empty height",
+         [](SettingsToSave& s) {
+             s.barcode_height.clear();
+             s.barcode_length = ".";
+         },
+         [](LoadedSettings& s) {
+             s.barcode_height = empty_real;
+             s.barcode_length = lone_point;
          }},
     };
     const LoadedSettings defaults = read_settings_text(defaults_file).settings;
-    for (const EmptyFieldCase& c : cases) {
+    for (const NoNumberFieldCase& c : cases) {
         SettingsToSave saved = default_settings();
-        c.empty_the_field(saved);
+        c.change_the_field(saved);
         LoadedSettings expected = defaults;
-        c.expect_it_empty(expected);
+        c.expect_its_text(expected);
         const SettingsReading r = read_settings_text(settings_file_text(saved));
         EXPECT_TRUE(r.valid) << c.name;
         EXPECT_EQ(values(r.settings), values(expected)) << c.name;
@@ -233,7 +264,8 @@ TEST(SettingsFileReading, AFileSavedWithAnEmptyFieldLoadsWithExactlyThatFieldEmp
     const std::string oldest = cut_after("scanners info:");
     const SettingsReading r = read_settings_text(oldest.substr(0, oldest.size() - 4));
     ASSERT_TRUE(r.valid);
-    EXPECT_EQ(r.settings.orientations, (std::array<std::optional<int>, 5>{45, 135, 90, 90, {}}));
+    EXPECT_EQ(r.settings.orientations,
+              (std::array<FieldValue<int>, 5>{45, 135, 90, 90, empty_integer}));
     EXPECT_EQ(r.settings.scanner_line, 0);
 }
 
@@ -251,8 +283,8 @@ TEST(SettingsFileReading, FilesReadItemByItemKeepTheirValuesAndVerdicts) {
         EXPECT_TRUE(r.valid) << text;
         EXPECT_EQ(values(r.settings), values(defaults)) << text;
     }
-    // Refused as ever: an empty value that is no field's, or an empty field in a file that
-    // is wrong besides.
+    // Refused as ever: an empty value that is no field's, an empty field in a file that is
+    // wrong besides, or a "." that no field holds alone as it is written.
     const std::string empty_frequency = with("scan frequency:\t1000", "scan frequency:\t");
     const RefusedCase refused[] = {
         {"empty scanner type", with("scanner type:\t2", "scanner type:\t"), older},
@@ -268,6 +300,10 @@ TEST(SettingsFileReading, FilesReadItemByItemKeepTheirValuesAndVerdicts) {
          with("scan frequency:\t1000\r\nreading distance:\t0.45",
               "scan frequency:\t\r\nreading distance:\t 0.45"),
          older},
+        // The key filter of the orientations takes digits only.
+        {"an orientation '.'", with("\t2\t45\t", "\t2\t.\t"), older},
+        {"a frequency '-.'", with("scan frequency:\t1000", "scan frequency:\t-."), older},
+        {"a distance '.' and a blank", with("distance:\t0.45", "distance:\t. "), older},
     };
     for (const RefusedCase& c : refused) {
         const SettingsReading r = read_settings_text(c.text);
@@ -315,9 +351,9 @@ TEST(SettingsFileReading, ReadsEveryNumberAnEditFieldAcceptsToTheFieldsValue) {
         const SettingsReading r =
             read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + number));
         ASSERT_TRUE(r.valid) << shown;
-        ASSERT_TRUE(r.settings.distance) << shown;
-        EXPECT_TRUE(same_double(*r.settings.distance, field))
-            << shown << ": " << *r.settings.distance << " != " << field;
+        ASSERT_TRUE(r.settings.distance.is_number()) << shown;
+        EXPECT_TRUE(same_double(r.settings.distance.number(), field))
+            << shown << ": " << r.settings.distance.number() << " != " << field;
     }
     for (const std::string& too_large : {std::string("1e400"), "1" + std::string(400, '0')}) {
         EXPECT_FALSE(
