@@ -190,8 +190,9 @@ class ReportLayout {
         }
         InputColumns columns;
         columns.value = label_width + mm(3);
-        columns.value_width = std::min(value_width, mm(widest_value_mm));
-        columns.unit = columns.value + columns.value_width + mm(1.5);
+        // A millimetre to spare, so that rounding never wraps a value that fits.
+        columns.value_width = std::min(value_width, mm(widest_value_mm)) + mm(1);
+        columns.unit = columns.value + columns.value_width + mm(0.5);
         std::array<double, 3> widths{};
         for (int column = 0; column < 3; ++column) {
             widths[column] = header.horizontalAdvance(scanner_head(column));

@@ -125,8 +125,9 @@ TEST_F(ReportExport, AValueWiderThanThePageIsWrappedInItsColumn) {
     chart_action("Export report as PDF…")->trigger();
     const PdfText pdf = pdf_text(dialogs.report_to_save);
     EXPECT_EQ(pdf.pages, 1);
+    // The value's lines, read together; pdftotext may read the unit beside its first line.
     QString joined = pdf.text;
-    joined.remove(u'\n').remove(u' ');
+    joined.remove(u'\n').remove(u' ').remove("mm");
     EXPECT_TRUE(joined.contains(length)) << pdf.text.toStdString();
     for (const char* unit : {"m/s", "Hz"}) {
         EXPECT_TRUE(pdf.text.contains(unit)) << unit;
