@@ -27,6 +27,7 @@
 #include "calc_ui/chart_svg.h"
 #include "calc_ui/context_menu.h"
 #include "calc_ui/entry_edit.h"
+#include "calc_ui/field_value.h"
 #include "calc_ui/orientation_proposal_dialog.h"
 #include "calc_ui/reading_field_chart.h"
 #include "calc_ui/report_chart.h"
@@ -443,22 +444,33 @@ SettingsReading TForm1::load_settings_file(const std::string& path) {
         return reading;
     }
     const LoadedSettings& s = reading.settings;
+    // A field saved holding no number gets that text back.
+    const auto restore = [this](EntryEdit* edit, const FieldValue<double>& value) {
+        if (value.is_number()) {
+            read_in_physical_edit_content(edit, value.number());
+        } else {
+            edit->setText(QString::fromStdString(value.text()));
+        }
+    };
     fill_scanner_types(s.scanner_line);
     ui_->scanner_type_combobox_->setCurrentIndex(s.scanner_type);
-    read_in_physical_edit_content(ui_->frequency_edit_, s.frequency);
-    read_in_physical_edit_content(ui_->distance_edit_, s.distance);
-    read_in_physical_edit_content(ui_->speed_edit_, s.speed);
+    restore(ui_->frequency_edit_, s.frequency);
+    restore(ui_->distance_edit_, s.distance);
+    restore(ui_->speed_edit_, s.speed);
     ui_->code_type_combobox_->setCurrentIndex(s.code_type);
-    read_in_physical_edit_content(ui_->module_edit_, s.module_width);
-    read_in_physical_edit_content(ui_->barcode_height_edit_, s.barcode_height);
-    read_in_physical_edit_content(ui_->barcode_length_edit_, s.barcode_length);
+    restore(ui_->module_edit_, s.module_width);
+    restore(ui_->barcode_height_edit_, s.barcode_height);
+    restore(ui_->barcode_length_edit_, s.barcode_length);
     ui_->print_ratio_combobox_->setCurrentIndex(s.print_ratio);
     print_ratio_type_combobox_Condition_Enabled();
     ui_->read_reliability_combobox_->setCurrentIndex(s.read_reliability - 2);
     ui_->low_bar_height_checkbox_->setChecked(s.low_bar_height);
     ui_->scanner_number_combobox_->setCurrentIndex(s.scanner_count - 1);
     for (int k = 0; k < max_scanners; ++k) {
-        edits_[static_cast<int>(orientation_edit(k))]->setText(QString::number(s.orientations[k]));
+        const FieldValue<int>& orientation = s.orientations[k];
+        edits_[static_cast<int>(orientation_edit(k))]->setText(
+            orientation.is_number() ? QString::number(orientation.number())
+                                    : QString::fromStdString(orientation.text()));
         mirror_lists_[k]->setCurrentIndex(s.mirror_positions[k]);
     }
     previous_scanner_line = s.scanner_line;

@@ -26,6 +26,10 @@ constexpr double body_points = 8.5;
 constexpr double footer_points = 7.5;
 constexpr double arrow_pixels = 24.0;     // the arrow above the chart, in the chart's pixels
 constexpr double arrow_gap_pixels = 6.0;  // between the direction label and the arrow
+// The widest value column: a full 20-character field fits on one line; a longer text (the
+// barcode length has no limit) wraps inside the column, so that the units and the chart keep
+// their places.
+constexpr double widest_value_mm = 40.0;
 
 QString text_of(const std::string& text) {
     return QString::fromStdString(text);
@@ -101,8 +105,12 @@ class ReportLayout {
         const QFont small = report_font(body_points + 0.5);
         const double title_height = metrics(title).height();
         const double line_height = metrics(small).lineSpacing();
+        // The date and the settings file, wrapped at the page's edge: a long file name is
+        // shown whole.
+        const QString facts = heading_facts();
+        const double facts_height = std::max(line_height, wrapped_height(small, width_, facts));
         Block block;
-        block.height = title_height + 2 * line_height + mm(4);
+        block.height = title_height + line_height + facts_height + mm(4);
         block.paint = [=, this](QPainter& painter, QPointF at) {
             const ReportHeading& h = document_.heading;
             const double baseline = at.y() + metrics(title).ascent();
@@ -122,15 +130,9 @@ class ReportLayout {
             double y = at.y() + title_height + metrics(small).ascent();
             painter.drawText(QPointF(at.x(), y), "Reading-field report of a conveyor installation");
             y += line_height;
-            QString facts = "Date: " + text_of(h.date);
-            if (!document_.settings_file.empty()) {
-                facts += "     Settings file: " + text_of(document_.settings_file);
-                if (h.settings_changed) {
-                    facts += " (inputs changed since)";
-                }
-            }
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(at.x(), y), facts);
+            painter.drawText(QRectF(at.x(), y - metrics(small).ascent(), width_, facts_height),
+                             Qt::TextWordWrap, facts);
             const double rule = at.y() + block.height - mm(1.5);
             painter.setPen(QPen(rule_color, mm(0.3)));
             painter.drawLine(QPointF(at.x(), rule), QPointF(at.x() + width_, rule));
@@ -138,9 +140,21 @@ class ReportLayout {
         return block;
     }
 
+    QString heading_facts() const {
+        QString facts = "Date: " + text_of(document_.heading.date);
+        if (!document_.settings_file.empty()) {
+            facts += "     Settings file: " + text_of(document_.settings_file);
+            if (document_.heading.settings_changed) {
+                facts += " (inputs changed since)";
+            }
+        }
+        return facts;
+    }
+
     // Where the columns of the inputs begin, from their left edge, and how wide they are.
     struct InputColumns {
         double value = 0;
+        double value_width = 0;
         double unit = 0;
         std::array<double, 3> scanner{};  // number, orientation, mirror speed
         double width = 0;
@@ -176,7 +190,9 @@ class ReportLayout {
         }
         InputColumns columns;
         columns.value = label_width + mm(3);
-        columns.unit = columns.value + value_width + mm(1.5);
+        // A millimetre to spare, so that rounding never wraps a value that fits.
+        columns.value_width = std::min(value_width, mm(widest_value_mm)) + mm(1);
+        columns.unit = columns.value + columns.value_width + mm(0.5);
         std::array<double, 3> widths{};
         for (int column = 0; column < 3; ++column) {
             widths[column] = header.horizontalAdvance(scanner_head(column));
@@ -194,7 +210,7 @@ class ReportLayout {
     void add_inputs_and_chart(std::vector<Block>& blocks) const {
         const InputColumns columns = input_columns();
         Block inputs;
-        inputs.height = inputs_height() + mm(3);
+        inputs.height = inputs_height(columns) + mm(3);
         inputs.paint = [=, this](QPainter& painter, QPointF at) {
             paint_inputs(painter, at, columns);
         };
@@ -241,13 +257,25 @@ class ReportLayout {
         return block;
     }
 
-    double inputs_height() const {
+    // An input's row: one line, or as many as its value needs in its column.
+    double input_row_height(const ReportInput& input, const InputColumns& columns) const {
+        const QFont body = report_font(body_points);
+        const double value = metrics(body)
+                                 .boundingRect(QRectF(0, 0, columns.value_width, 1e9),
+                                               Qt::TextWrapAnywhere, text_of(input.value))
+                                 .height();
+        return std::max(metrics(body).lineSpacing(), value);
+    }
+
+    double inputs_height(const InputColumns& columns) const {
         const ReportInputs& in = document_.inputs;
         const double caption = metrics(report_font(caption_points, true)).lineSpacing() + mm(1);
         const double row = metrics(report_font(body_points)).lineSpacing();
-        const double rows =
-            static_cast<double>(in.physical_values.size() + 1 + 1 + in.scanners.size());
-        return 2 * caption + rows * row + mm(3);
+        double height = 2 * caption + static_cast<double>(1 + in.scanners.size()) * row + mm(3);
+        for (const ReportInput& input : in.physical_values) {
+            height += input_row_height(input, columns);
+        }
+        return height + input_row_height(in.scanner_number, columns);
     }
 
     void paint_inputs(QPainter& painter, QPointF at, const InputColumns& columns) const {
@@ -270,10 +298,12 @@ class ReportLayout {
             painter.setPen(Qt::black);
             painter.drawText(QPointF(at.x(), baseline), text_of(input.label));
             painter.setPen(input.used ? QColor(Qt::black) : faint_color);
-            painter.drawText(QPointF(at.x() + columns.value, baseline), text_of(input.value));
+            const double height = input_row_height(input, columns);
+            painter.drawText(QRectF(at.x() + columns.value, y, columns.value_width, height),
+                             Qt::TextWrapAnywhere, text_of(input.value));
             painter.drawText(QPointF(at.x() + columns.unit, baseline),
                              input.used ? text_of(input.unit) : QString("(not used)"));
-            y += row;
+            y += height;
         };
         const auto scanner_row = [&](const QFont& font, const std::array<QString, 3>& cells) {
             painter.setFont(font);

@@ -63,8 +63,8 @@ bool save_settings_file(const std::string& path, const SettingsToSave& settings,
 
 namespace {
 
-SettingsReading read_settings(std::streambuf& file) {
-    SettingsItemReader in(file);
+SettingsReading read_settings(std::streambuf& file, ValueSpacing spacing) {
+    SettingsItemReader in(file, spacing);
     SettingsReading reading;
     LoadedSettings& s = reading.settings;
     bool valid = true;
@@ -76,24 +76,24 @@ SettingsReading read_settings(std::streambuf& file) {
     check(in.read_label("scanner type:"));
     integer_in(s.scanner_type, 0, 3);
     check(in.read_label("scan frequency:"));
-    check(in.read_real(s.frequency));
+    check(in.read_field_real(s.frequency));
     check(in.read_label("reading distance:"));
-    check(in.read_real(s.distance));
+    check(in.read_field_real(s.distance));
     check(in.read_label("transport speed:"));
-    check(in.read_real(s.speed));
+    check(in.read_field_real(s.speed));
     check(in.read_label("code info:"));
     integer_in(s.code_type, 0, 5);
-    check(in.read_real(s.module_width));
+    check(in.read_field_real(s.module_width));
     integer_in(s.print_ratio, 0, 10);
     check(in.read_label("barcode label:"));
-    check(in.read_real(s.barcode_height));
-    check(in.read_real(s.barcode_length));
+    check(in.read_field_real(s.barcode_height));
+    check(in.read_field_real(s.barcode_length));
     check(in.read_label("read reliability:"));
     integer_in(s.read_reliability, 2, 20);
     check(in.read_label("scanners info:"));
     integer_in(s.scanner_count, 1, max_scanners);
-    for (int& orientation : s.orientations) {
-        check(in.read_integer(orientation));
+    for (FieldValue<int>& orientation : s.orientations) {
+        check(in.read_field_integer(orientation));
     }
     // Older files end after the scanners, after the low-bar option or after the mirror
     // speeds; what they lack takes its first value.
@@ -132,22 +132,39 @@ SettingsReading read_settings(std::streambuf& file) {
     return finish();
 }
 
+// Item by item first; only a file refused so is read again with one tab before each value,
+// and that reading is taken only when it is valid. A file that cannot be read is not read
+// again.
+template <typename Read>
+SettingsReading read_either_spacing(const Read& read) {
+    SettingsReading items = read(ValueSpacing::any_white_space);
+    if (items.valid || !items.unreadable_reason.empty()) {
+        return items;
+    }
+    SettingsReading as_saved = read(ValueSpacing::one_tab);
+    return as_saved.valid ? as_saved : items;
+}
+
 }  // namespace
 
 SettingsReading read_settings_text(std::string_view text) {
-    std::stringbuf file{std::string(text)};
-    return read_settings(file);
+    return read_either_spacing([text](ValueSpacing spacing) {
+        std::stringbuf file{std::string(text)};
+        return read_settings(file, spacing);
+    });
 }
 
 SettingsReading read_settings_file(const std::string& path) {
-    platform::InputFile file(path);
-    SettingsReading reading = read_settings(file);
-    // A file that could not be read to where the reading stopped counts as not opened.
-    if (file.failed()) {
-        reading = {};
-        reading.unreadable_reason = file.failure_reason();
-    }
-    return reading;
+    return read_either_spacing([&path](ValueSpacing spacing) {
+        platform::InputFile file(path);
+        SettingsReading reading = read_settings(file, spacing);
+        // A file that could not be read to where the reading stopped counts as not opened.
+        if (file.failed()) {
+            reading = {};
+            reading.unreadable_reason = file.failure_reason();
+        }
+        return reading;
+    });
 }
 
 std::string_view settings_refusal_message(const SettingsReading& reading) {

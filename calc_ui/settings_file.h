@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "calc/calculation_records.h"
+#include "calc_ui/field_value.h"
 
 // The calculator's settings file: twelve labelled lines, the values separated by tabs, lines
 // ended by CR LF, version 3. The file holds the positions selected in the lists and the texts
@@ -40,20 +41,21 @@ std::string settings_file_text(const SettingsToSave& settings);
 bool save_settings_file(const std::string& path, const SettingsToSave& settings,
                         std::error_code& error);
 
-// What a load reads back: numbers where the file holds field texts.
+// What a load reads back: numbers where the file holds field texts, and the text of a field
+// that was saved holding no number (empty, or a "." alone).
 struct LoadedSettings {
     int scanner_type = 0;
-    double frequency = 0.0;
-    double distance = 0.0;
-    double speed = 0.0;
+    FieldValue<double> frequency;
+    FieldValue<double> distance;
+    FieldValue<double> speed;
     int code_type = 0;
-    double module_width = 0.0;
+    FieldValue<double> module_width;
     int print_ratio = 0;
-    double barcode_height = 0.0;
-    double barcode_length = 0.0;
+    FieldValue<double> barcode_height;
+    FieldValue<double> barcode_length;
     int read_reliability = 0;  // the value itself, 2 ... 20
     int scanner_count = 0;     // 1 ... 5
-    std::array<int, max_scanners> orientations{};
+    std::array<FieldValue<int>, max_scanners> orientations;
     bool low_bar_height = false;
     std::array<int, max_scanners> mirror_positions{};
     int scanner_line = 0;
@@ -69,7 +71,10 @@ struct SettingsReading {
 };
 
 // Reads the items of a settings file strictly, in their fixed order. Older files that end
-// after the scanners, the low-bar option or the mirror speeds are accepted.
+// after the scanners, the low-bar option or the mirror speeds are accepted. A file refused so
+// is read once more with each value after exactly one tab, as a save writes it, where a field
+// saved empty or holding a "." alone can be told from a missing or wrong value; it is accepted
+// when that reading is valid, and otherwise the first reading's verdict stands.
 SettingsReading read_settings_text(std::string_view text);
 
 // The same for a file on disk. A file that cannot be opened (also a folder or a FIFO) or that

@@ -79,10 +79,75 @@ bool SettingsItemReader::read_label(std::string_view label) {
     return same;
 }
 
+bool SettingsItemReader::start_value() {
+    if (failed_) {
+        return false;
+    }
+    if (spacing_ == ValueSpacing::any_white_space) {
+        return skip_white_space();
+    }
+    if (peek() != '\t') {
+        return false;
+    }
+    take();
+    return true;
+}
+
+bool SettingsItemReader::at_value_end() {
+    if (spacing_ != ValueSpacing::one_tab) {
+        return false;
+    }
+    const int next = peek();
+    return next == '\t' || next == '\r' || next == '\n' || next == end_of_text;
+}
+
 bool SettingsItemReader::read_integer(int& value) {
-    if (failed_ || !skip_white_space()) {
+    if (!start_value()) {
         return fail();
     }
+    return take_integer(value);
+}
+
+bool SettingsItemReader::read_field_integer(FieldValue<int>& value) {
+    if (!start_value()) {
+        return fail();
+    }
+    int number = 0;
+    if (at_value_end()) {
+        value = FieldValue<int>::no_number("");
+    } else if (take_integer(number)) {
+        value = number;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool SettingsItemReader::read_field_real(FieldValue<double>& value) {
+    if (!start_value()) {
+        return fail();
+    }
+    if (at_value_end()) {
+        value = FieldValue<double>::no_number("");
+        return true;
+    }
+    ShortNumberText number;
+    bool point_alone = false;
+    const std::size_t digits = take_mantissa(number, point_alone);
+    // The key filter lets a field hold a "." alone, and a save writes it as it is.
+    if (point_alone && at_value_end()) {
+        value = FieldValue<double>::no_number(".");
+        return true;
+    }
+    double real = 0.0;
+    if (digits == 0 || !take_exponent(number, real)) {
+        return fail();
+    }
+    value = real;
+    return true;
+}
+
+bool SettingsItemReader::take_integer(int& value) {
     ShortNumberText number;
     char sign = 0;
     if (take_sign(sign)) {
@@ -101,26 +166,28 @@ bool SettingsItemReader::read_integer(int& value) {
     return true;
 }
 
-bool SettingsItemReader::read_real(double& value) {
-    if (failed_ || !skip_white_space()) {
-        return fail();
-    }
-    ShortNumberText number;
+std::size_t SettingsItemReader::take_mantissa(ShortNumberText& number, bool& point_alone) {
     char sign = 0;
-    if (take_sign(sign)) {
+    const bool has_sign = take_sign(sign);
+    if (has_sign) {
         number.add_sign(sign);
     }
-    std::size_t mantissa_digits = take_digits(number, false);
+    std::size_t digits = take_digits(number, false);
+    bool has_point = false;
     if (peek() == '.') {
         take();
         number.add_point();
-        mantissa_digits += take_digits(number, false);
+        has_point = true;
+        digits += take_digits(number, false);
     }
-    if (mantissa_digits == 0) {
-        return fail();
-    }
+    point_alone = has_point && !has_sign && digits == 0;
+    return digits;
+}
+
+bool SettingsItemReader::take_exponent(ShortNumberText& number, double& value) {
     if (peek() == 'e' || peek() == 'E') {
         take();
+        char sign = 0;
         if (take_sign(sign)) {
             number.add_exponent_sign(sign);
         }

@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <utility>
 
 #include "common/about_form.h"
 #include "common/registry_settings.h"
@@ -274,8 +276,34 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (typed.size() == 1) {
             table_KeyPress(typed.front());
         }
-    } else if (watched == table_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        table_DblClick();
+    } else if (watched == table_->viewport()) {
+        return table_viewport_mouse(*event) || QWidget::eventFilter(watched, event);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A list box keeps its selection when the user clicks below its last row, so that a double
+// click there opens the selected device; the item view would clear it on the release. The
+// presses and releases below the rows are therefore kept from the view, which only gets the
+// focus from them.
+bool TMainForm::table_viewport_mouse(QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const QPoint at = static_cast<QMouseEvent&>(event).position().toPoint();
+            const bool below_rows = !table_->indexAt(at).isValid();
+            if (event.type() == QEvent::MouseButtonDblClick) {
+                table_DblClick();
+            }
+            pressed_below_rows_ = below_rows;
+            if (below_rows) {
+                table_->setFocus(Qt::MouseFocusReason);
+            }
+            return below_rows;
+        }
+        case QEvent::MouseButtonRelease:
+            return std::exchange(pressed_below_rows_, false);
+        default:
+            return false;
+    }
 }

@@ -70,6 +70,8 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
     const Network::ZenkDevice* row_device(int row) const;
     // Opens a service of the selected device under the hourglass.
     void open_selected(DeviceService service);
+    // Mouse events of the list's viewport; true when the view is not to see the event.
+    bool table_viewport_mouse(QEvent& event);
 
     std::unique_ptr<Ui::TMainForm> ui_;
     DeviceManagerServices& services_;
@@ -83,6 +85,7 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
     bool secure_mode_ = false;
     bool first_show_ = true;
     bool dialup_dont_ask_ = false;
+    bool pressed_below_rows_ = false;  // the last press in the list hit no row
 
     QListWidget* table_;
     DeviceTableHeader* table_header_;

@@ -69,6 +69,18 @@ TEST_F(AdapterListerWindow, TextBoxGrowsWithTheWindowAndRefreshStaysAtTheBottomL
     EXPECT_EQ(close_->geometry(), QRect(343, 260, 75, 25));
 }
 
+// Tab moves on to the buttons, as in any text box that does not take tabs, instead of
+// writing a tab character into the list.
+TEST_F(AdapterListerWindow, TabLeavesTheTextBoxForTheButtons) {
+    ASSERT_TRUE(memo_ && refresh_);
+    QApplication::setActiveWindow(&window_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    memo_->setFocus();
+    QTest::keyClick(memo_, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), refresh_);
+    EXPECT_EQ(memo_->toPlainText(), list());
+}
+
 TEST_F(AdapterListerWindow, CloseClosesTheWindow) {
     ASSERT_TRUE(close_);
     QTest::mouseClick(close_, Qt::LeftButton);

@@ -116,6 +116,24 @@ TEST_F(ReportExport, AFieldEditedSinceTheLastRunIsCalculatedFirst) {
     EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(255, 0, 0));
 }
 
+// The barcode length takes any number of digits: the report keeps every one of them and the
+// units beside the other inputs, and stays on one page.
+TEST_F(ReportExport, AValueWiderThanThePageIsWrappedInItsColumn) {
+    const QString length = "1" + QString(120, u'0');
+    edit("barcode_length_edit_")->setText(length);
+    dialogs.report_to_save = in_folder("long.pdf");
+    chart_action("Export report as PDF…")->trigger();
+    const PdfText pdf = pdf_text(dialogs.report_to_save);
+    EXPECT_EQ(pdf.pages, 1);
+    // The value's lines, read together; pdftotext may read the unit beside its first line.
+    QString joined = pdf.text;
+    joined.remove(u'\n').remove(u' ').remove("mm");
+    EXPECT_TRUE(joined.contains(length)) << pdf.text.toStdString();
+    for (const char* unit : {"m/s", "Hz"}) {
+        EXPECT_TRUE(pdf.text.contains(unit)) << unit;
+    }
+}
+
 TEST_F(ReportExport, CtrlPPrintsTheReportAndACancelledDialogPrintsNothing) {
     form.show();
     QApplication::setActiveWindow(&form);
@@ -205,4 +223,22 @@ TEST_F(ReportExport, ReportNamesTheSettingsFileSavedOrLoadedLast) {
     chart_action("Export report as PDF…")->trigger();
     EXPECT_EQ(dialogs.suggested_report, "");
     EXPECT_FALSE(pdf_text(dialogs.report_to_save).text.contains("Settings file"));
+}
+
+// A long file name is wrapped in the heading, whole, with the note that the inputs changed.
+TEST_F(ReportExport, ALongSettingsFileNameIsShownWhole) {
+    const std::string name =
+        "Line 3 - conveyor 12 outbound sorter - customer Example Logistics - reading field "
+        "study revision 4 approved by the integration team.txt";
+    dialogs.settings_to_save = in_folder(name.c_str());
+    QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
+    QLineEdit* speed = edit("speed_edit_");
+    speed->setFocus();
+    QTest::keyClicks(speed, "5");
+    dialogs.report_to_save = in_folder("report.pdf");
+    chart_action("Export report as PDF…")->trigger();
+    QString text = pdf_text(dialogs.report_to_save).text;
+    text.replace(u'\n', u' ');
+    EXPECT_TRUE(text.contains(QString::fromStdString(name) + " (inputs changed since)"))
+        << text.toStdString();
 }

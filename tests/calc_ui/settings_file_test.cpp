@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "calc/number_readers.h"
 #include "tests/support/failing_calls.h"
@@ -48,9 +50,8 @@ SettingsToSave default_settings() {
     return s;
 }
 
-// The defaults' file with one piece of text replaced.
-std::string with(const std::string& from, const std::string& to) {
-    std::string text = defaults_file;
+// The defaults' file, or another, with one piece of text replaced.
+std::string with(const std::string& from, const std::string& to, std::string text = defaults_file) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return text.replace(at, from.size(), to);
@@ -61,10 +62,24 @@ std::string cut_after(const std::string& line_start) {
     return defaults_file.substr(0, defaults_file.find("\r\n", at) + 2);
 }
 
+// A field's value that is no number, as read back.
+const FieldValue<double> empty_real = FieldValue<double>::no_number("");
+const FieldValue<double> lone_point = FieldValue<double>::no_number(".");
+const FieldValue<int> empty_integer = FieldValue<int>::no_number("");
+
 const std::string not_valid = "Error: File has not a valid structure!";
 const std::string older = "Error: File was generated with older pyl calculation tool version!";
 
 }  // namespace
+
+template <typename Number>
+void PrintTo(const FieldValue<Number>& value, std::ostream* out) {
+    if (value.is_number()) {
+        *out << value.number();
+    } else {
+        *out << '"' << value.text() << '"';
+    }
+}
 
 TEST(SettingsFileText, DefaultsGiveTheTwelveLabelledTabSeparatedCrLfLines) {
     EXPECT_EQ(settings_file_text(default_settings()), defaults_file);
@@ -85,7 +100,7 @@ TEST(SettingsFileReading, DefaultsFileReadsBackEveryValue) {
     EXPECT_EQ(s.barcode_length, 100.0);
     EXPECT_EQ(s.read_reliability, 4);
     EXPECT_EQ(s.scanner_count, 2);
-    EXPECT_EQ(s.orientations, (std::array<int, 5>{45, 135, 90, 90, 90}));
+    EXPECT_EQ(s.orientations, (std::array<FieldValue<int>, 5>{45, 135, 90, 90, 90}));
     EXPECT_TRUE(s.low_bar_height);
     EXPECT_EQ(s.mirror_positions, (std::array<int, 5>{0, 0, 0, 0, 0}));
     EXPECT_EQ(s.scanner_line, 1);
@@ -163,8 +178,6 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
         {"ends inside the mirror speeds",
          cut_after("low bar height opt:") + "scanners speed:\t0\t0", not_valid},
         {"type position 4", with("scanner type:\t2", "scanner type:\t4"), older},
-        {"empty field, the next label read as a number",
-         with("scan frequency:\t1000", "scan frequency:\t"), older},
         {"mirror position 16", with("scanners speed:\t0", "scanners speed:\t16"), older},
         {"scanner line 3", with("scanner line:\t1", "scanner line:\t3"), older},
         {"five scanners exceeded", with("scanners info:\t2", "scanners info:\t6"), older},
@@ -173,6 +186,126 @@ TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
          not_valid},
     };
     for (const RefusedCase& c : cases) {
+        const SettingsReading r = read_settings_text(c.text);
+        EXPECT_FALSE(r.valid) << c.name;
+        EXPECT_EQ(settings_refusal_message(r), c.message) << c.name;
+    }
+}
+
+// Every value read, so that a reading compares as a whole.
+auto values(const LoadedSettings& s) {
+    return std::tuple(s.scanner_type, s.frequency, s.distance, s.speed, s.code_type, s.module_width,
+                      s.print_ratio, s.barcode_height, s.barcode_length, s.read_reliability,
+                      s.scanner_count, s.orientations, s.low_bar_height, s.mirror_positions,
+                      s.scanner_line);
+}
+
+struct NoNumberFieldCase {
+    const char* name;
+    void (*change_the_field)(SettingsToSave&);
+    void (*expect_its_text)(LoadedSettings&);
+};
+
+TEST(SettingsFileReading, AFileSavedWithAFieldHoldingNoNumberLoadsWithExactlyThatFieldsText) {
+    const NoNumberFieldCase cases[] = {
+        {"empty frequency, a line's only value", [](SettingsToSave& s) { s.frequency.clear(); },
+         [](LoadedSettings& s) { s.frequency = empty_real; }},
+        {"empty module width, between two integers",
+         [](SettingsToSave& s) { s.module_width.clear(); },
+         [](LoadedSettings& s) { s.module_width = empty_real; }},
+        {"empty barcode height, first of two texts",
+         [](SettingsToSave& s) { s.barcode_height.clear(); },
+         [](LoadedSettings& s) { s.barcode_height = empty_real; }},
+        {"empty barcode length, last on its line",
+         [](SettingsToSave& s) { s.barcode_length.clear(); },
+         [](LoadedSettings& s) { s.barcode_length = empty_real; }},
+        {"empty third orientation, in the middle",
+         [](SettingsToSave& s) { s.orientations[2].clear(); },
+         [](LoadedSettings& s) { s.orientations[2] = empty_integer; }},
+        {"empty fifth orientation, last on its line",
+         [](SettingsToSave& s) { s.orientations[4].clear(); },
+         [](LoadedSettings& s) { s.orientations[4] = empty_integer; }},
+        {"every field empty",
+         [](SettingsToSave& s) {
+             s.frequency = s.distance = s.speed = s.module_width = s.barcode_height =
+                 s.barcode_length = "";
+             s.orientations = {};
+         },
+         [](LoadedSettings& s) {
+             s.frequency = s.distance = s.speed = s.module_width = s.barcode_height =
+                 s.barcode_length = empty_real;
+             s.orientations.fill(empty_integer);
+         }},
+        {"frequency '.', a line's only value", [](SettingsToSave& s) { s.frequency = "."; },
+         [](LoadedSettings& s) { s.frequency = lone_point; }},
+        {"module width '.', between two integers", [](SettingsToSave& s) { s.module_width = "."; },
+         [](LoadedSettings& s) { s.module_width = lone_point; }},
+        {"barcode length '.' after an empty height",
+         [](SettingsToSave& s) {
+             s.barcode_height.clear();
+             s.barcode_length = ".";
+         },
+         [](LoadedSettings& s) {
+             s.barcode_height = empty_real;
+             s.barcode_length = lone_point;
+         }},
+    };
+    const LoadedSettings defaults = read_settings_text(defaults_file).settings;
+    for (const NoNumberFieldCase& c : cases) {
+        SettingsToSave saved = default_settings();
+        c.change_the_field(saved);
+        LoadedSettings expected = defaults;
+        c.expect_its_text(expected);
+        const SettingsReading r = read_settings_text(settings_file_text(saved));
+        EXPECT_TRUE(r.valid) << c.name;
+        EXPECT_EQ(values(r.settings), values(expected)) << c.name;
+    }
+    // An oldest file whose last orientation is empty ends right after that value's tab.
+    const std::string oldest = cut_after("scanners info:");
+    const SettingsReading r = read_settings_text(oldest.substr(0, oldest.size() - 4));
+    ASSERT_TRUE(r.valid);
+    EXPECT_EQ(r.settings.orientations,
+              (std::array<FieldValue<int>, 5>{45, 135, 90, 90, empty_integer}));
+    EXPECT_EQ(r.settings.scanner_line, 0);
+}
+
+TEST(SettingsFileReading, FilesReadItemByItemKeepTheirValuesAndVerdicts) {
+    // Accepted as ever: a doubled tab is skipped as any white space, not read as an empty field.
+    const std::string spaced[] = {
+        with("scan frequency:\t1000", "scan frequency:\t\t1000"),
+        with("code info:\t0\t0.5\t0", "code info:\t0\t\t0.5 \t0"),
+        with("barcode label:\t20\t100", "barcode label:\t\t20\t\t100\t"),
+        with("\t90\t90\t90\r\n", "\t90\t90\t\t90\t\r\n"),
+    };
+    const LoadedSettings defaults = read_settings_text(defaults_file).settings;
+    for (const std::string& text : spaced) {
+        const SettingsReading r = read_settings_text(text);
+        EXPECT_TRUE(r.valid) << text;
+        EXPECT_EQ(values(r.settings), values(defaults)) << text;
+    }
+    // Refused as ever: an empty value that is no field's, an empty field in a file that is
+    // wrong besides, or a "." that no field holds alone as it is written.
+    const std::string empty_frequency = with("scan frequency:\t1000", "scan frequency:\t");
+    const RefusedCase refused[] = {
+        {"empty scanner type", with("scanner type:\t2", "scanner type:\t"), older},
+        {"empty read reliability", with("read reliability:\t4", "read reliability:\t"), older},
+        {"empty number of scanners", with("scanners info:\t2", "scanners info:\t"), older},
+        {"empty last mirror speed", with("\t0\r\nscanner line", "\t\r\nscanner line"), older},
+        {"empty field and read reliability 21",
+         with("read reliability:\t4", "read reliability:\t21", empty_frequency), older},
+        // Read as saved, this one would end early; read item by item it does not.
+        {"empty field in a file that ends inside the scanners line",
+         empty_frequency.substr(0, empty_frequency.find("\t90")), older},
+        {"empty field and a blank before a value",
+         with("scan frequency:\t1000\r\nreading distance:\t0.45",
+              "scan frequency:\t\r\nreading distance:\t 0.45"),
+         older},
+        // The key filter of the orientations takes digits only.
+        {"an orientation '.'", with("\t2\t45\t", "\t2\t.\t"), older},
+        {"a frequency '-.'", with("scan frequency:\t1000", "scan frequency:\t-."), older},
+        {"a distance '.' and a blank", with("distance:\t0.45", "distance:\t. "), older},
+    };
+    for (const RefusedCase& c : refused) {
         const SettingsReading r = read_settings_text(c.text);
         EXPECT_FALSE(r.valid) << c.name;
         EXPECT_EQ(settings_refusal_message(r), c.message) << c.name;
@@ -218,8 +351,9 @@ TEST(SettingsFileReading, ReadsEveryNumberAnEditFieldAcceptsToTheFieldsValue) {
         const SettingsReading r =
             read_settings_text(with("reading distance:\t0.45", "reading distance:\t" + number));
         ASSERT_TRUE(r.valid) << shown;
-        EXPECT_TRUE(same_double(r.settings.distance, field))
-            << shown << ": " << r.settings.distance << " != " << field;
+        ASSERT_TRUE(r.settings.distance.is_number()) << shown;
+        EXPECT_TRUE(same_double(r.settings.distance.number(), field))
+            << shown << ": " << r.settings.distance.number() << " != " << field;
     }
     for (const std::string& too_large : {std::string("1e400"), "1" + std::string(400, '0')}) {
         EXPECT_FALSE(

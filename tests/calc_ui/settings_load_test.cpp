@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string_view>
 
 #include "calc/number_readers.h"
 #include "calc/number_text.h"
@@ -95,6 +97,8 @@ TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
         {"distance_edit_", ".5", ""},
         {"distance_edit_", "5.", ""},
         {"distance_edit_", ".", ""},
+        {"module_edit_", ".", ""},
+        {"barcode_length_edit_", ".", ""},
         {"distance_edit_", "05", ""},
         {"distance_edit_", "12345678901234567890", ""},
         {"distance_edit_", "", "0.00001"},
@@ -106,6 +110,13 @@ TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
         {"first_scanner_orientation_edit_", "180", ""},
         {"first_scanner_orientation_edit_", "045", ""},
         {"first_scanner_orientation_edit_", "", "-5"},
+    };
+    // How the load's run flags a field whose text is no number.
+    const std::map<std::string_view, QString> flagged = {
+        {"distance_edit_", "Error: Reading distance is not a real number!"},
+        {"module_edit_", "Error: Module width is not a real number!"},
+        {"barcode_length_edit_", "Error: Barcode length is not a real number!"},
+        {"first_scanner_orientation_edit_", "Error: 1st scanner orientation is not a number!"},
     };
     for (const Reachable& c : cases) {
         const bool angle = std::string_view(c.field).find("orientation") != std::string_view::npos;
@@ -143,9 +154,11 @@ TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
             const std::string shown = angle ? whole_number_text(value) : general_number_text(value);
             EXPECT_EQ(text(c.field).toStdString(), shown) << what;
         }
-        if (saved.empty()) {
-            // The next label is read as the missing number: the file is refused, as designed.
-            EXPECT_TRUE(status().startsWith("Error: File was generated")) << what;
+        if (saved.empty() || saved == ".") {
+            // A text that is no number comes back as it was, and the load's run flags it.
+            EXPECT_EQ(text(c.field).toStdString(), saved) << what;
+            EXPECT_TRUE(status().contains(flagged.at(c.field)))
+                << what << ": " << status().toStdString();
         }
     }
 }
@@ -208,7 +221,7 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
     const char* older = "Error: File was generated with older pyl calculation tool version!";
     const std::string good = file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1);
     const Refusal cases[] = {
-        {"empty", "", not_valid},
+        {"empty file", "", not_valid},
         {"ends inside code info", good.substr(0, good.find("barcode")), not_valid},
         {"version 2", file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 1, 2),
          older},

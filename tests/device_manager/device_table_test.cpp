@@ -201,6 +201,35 @@ TEST_F(DeviceTable, DoubleClickBelowTheRowsOpensTheSelectedDeviceAndEnterOpensNo
     EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1", "http://127.0.1.1"}));
 }
 
+// A real double click is a press and a release before the double-click event; the click below
+// the rows must not take the selection away from the row that the double click then opens.
+TEST_F(DeviceTable, AClickBelowTheRowsKeepsTheSelectionForTheDoubleClickThatFollows) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+    window->show();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+    ASSERT_EQ(table->selectedItems().size(), 1);
+
+    const QPoint below(60, 80);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, below);
+    draw_rows();
+    EXPECT_EQ(table->selectedItems().size(), 1);
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(table->hasFocus());
+
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1"}));
+    EXPECT_EQ(table->selectedItems().size(), 1);
+
+    // Clicks on a row still reach the list: with Ctrl one deselects, a plain one selects.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(60, 8));
+    EXPECT_TRUE(table->selectedItems().isEmpty());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
+    EXPECT_EQ(table->selectedItems().size(), 1);
+}
+
 struct KeyCase {
     const char* what;
     int services;
