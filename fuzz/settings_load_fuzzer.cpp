@@ -26,18 +26,28 @@ int list_entry(int index, std::size_t count) {
     return index >= 0 && static_cast<std::size_t>(index) < count ? index : -1;
 }
 
+// A field's text as the window's load writes it: the number in general format, or the text
+// of a field that was saved holding no number.
+std::string field_text(const FieldValue<double>& value) {
+    return value.is_number() ? general_number_text(value.number()) : value.text();
+}
+
+std::string field_text(const FieldValue<int>& value) {
+    return value.is_number() ? std::to_string(value.number()) : value.text();
+}
+
 // What the window's load puts into its controls before it recalculates.
 void fill_window(const LoadedSettings& s, FakeCalculatorWindow& window) {
     window.model_index = s.scanner_line;
     window.set_position(CalculatorList::scanner_type,
                         list_entry(s.scanner_type, scanner_type_names(s.scanner_line).size()));
-    window.set_text(CalculatorEdit::frequency, general_number_text(s.frequency));
-    window.set_text(CalculatorEdit::distance, general_number_text(s.distance));
-    window.set_text(CalculatorEdit::speed, general_number_text(s.speed));
+    window.set_text(CalculatorEdit::frequency, field_text(s.frequency));
+    window.set_text(CalculatorEdit::distance, field_text(s.distance));
+    window.set_text(CalculatorEdit::speed, field_text(s.speed));
     window.set_position(CalculatorList::code_type, s.code_type);
-    window.set_text(CalculatorEdit::module, general_number_text(s.module_width));
-    window.set_text(CalculatorEdit::barcode_height, general_number_text(s.barcode_height));
-    window.set_text(CalculatorEdit::barcode_length, general_number_text(s.barcode_length));
+    window.set_text(CalculatorEdit::module, field_text(s.module_width));
+    window.set_text(CalculatorEdit::barcode_height, field_text(s.barcode_height));
+    window.set_text(CalculatorEdit::barcode_length, field_text(s.barcode_length));
     window.set_position(CalculatorList::print_ratio, s.print_ratio);
     window.set_position(CalculatorList::read_reliability, s.read_reliability - 2);
     window.low_bar_height = s.low_bar_height;
@@ -45,7 +55,7 @@ void fill_window(const LoadedSettings& s, FakeCalculatorWindow& window) {
     for (int k = 0; k < max_scanners; ++k) {
         window.set_text(static_cast<CalculatorEdit>(
                             static_cast<int>(CalculatorEdit::first_scanner_orientation) + k),
-                        std::to_string(s.orientations[k]));
+                        field_text(s.orientations[k]));
         window.set_position(
             static_cast<CalculatorList>(static_cast<int>(CalculatorList::first_scanner_mirror) + k),
             list_entry(s.mirror_positions[k], mirror_speed_count));
