@@ -5,7 +5,7 @@
 #include <QShowEvent>
 
 #include "common/registry_settings.h"
-#include "device_manager/message_boxes.h"
+#include "common/message_boxes.h"
 #include "device_manager/usb_device_eject.h"
 #include "platform/busy_cursor.h"
 #include "ui_eject_form.h"

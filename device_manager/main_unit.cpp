@@ -13,7 +13,7 @@
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
-#include "device_manager/message_boxes.h"
+#include "common/message_boxes.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
 #include "platform/busy_cursor.h"

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -11,6 +10,7 @@
 
 #include "common/about_form.h"
 #include "common/device_opening.h"
+#include "common/message_boxes.h"
 #include "installer/bold_markers.h"
 #include "installer/installer_steps.h"
 #include "installer/language_choice.h"
@@ -32,17 +32,6 @@ Status::SleepFunction sleep_or_real(Status::SleepFunction sleep) {
         return sleep;
     }
     return [](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); };
-}
-
-// A message box above every window, owned by none, with the text shown as it is.
-QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const std::string& title,
-                                     const std::string& message,
-                                     QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, text(title), text(message), buttons);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);  // after the modality, which resets the flags
-    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
@@ -121,13 +110,13 @@ void TMainForm::FormShow() {
     const Language::Manager& terms = language_manager_;
     bool refused = false;
     if (!system_.supported_version()) {
-        show_box(QMessageBox::Critical, terms.term_label("main_invalid_windows_revision_title"),
-                 terms.term_label("main_invalid_windows_revision_text"), QMessageBox::Ok);
+        show_error_box(terms.term_label("main_invalid_windows_revision_title"),
+                       terms.term_label("main_invalid_windows_revision_text"));
         refused = true;
     }
     if (!system_.is_admin()) {
-        show_box(QMessageBox::Critical, terms.term_label("main_not_admin_title"),
-                 terms.term_label("main_not_admin_text"), QMessageBox::Ok);
+        show_error_box(terms.term_label("main_not_admin_title"),
+                       terms.term_label("main_not_admin_text"));
         refused = true;
     }
     if (refused) {
@@ -298,10 +287,9 @@ void TMainForm::process_events() {
 }
 
 void TMainForm::show_error_box(const std::string& title, const std::string& message) {
-    show_box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    show_error(text(title), text(message));
 }
 
 bool TMainForm::ask_question(const std::string& title, const std::string& message) {
-    return show_box(QMessageBox::Question, title, message, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ask_yes_no(text(title), text(message));
 }

@@ -249,3 +249,12 @@ TEST_F(CalculatorForm, InputErrorsColourTheFieldsAndStopTheRun) {
               QColor(255, 0, 0));
     EXPECT_TRUE(report.report.empty());
 }
+
+TEST_F(CalculatorForm, TabInAMessageAreaMovesOnInsteadOfTypingATab) {
+    for (const char* name : {"status_message_memo_", "output_message_memo_"}) {
+        auto* memo = find<QPlainTextEdit>(name);
+        const QString before = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        EXPECT_EQ(memo->toPlainText(), before) << name;
+    }
+}

@@ -1,4 +1,4 @@
-#include "device_manager/message_boxes.h"
+#include "common/message_boxes.h"
 
 #include <QMessageBox>
 
@@ -9,7 +9,7 @@ QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const QString& titl
     QMessageBox box(icon, title, text, buttons);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);  // after the modality, which resets the flags
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -22,4 +22,8 @@ bool ask_yes_no(const QString& title, const QString& text) {
 
 void show_warning(const QString& title, const QString& text) {
     show_box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+}
+
+void show_error(const QString& title, const QString& text) {
+    show_box(QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
