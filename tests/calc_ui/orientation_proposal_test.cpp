@@ -5,27 +5,28 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 #include "calc_ui/orientation_proposal_dialog.h"
 #include "window_fixture.h"
 
 namespace {
 
+// Runs the action on the dialog once its search has ended, looking again every 10 ms.
+void when_search_ended(OrientationProposalDialog* dialog,
+                       std::function<void(OrientationProposalDialog&)> action) {
+    if (dialog->searching()) {
+        QTimer::singleShot(10, [dialog, action] { when_search_ended(dialog, action); });
+    } else {
+        action(*dialog);
+    }
+}
+
 // Once the proposal dialog is up, runs the action on it as soon as the search has ended.
 void when_proposal_shown(std::function<void(OrientationProposalDialog&)> action) {
     when_modal_shown([action](QWidget& modal) {
         auto* dialog = qobject_cast<OrientationProposalDialog*>(&modal);
         ASSERT_NE(dialog, nullptr);
-        const auto check = std::make_shared<std::function<void()>>();
-        *check = [dialog, action, check] {
-            if (dialog->searching()) {
-                QTimer::singleShot(10, *check);
-            } else {
-                action(*dialog);
-            }
-        };
-        (*check)();
+        when_search_ended(dialog, action);
     });
 }
 
