@@ -35,6 +35,22 @@ std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs) {
     return pair_tolerances(slot_readings(run, 2));
 }
 
+const char* outcome_name(OrientationProposal::Outcome outcome) {
+    switch (outcome) {
+        case OrientationProposal::Outcome::green:
+            return "green";
+        case OrientationProposal::Outcome::nothing_green:
+            return "nothing green";
+        case OrientationProposal::Outcome::input_error:
+            return "input error";
+        case OrientationProposal::Outcome::unconfirmed:
+            return "unconfirmed";
+        case OrientationProposal::Outcome::cancelled:
+            break;
+    }
+    return "cancelled";
+}
+
 OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max_scanners,
                                          const SearchControl& control) {
     OrientationProposal proposal;

@@ -26,6 +26,9 @@ struct OrientationProposal {
     std::vector<std::string> messages;  // input error: the run's status messages
 };
 
+// The outcome in words: "green", "nothing green", "input error", "unconfirmed", "cancelled".
+const char* outcome_name(OrientationProposal::Outcome outcome);
+
 // Searches the orientations for the inputs of the window (all but the number of scanners and
 // their orientations; each scanner keeps the mirror speed of its row), trying 1 ...
 // max_scanners scanners. A green proposal is confirmed by one ordinary calculation run.

@@ -31,22 +31,6 @@ std::string angle_ranges(const std::vector<int>& angles) {
     return text;
 }
 
-const char* outcome_name(OrientationProposal::Outcome outcome) {
-    switch (outcome) {
-        case OrientationProposal::Outcome::green:
-            return "green";
-        case OrientationProposal::Outcome::nothing_green:
-            return "nothing green";
-        case OrientationProposal::Outcome::input_error:
-            return "input error";
-        case OrientationProposal::Outcome::unconfirmed:
-            return "unconfirmed";
-        case OrientationProposal::Outcome::cancelled:
-            break;
-    }
-    return "cancelled";
-}
-
 template <typename T, typename F>
 std::string json_list(const std::vector<T>& values, F&& item) {
     std::string text = "[";

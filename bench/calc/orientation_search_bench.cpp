@@ -34,22 +34,6 @@ double seconds_per_call(F&& f) {
     return std::chrono::duration<double>(clock::now() - start).count() / calls;
 }
 
-const char* outcome_text(OrientationProposal::Outcome outcome) {
-    switch (outcome) {
-        case OrientationProposal::Outcome::green:
-            return "green";
-        case OrientationProposal::Outcome::nothing_green:
-            return "nothing green";
-        case OrientationProposal::Outcome::input_error:
-            return "input error";
-        case OrientationProposal::Outcome::unconfirmed:
-            return "unconfirmed";
-        case OrientationProposal::Outcome::cancelled:
-            return "cancelled";
-    }
-    return "";
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -95,7 +79,7 @@ int main(int argc, char* argv[]) {
             std::printf(
                 "%-13s %2d thread(s): %8.2f ms  %s, %d scanners, tolerance %d,"
                 " orientations",
-                name, threads, 1e3 * seconds, outcome_text(proposal.outcome), proposal.scanners,
+                name, threads, 1e3 * seconds, outcome_name(proposal.outcome), proposal.scanners,
                 proposal.tolerance);
             for (const int o : proposal.orientations) {
                 std::printf(" %d", o);
