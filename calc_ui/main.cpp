@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "calc_ui/calculator_report.h"
@@ -32,6 +33,11 @@ const char* qt_image_format(ChartImageFormat format) {
     return "BMP";
 }
 
+// The line that tells a script which output file could not be written, and why.
+void cannot_write(const std::string& path, const std::error_code& error) {
+    std::cerr << program << ": cannot write " << path << ": " << error.message() << "\n";
+}
+
 // The window hidden: its defaults and first run, then the settings file, then its state.
 int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::Shell& links) {
     TForm1 form(dialogs, links);
@@ -52,12 +58,13 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::
     }
     bool written = printed;
     if (!line.image_file.empty()) {
+        std::error_code error;
         const bool saved =
             line.image_format == ChartImageFormat::svg
-                ? form.save_chart_svg(line.image_file)
-                : form.save_chart_image(line.image_file, qt_image_format(line.image_format));
+                ? form.save_chart_svg(line.image_file, error)
+                : form.save_chart_image(line.image_file, qt_image_format(line.image_format), error);
         if (!saved) {
-            std::cerr << program << ": cannot write " << line.image_file << "\n";
+            cannot_write(line.image_file, error);
             written = false;
         }
     }
@@ -66,8 +73,8 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::
         if (!loaded) {
             std::cerr << program << ": no report written to " << line.pdf_file
                       << ": the settings file was refused\n";
-        } else if (!form.save_report_pdf(line.pdf_file)) {
-            std::cerr << program << ": cannot write " << line.pdf_file << "\n";
+        } else if (std::error_code error; !form.save_report_pdf(line.pdf_file, error)) {
+            cannot_write(line.pdf_file, error);
             written = false;
         }
     }

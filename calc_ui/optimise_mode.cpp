@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <iostream>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "calc/orientation_optimiser.h"
+#include "calc_ui/drawn_file.h"
 #include "calc_ui/proposal_text.h"
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/settings_file.h"
@@ -53,9 +53,9 @@ QImage tolerance_map(const std::vector<int>& tolerances, const OrientationPropos
     return image;
 }
 
-bool save_png(const QImage& image, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+bool save_png(const QImage& image, const std::string& path, std::error_code& error) {
+    return write_drawn_file(
+        path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }, error);
 }
 
 int status_of(OrientationProposal::Outcome outcome) {
@@ -112,9 +112,11 @@ int run_optimise(const OptimiseCommand& command, CalculatorDialogs& dialogs,
             std::cerr << program << ": the map shows a proposal of two scanners, so "
                       << command.map_file << " is not written\n";
             status = std::max(status, not_written_status);
-        } else if (!save_png(tolerance_map(two_scanner_tolerance_map(form), proposal),
-                             command.map_file)) {
-            std::cerr << program << ": cannot write " << command.map_file << "\n";
+        } else if (std::error_code error;
+                   !save_png(tolerance_map(two_scanner_tolerance_map(form), proposal),
+                             command.map_file, error)) {
+            std::cerr << program << ": cannot write " << command.map_file << ": " << error.message()
+                      << "\n";
             status = not_written_status;
         }
     }

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QTextBlock>
 
@@ -26,6 +25,7 @@
 #include "calc_ui/calculator_dialogs.h"
 #include "calc_ui/chart_svg.h"
 #include "calc_ui/context_menu.h"
+#include "calc_ui/drawn_file.h"
 #include "calc_ui/entry_edit.h"
 #include "calc_ui/field_value.h"
 #include "calc_ui/orientation_proposal_dialog.h"
@@ -47,6 +47,11 @@ constexpr int physical_edit_length = 20;
 constexpr int angle_edit_length = 3;
 constexpr int design_suffix_left = 173;
 constexpr char16_t enter_key = 13;
+
+// "Cannot write the KIND file PATH: REASON." for a file the window could not write.
+std::string cannot_write(const char* kind, const std::string& path, const std::error_code& error) {
+    return "Cannot write the " + std::string(kind) + " file " + path + ": " + error.message() + ".";
+}
 
 // The window's font family: Tahoma where it is installed, else the closest sans-serif of
 // similar width (the condensed DejaVu Sans, which Debian installs).
@@ -518,8 +523,7 @@ void TForm1::save_button_Click() {
     if (save_settings_file(path, shown_settings(), error)) {
         remember_settings_file(path);
     } else {
-        dialogs_.show_write_error("Cannot write the settings file " + path + ": " +
-                                  error.message() + ".");
+        dialogs_.show_write_error(cannot_write("settings", path, error));
     }
 }
 
@@ -532,12 +536,11 @@ void TForm1::load_button_Click() {
 
 // ---- Image export and links
 
-bool TForm1::save_chart_image(const std::string& path, const char* format) {
+bool TForm1::save_chart_image(const std::string& path, const char* format, std::error_code& error) {
     // grab() first lays out a chart whose window was never shown.
     const QImage image = ui_->graph_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // Written beside the target and renamed over it, so a failed write keeps an older image.
-    QSaveFile file(QString::fromStdString(path));
-    return file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+    return write_drawn_file(
+        path, [&](QIODevice& file) { return image.save(&file, format); }, error);
 }
 
 void TForm1::save_graph_button_Click() {
@@ -545,15 +548,17 @@ void TForm1::save_graph_button_Click() {
     if (path.empty()) {
         return;
     }
-    if (!save_chart_image(path, "BMP")) {
-        dialogs_.show_write_error("Cannot write the image file " + path + ".");
+    std::error_code error;
+    if (!save_chart_image(path, "BMP", error)) {
+        dialogs_.show_write_error(cannot_write("image", path, error));
     }
 }
 
-bool TForm1::save_chart_svg(const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    return file.open(QIODevice::WriteOnly) &&
-           write_chart_svg(file, *chart_, ui_->graph_->size(), "Reading field") && file.commit();
+bool TForm1::save_chart_svg(const std::string& path, std::error_code& error) {
+    const auto draw = [this](QIODevice& file) {
+        return write_chart_svg(file, *chart_, ui_->graph_->size(), "Reading field");
+    };
+    return write_drawn_file(path, draw, error);
 }
 
 void TForm1::copyright_label_Click() {
@@ -626,10 +631,10 @@ ReportDocument TForm1::report_document() {
     return make_report_document(std::move(heading), report_inputs(), report(true));
 }
 
-bool TForm1::save_report_pdf(const std::string& path) {
+bool TForm1::save_report_pdf(const std::string& path, std::error_code& error) {
     const ReportDocument document = report_document();
     ReportChart chart(*chart_, ui_->graph_->font());
-    return write_report_pdf(path, document, chart.picture());
+    return write_report_pdf(path, document, chart.picture(), error);
 }
 
 bool TForm1::print_report(QPrinter& printer) {
@@ -645,8 +650,9 @@ void TForm1::export_report_action_Click() {
         suggested = std::filesystem::path(settings_path_).replace_extension(".pdf").string();
     }
     const std::string path = dialogs_.save_report_name(suggested);
-    if (!path.empty() && !save_report_pdf(path)) {
-        dialogs_.show_write_error("Cannot write the report file " + path + ".");
+    std::error_code error;
+    if (!path.empty() && !save_report_pdf(path, error)) {
+        dialogs_.show_write_error(cannot_write("report", path, error));
     }
 }
 
@@ -661,8 +667,9 @@ void TForm1::print_report_action_Click() {
 
 void TForm1::save_chart_svg_action_Click() {
     const std::string path = dialogs_.save_svg_name();
-    if (!path.empty() && !save_chart_svg(path)) {
-        dialogs_.show_write_error("Cannot write the chart file " + path + ".");
+    std::error_code error;
+    if (!path.empty() && !save_chart_svg(path, error)) {
+        dialogs_.show_write_error(cannot_write("chart", path, error));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "calc/calculation_driver.h"
@@ -70,16 +71,17 @@ class TForm1 : public QWidget, public CalculatorWindow {
     SettingsReading load_settings_file(const std::string& path);
     // The inputs as Save Settings writes them.
     SettingsToSave shown_settings() const;
-    // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG").
-    bool save_chart_image(const std::string& path, const char* format);
+    // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG"). A
+    // failed write leaves an older file whole; `error` then holds the reason.
+    bool save_chart_image(const std::string& path, const char* format, std::error_code& error);
     // The same as an SVG drawing.
-    bool save_chart_svg(const std::string& path);
+    bool save_chart_svg(const std::string& path, std::error_code& error);
 
     // The installation report of what the window shows. When an edit field was changed
     // after the last calculation, the window recalculates first, so that chart, verdict and
     // report belong to the inputs the document lists.
     ReportDocument report_document();
-    bool save_report_pdf(const std::string& path);
+    bool save_report_pdf(const std::string& path, std::error_code& error);
     bool print_report(QPrinter& printer);
 
     // The window's final state for the report mode.

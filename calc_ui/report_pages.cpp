@@ -4,13 +4,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "calc_ui/drawn_file.h"
 #include "calc_ui/report_document.h"
 #include "calc_ui/window_colors.h"
 
@@ -494,13 +494,8 @@ bool paint_report(QPagedPaintDevice& device, const ReportDocument& document,
 }
 
 bool write_report_pdf(const std::string& path, const ReportDocument& document,
-                      const ChartPicture& chart) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    bool painted = false;
-    {
+                      const ChartPicture& chart, std::error_code& error) {
+    const auto draw = [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         set_report_page(pdf);
         pdf.setTitle("Reading-field report " +
@@ -508,7 +503,7 @@ bool write_report_pdf(const std::string& path, const ReportDocument& document,
                                             document.heading.line_suffix + " " +
                                             document.heading.scanner_type));
         pdf.setCreator(QString::fromStdString(document.heading.program));
-        painted = paint_report(pdf, document, chart);
-    }
-    return painted && file.commit();
+        return paint_report(pdf, document, chart);
+    };
+    return write_drawn_file(path, draw, error);
 }

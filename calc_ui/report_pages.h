@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 
 class QFont;
 class QPagedPaintDevice;
@@ -32,6 +33,6 @@ bool paint_report(QPagedPaintDevice& device, const ReportDocument& document,
                   const ChartPicture& chart);
 
 // Writes the document to path as a PDF on A4. The file is written beside path and renamed
-// over it, so a failed write leaves an older file as it was.
+// over it, so a failed write leaves an older file as it was; `error` then holds the reason.
 bool write_report_pdf(const std::string& path, const ReportDocument& document,
-                      const ChartPicture& chart);
+                      const ChartPicture& chart, std::error_code& error);

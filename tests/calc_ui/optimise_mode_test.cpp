@@ -98,6 +98,16 @@ TEST_F(OptimiseMode, SaysWhatStaysUnreadWhenNothingIsGreen) {
         << wrong.out;
 }
 
+TEST_F(OptimiseMode, AMapThatCannotBeWrittenIsNamedWithTheReason) {
+    const std::string map = (folder_.path() / "missing" / "map.png").string();
+    const ProgramRun r = optimise({file("defaults.txt", settings(4)), "--map", map});
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_NE(
+        r.err.find("pyl_calculation_tool: cannot write " + map + ": No such file or directory\n"),
+        std::string::npos)
+        << r.err;
+}
+
 TEST_F(OptimiseMode, RefusesWhatItCannotUse) {
     const std::string defaults = file("defaults.txt", settings(4));
     const std::string junk = file("junk.txt", std::string("\x01\xff junk\n", 8));

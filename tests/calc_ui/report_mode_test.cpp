@@ -232,6 +232,31 @@ TEST_F(ReportMode, PdfIsWrittenForALoadedFileOnly) {
     EXPECT_TRUE(unwritable.err.contains("cannot write")) << unwritable.err.toStdString();
 }
 
+// Each file the report mode writes names itself and the system's reason when it cannot be
+// written, and the run ends with the write status.
+TEST_F(ReportMode, AnOutputFileThatCannotBeWrittenIsNamedWithTheReason) {
+    const QString settings = file("one.txt", one_scanner_file);
+    for (const auto& [option, name] : {std::pair{"--image", "chart.bmp"},
+                                       {"--image", "chart.png"},
+                                       {"--image", "chart.jpg"},
+                                       {"--image", "chart.svg"},
+                                       {"--pdf", "report.pdf"}}) {
+        const auto missing = folder_.path() / "missing" / name;
+        const auto taken = folder_.path() / name;
+        std::filesystem::create_directory(taken);
+        for (const auto& [target, reason] : {std::pair{missing, "No such file or directory"},
+                                             std::pair{taken, "Is a directory"}}) {
+            const ProgramRun r =
+                run({"--report", settings, option, QString::fromStdString(target.string())});
+            EXPECT_EQ(r.exit_code, 3) << target;
+            const std::string line =
+                "pyl_calculation_tool: cannot write " + target.string() + ": " + reason + "\n";
+            EXPECT_NE(r.err.toStdString().find(line), std::string::npos) << r.err.toStdString();
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(taken)) << name;
+    }
+}
+
 TEST_F(ReportMode, AReportThatCannotBeWrittenIsAFailure) {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full to write to";
