@@ -411,16 +411,22 @@ std::span<const int> first_slots(const Orientations& orientations, std::size_t c
     return std::span<const int>(orientations).first(count);
 }
 
-}  // namespace
-
-bool gives_green_verdict(std::span<const SlotReadings> slots, std::span<const int> orientations) {
-    std::vector<LabelAngleSet> reads;
-    std::vector<LabelAngleSet> edges;
+// What each slot reads, and its reading-area edges, at its orientation.
+void readings_at(std::span<const SlotReadings> slots, std::span<const int> orientations,
+                 std::vector<LabelAngleSet>& reads, std::vector<LabelAngleSet>& edges) {
     for (std::size_t s = 0; s < slots.size(); ++s) {
         const auto o = static_cast<std::size_t>(orientations[s]);
         reads.push_back(slots[s].reads[o]);
         edges.push_back(slots[s].edges[o]);
     }
+}
+
+}  // namespace
+
+bool gives_green_verdict(std::span<const SlotReadings> slots, std::span<const int> orientations) {
+    std::vector<LabelAngleSet> reads;
+    std::vector<LabelAngleSet> edges;
+    readings_at(slots, orientations, reads, edges);
     return verdict(reads, edges);
 }
 
@@ -430,11 +436,7 @@ int mounting_tolerance(std::span<const SlotReadings> slots, std::span<const int>
     }
     std::vector<LabelAngleSet> reads;
     std::vector<LabelAngleSet> edges;
-    for (std::size_t s = 0; s < slots.size(); ++s) {
-        const auto o = static_cast<std::size_t>(orientations[s]);
-        reads.push_back(slots[s].reads[o]);
-        edges.push_back(slots[s].edges[o]);
-    }
+    readings_at(slots, orientations, reads, edges);
     // Widen every slot by one degree on both sides until the verdict fails.
     for (int k = 1;; ++k) {
         for (std::size_t s = 0; s < slots.size(); ++s) {

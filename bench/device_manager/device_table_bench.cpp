@@ -25,31 +25,12 @@
 #include "platform/recording_shell.h"
 #include "tests/device_manager/registry_reference.h"
 #include "tests/network/simulator_process.h"
+#include "tests/support/gui_application.h"
+#include "tests/support/paint_counter.h"
 
 namespace {
 
-// Counts the paint events of a widget.
-class PaintCounter final : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 using Clock = std::chrono::steady_clock;
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_device_table";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // The device table after a discovery of 1000 simulated scanners.
 class ThousandScanners {
@@ -63,7 +44,8 @@ class ThousandScanners {
                     internet_,
                     [this] { return std::make_unique<RegistryReference>(registry_); },
                     {simulator_.port()}} {
-        application();
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        test_application();
         window = std::make_unique<TMainForm>(CommandLineOptions{}, services_);
         table = window->findChild<QListWidget*>("table_");
         window->show();

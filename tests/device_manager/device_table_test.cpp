@@ -22,6 +22,7 @@
 #include "device_manager/main_unit.h"
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
+#include "tests/support/paint_counter.h"
 
 namespace {
 
@@ -387,16 +388,6 @@ TEST_F(DeviceTable, IsPlacedAsDesignedAndTheSharingColumnsTakeTheSpareWidth) {
     EXPECT_EQ(control<QPushButton>(*window, "refresh_button_")->pos(), QPoint(8, 180));
     EXPECT_EQ(control<QPushButton>(*window, "close_button_")->pos(), QPoint(381, 180));
 }
-
-// Counts the paint events of a widget.
-class PaintCounter final : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 TEST_F(DeviceTable, DraggingASectionEdgeRepaintsTheRowsAtOnce) {
     SimulatorProcess simulator = scanners(one_device);
