@@ -19,8 +19,9 @@ void mix(std::size_t& seed, std::size_t value) {
 
 }  // namespace
 
-ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values, ZenkDeviceManager& manager)
-    : DeviceValues(std::move(values)), id(id), manager(manager) {}
+ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values, ZenkDeviceManager& manager,
+                       platform::NetworkAdapter adapter)
+    : DeviceValues(std::move(values)), id(id), manager(manager), adapter(std::move(adapter)) {}
 
 bool same_device(const DeviceValues& a, const DeviceValues& b) {
     return compared_fields(a) == compared_fields(b);

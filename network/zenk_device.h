@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/network_adapters.h"
+
 namespace Network {
 
 class ZenkDeviceManager;
@@ -23,10 +25,14 @@ struct DeviceValues {
 
 // One discovered device. The manager builds it and owns it; it never changes afterwards.
 struct ZenkDevice : DeviceValues {
-    ZenkDevice(std::uint32_t id, DeviceValues values, ZenkDeviceManager& manager);
+    ZenkDevice(std::uint32_t id, DeviceValues values, ZenkDeviceManager& manager,
+               platform::NetworkAdapter adapter = {});
 
     std::uint32_t id;  // running number within its discovery run, from 0
     ZenkDeviceManager& manager;
+    // The adapter the reply came in on; same_device does not compare it, so a device answering
+    // on two adapters is listed once, with the first.
+    platform::NetworkAdapter adapter;
 };
 
 // Two records describe the same device when everything but id and version_number is equal.

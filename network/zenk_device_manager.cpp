@@ -113,15 +113,16 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
             continue;
         }
         observer.adapter_probed(adapter, destination,
-                                receive_replies(*socket, next_id, stop_at_first));
+                                receive_replies(*socket, adapter, next_id, stop_at_first));
         if (stop_at_first) {
             return;  // after the first adapter probed, found or not
         }
     }
 }
 
-ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t& next_id,
-                                               bool stop_at_first) {
+ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket,
+                                               const platform::NetworkAdapter& adapter,
+                                               std::uint32_t& next_id, bool stop_at_first) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + settings_.adapter_limit;
     // One byte more than a reply, so that a longer datagram shows by its length.
@@ -147,7 +148,7 @@ ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t&
             ++counts.malformed;
             continue;
         }
-        ZenkDevice device(next_id++, std::move(*values), *this);
+        ZenkDevice device(next_id++, std::move(*values), *this, adapter);
         if (known_devices_.contains(&device)) {
             ++counts.duplicates;
             continue;

@@ -40,7 +40,10 @@ int main(int argc, char* argv[]) {
          "text"},
         {"stop-at-first", "Stop at the first device found, or after the first adapter probed."},
         {"port", "Destination port of the requests (default 7000).", "n"},
-        {"json", "Print the devices as a JSON array."},
+        {"json", "Print the devices as a JSON array; \"id\" is the number the table shows."},
+        {"csv",
+         "Print the devices as comma-separated values (UTF-8, a header row, the adapter and "
+         "the services after the table's columns)."},
         {"verbose",
          "Tell on standard error each adapter probed (description, broadcast address) and "
          "how many replies came, were malformed or were duplicates."},
@@ -55,6 +58,10 @@ int main(int argc, char* argv[]) {
         return wrong_arguments(program, "unexpected argument '" +
                                             parser.positionalArguments().first().toStdString() +
                                             "'; filter texts follow --filter");
+    }
+
+    if (parser.isSet("json") && parser.isSet("csv")) {
+        return wrong_arguments(program, "--json and --csv cannot be given together");
     }
 
     Network::DiscoverySettings settings;
@@ -80,7 +87,12 @@ int main(int argc, char* argv[]) {
     if (!diagnostics.finish()) {
         return 2;
     }
-    std::cout << (parser.isSet("json") ? device_json(manager.devices())
-                                       : device_table(manager.devices()));
+    if (parser.isSet("json")) {
+        std::cout << device_json(manager.devices());
+    } else if (parser.isSet("csv")) {
+        std::cout << device_csv(manager.devices());
+    } else {
+        std::cout << device_table(manager.devices());
+    }
     return 0;
 }
