@@ -183,7 +183,7 @@ TEST_F(DeviceTable, OpenFollowsTheSelectionWhenRowsAreDrawnAndAnEmptyRefreshDisa
     EXPECT_FALSE(open->isEnabled());
 }
 
-TEST_F(DeviceTable, DoubleClickBelowTheRowsOpensTheSelectedDeviceAndEnterOpensNothing) {
+TEST_F(DeviceTable, DoubleClickBelowTheRowsAndEnterOpenTheSelectedDevice) {
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -196,10 +196,10 @@ TEST_F(DeviceTable, DoubleClickBelowTheRowsOpensTheSelectedDeviceAndEnterOpensNo
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
     ASSERT_EQ(table->currentRow(), 0);
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_TRUE(shell.opened.empty());
+    QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 80));
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
-    EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1", "http://127.0.1.1"}));
+    EXPECT_EQ(shell.opened, std::vector<std::string>(4, "http://127.0.1.1"));
 }
 
 // A real double click is a press and a release before the double-click event; the click below
