@@ -1,6 +1,7 @@
 #include "device_manager/main_unit.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -397,8 +398,9 @@ void TMainForm::copy_ip_address_Click() {
 
 void TMainForm::save_list_Click() {
     const QString title = text(catalogue_.term_label("main_save_list_title"));
-    const QString path =
-        QFileDialog::getSaveFileName(this, title, "devices.csv", "CSV (*.csv);;* (*)");
+    // The working folder is where the program is installed; the list goes to the user's.
+    const QString path = QFileDialog::getSaveFileName(
+        this, title, QDir::home().filePath("devices.csv"), "CSV (*.csv);;* (*)");
     if (path.isEmpty()) {
         return;
     }
