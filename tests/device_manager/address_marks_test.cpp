@@ -71,7 +71,7 @@ TEST(AddressMarks, TheTooltipSaysWhichAndWhyAsPlainText) {
     const auto marks = address_marks(records.devices);
 
     EXPECT_EQ(address_mark_text(marks.at(&records.devices[0]), records.devices[0], catalogue),
-              "Address conflict: this IP address is also used by id 2; only one of the devices "
+              "Address conflict: this IP address is also used by ID 2; only one of the devices "
               "can be reached.\nNot in the subnet of adapter eth?[1m %2 (10.0.0.100 / "
               "255.255.255.0), on which its reply came in: its web page will not open from this "
               "PC.");

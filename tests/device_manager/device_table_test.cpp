@@ -635,9 +635,9 @@ TEST_F(DeviceTableCommissioning, RowsWhoseAddressCannotWorkCarryAMarkAndATooltip
     EXPECT_NE(mark_pixel(*window, 1), base);
     EXPECT_EQ(mark_pixel(*window, 2), base);
     EXPECT_EQ(table->item(0)->toolTip(),
-              "<p style='white-space:pre'>Address conflict: this IP address is also used by id 2; "
+              "<p style='white-space:pre'>Address conflict: this IP address is also used by ID 2; "
               "only one of the devices can be reached.</p>");
-    EXPECT_TRUE(table->item(1)->toolTip().contains("used by id 1;"));
+    EXPECT_TRUE(table->item(1)->toolTip().contains("used by ID 1;"));
     EXPECT_TRUE(table->item(2)->toolTip().isEmpty());
 }
 
