@@ -79,6 +79,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    address_mark_ = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark_size);
     empty_note_ = new QLabel(table_->viewport());
     empty_note_->setTextFormat(Qt::PlainText);
     empty_note_->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -121,7 +122,8 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
 
     QListWidget* table_;
     DeviceTableHeader* table_header_;
-    QLabel* empty_note_;  // over the list, while it has no rows
+    QLabel* empty_note_;    // over the list, while it has no rows
+    QPixmap address_mark_;  // before the id of a row whose address cannot work
     // Where the designed window placed the controls that move with its edges.
     QSize designed_size_;
     QRect panel_placed_;
