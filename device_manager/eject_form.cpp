@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "common/message_boxes.h"
 #include "common/registry_settings.h"
+#include "common/message_boxes.h"
 #include "device_manager/usb_device_eject.h"
 #include "platform/busy_cursor.h"
 #include "ui_eject_form.h"
