@@ -24,8 +24,8 @@
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
+#include "device_manager/row_context_menu.h"
 #include "device_manager/row_drawing_delegate.h"
-#include "device_manager/row_menu.h"
 #include "device_manager/usb_device_eject.h"
 #include "network/device_csv.h"
 #include "network/ipv4_text.h"
@@ -195,53 +195,39 @@ void TMainForm::sort_device_table(TableOrder order) {
 std::unique_ptr<QMenu> TMainForm::row_menu(QPoint at) {
     const int row = table_->indexAt(at).row();
     const Network::ZenkDevice* device = row_device(row);
-    auto menu = std::make_unique<QMenu>(this);
-    const auto add = [&](RowMenuEntry entry, auto handler, QKeySequence keys = {}) {
-        QAction* action = menu->addAction(text(catalogue_.term_label(row_menu_term(entry))));
-        action->setShortcut(keys);
-        action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, [this, row, handler] {
+    return row_context_menu(
+        row_menu_entries(device != nullptr, device ? device->services : 0, secure_mode_),
+        catalogue_,
+        [this, row](RowMenuEntry entry) {
             if (row >= 0) {
                 table_->setCurrentRow(row);
             }
-            handler();
-        });
-    };
-    for (const RowMenuEntry entry :
-         row_menu_entries(device != nullptr, device ? device->services : 0, secure_mode_)) {
-        switch (entry) {
-            case RowMenuEntry::open_web_page:
-                add(
-                    entry, [this] { open_button_Click(); }, QKeySequence(Qt::Key_Return));
-                break;
-            case RowMenuEntry::open_telnet:
-                add(
-                    entry, [this] { open_selected(DeviceService::telnet); }, QKeySequence("T"));
-                break;
-            case RowMenuEntry::open_ftp:
-                add(
-                    entry, [this] { open_selected(DeviceService::ftp); }, QKeySequence("F"));
-                break;
-            case RowMenuEntry::copy_ip_address:
-                menu->addSeparator();
-                add(
-                    entry, [this] { copy_ip_address_Click(); },
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-                break;
-            case RowMenuEntry::copy_row:
-                add(
-                    entry, [this] { copy_row_Click(); }, QKeySequence::Copy);
-                break;
-            case RowMenuEntry::save_list:
-                if (device != nullptr) {
-                    menu->addSeparator();
-                }
-                add(
-                    entry, [this] { save_list_Click(); }, QKeySequence::Save);
-                break;
-        }
+            row_menu_Click(entry);
+        },
+        this);
+}
+
+void TMainForm::row_menu_Click(RowMenuEntry entry) {
+    switch (entry) {
+        case RowMenuEntry::open_web_page:
+            open_button_Click();
+            break;
+        case RowMenuEntry::open_telnet:
+            open_selected(DeviceService::telnet);
+            break;
+        case RowMenuEntry::open_ftp:
+            open_selected(DeviceService::ftp);
+            break;
+        case RowMenuEntry::copy_ip_address:
+            copy_ip_address_Click();
+            break;
+        case RowMenuEntry::copy_row:
+            copy_row_Click();
+            break;
+        case RowMenuEntry::save_list:
+            save_list_Click();
+            break;
     }
-    return menu;
 }
 
 bool TMainForm::save_device_list(const std::string& path, std::error_code& error) {

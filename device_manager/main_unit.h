@@ -13,6 +13,7 @@
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_services.h"
 #include "device_manager/discovery_tally.h"
+#include "device_manager/row_menu.h"
 #include "device_manager/table_order.h"
 #include "network/zenk_device_manager.h"
 
@@ -77,6 +78,7 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
     void table_header_SectionResize();
     void table_header_SectionClick(int column, Qt::SortOrder order);
     void table_ContextPopup(QPoint at);
+    void row_menu_Click(RowMenuEntry entry);
     void copy_row_Click();
     void copy_ip_address_Click();
     void save_list_Click();
