@@ -13,6 +13,7 @@
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_window.h"
+#include "device_manager/usb_eject_helper.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
@@ -29,7 +30,10 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 
     platform::LinuxNetworkAdapters adapters;
-    platform::SysfsUsbDevices usb_devices;
+    // The eject helper lies beside the program, where the polkit action names it.
+    platform::SysfsUsbDevices usb_devices(
+        "/sys/bus/usb/devices", {.helper = QApplication::applicationDirPath().toStdString() + "/" +
+                                           std::string(eject_helper_name)});
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();

@@ -9,11 +9,12 @@
 #include <utility>
 
 #include "common/about_form.h"
+#include "common/message_boxes.h"
 #include "common/registry_settings.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
-#include "common/message_boxes.h"
+#include "device_manager/eject_and_tell.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
 #include "platform/busy_cursor.h"
@@ -218,8 +219,7 @@ void TMainForm::eject_usb_button_Click() {
                     text(catalogue_.term_label("main_ask_eject")))) {
         return;
     }
-    platform::BusyCursor hourglass;
-    if (eject_usb_device(services_.usb_devices)) {
+    if (eject_and_tell(services_.usb_devices, catalogue_)) {
         refresh_device_table();
     }
 }
