@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view line_end = "\r\n";
 
+// A settings file holds a few hundred bytes; one beyond this is no settings file.
+constexpr std::uint64_t largest_settings_file = 1024 * 1024;
+
 void add_line(std::string& text, std::string_view label,
               std::initializer_list<std::string> values) {
     text += label;
@@ -156,7 +159,7 @@ SettingsReading read_settings_text(std::string_view text) {
 
 SettingsReading read_settings_file(const std::string& path) {
     return read_either_spacing([&path](ValueSpacing spacing) {
-        platform::InputFile file(path);
+        platform::InputFile file(path, largest_settings_file);
         SettingsReading reading = read_settings(file, spacing);
         // A file that could not be read to where the reading stopped counts as not opened.
         if (file.failed()) {
