@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::string_view line_end = "\r\n";
 
-// A settings file holds a few hundred bytes; one beyond this is no settings file.
-constexpr std::uint64_t largest_settings_file = 1024 * 1024;
-
 void add_line(std::string& text, std::string_view label,
               std::initializer_list<std::string> values) {
     text += label;
@@ -159,7 +156,8 @@ SettingsReading read_settings_text(std::string_view text) {
 
 SettingsReading read_settings_file(const std::string& path) {
     return read_either_spacing([&path](ValueSpacing spacing) {
-        platform::InputFile file(path, largest_settings_file);
+        // A settings file holds a few hundred bytes; the reader's bound is far beyond that.
+        platform::InputFile file(path);
         SettingsReading reading = read_settings(file, spacing);
         // A file that could not be read to where the reading stopped counts as not opened.
         if (file.failed()) {

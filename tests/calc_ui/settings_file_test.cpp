@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "calc/number_readers.h"
+#include "platform/input_file.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/stopped_writes.h"
 #include "tests/support/temp_folder.h"
@@ -374,8 +375,8 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Valid items, then more blanks than any settings file holds: the reader would stop at the
     // version, but a file of this size is no settings file.
-    const auto oversize =
-        folder.write("oversize.txt", defaults_file + std::string(1024 * 1024, ' '));
+    const auto oversize = folder.write("oversize.txt", defaults_file);
+    std::filesystem::resize_file(oversize, platform::largest_input_file + 1);
     // Read errors at the start and after the scanners-info line, which ends an oldest file.
     const std::size_t after_scanners = defaults_file.find("low bar");
     const std::pair<const char*, std::size_t> failing_reads[] = {
@@ -402,10 +403,9 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
         EXPECT_EQ(r.unreadable_reason, std::strerror(EIO)) << what;
     }
     EXPECT_TRUE(read_settings_file(defaults.string()).valid);
-    // Just below the bound is still a settings file.
-    const auto large = folder.write(
-        "large.txt", defaults_file + std::string(1024 * 1024 - defaults_file.size(), ' '));
-    EXPECT_TRUE(read_settings_file(large.string()).valid);
+    // At the bound it is still a settings file.
+    std::filesystem::resize_file(oversize, platform::largest_input_file);
+    EXPECT_TRUE(read_settings_file(oversize.string()).valid);
 }
 
 class SettingsFileSave : public ::testing::Test {
