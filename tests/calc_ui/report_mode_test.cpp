@@ -149,11 +149,12 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
     EXPECT_FALSE(r.err.contains("cannot open")) << r.err.toStdString();
 }
 
-TEST_F(ReportMode, AFolderOrAFifoIsAFileThatCannotBeOpened) {
+TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
     ASSERT_EQ(::mkfifo((folder_.path() / "fifo").c_str(), 0600), 0);
     const std::pair<QString, const char*> unopenable[] = {
         {QString::fromStdString(folder_.path().string()), "Is a directory"},
-        {path("fifo"), "Not a plain file"}};
+        {path("fifo"), "Not a plain file"},
+        {"/dev/zero", "Not a plain file"}};
     for (const auto& [name, reason] : unopenable) {
         const ProgramRun r = run({"--report", name});
         EXPECT_EQ(r.exit_code, 2) << name.toStdString() << r.err.toStdString();
@@ -162,10 +163,6 @@ TEST_F(ReportMode, AFolderOrAFifoIsAFileThatCannotBeOpened) {
         EXPECT_TRUE(r.err.contains(("cannot open " + name + ": " + reason + "\n").toUtf8()))
             << r.err.toStdString();
     }
-    // A device that reads is read as far as the items go, and has no reason to give.
-    const ProgramRun endless = run({"--report", "/dev/zero"});
-    EXPECT_EQ(endless.exit_code, 2);
-    EXPECT_FALSE(endless.err.contains("cannot open")) << endless.err.toStdString();
 }
 
 TEST_F(ReportMode, ImageFormatFollowsTheExtension) {

@@ -8,6 +8,7 @@
 
 #include "calc_ui/drawn_file.h"
 #include "tests/calc_ui/window_fixture.h"
+#include "tests/support/special_targets.h"
 #include "tests/support/temp_folder.h"
 
 class WriteError : public WindowTest {
@@ -79,4 +80,44 @@ TEST_F(WriteError, AnImageQtCannotEncodeGivesTheDrawingAsTheReason) {
     EXPECT_EQ(error, drawing_failed());
     EXPECT_EQ(error.message(), "The drawing could not be made");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// Save Settings, Save Image, SVG and PDF through their buttons and actions, and the drawn-file
+// writer the headless --map goes through (--write, --image and --pdf use the window's own).
+TEST_F(WriteError, EveryWriterWritesIntoWhatIsNoPlainFileAndKeepsTheOwnerOfWhatItReplaces) {
+    const auto through_window = [this](std::string& dialog_answer, std::function<void()> act) {
+        return [this, &dialog_answer, act](const std::filesystem::path& path) {
+            dialogs.errors.clear();
+            dialog_answer = path.string();
+            act();
+            return dialogs.errors.empty();
+        };
+    };
+    const WriterUnderTest writers[] = {
+        {"Save Settings", "settings.txt", "old settings",
+         through_window(
+             dialogs.settings_to_save,
+             [this] { QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton); })},
+        {"Save Image", "chart.bmp", "old image",
+         through_window(dialogs.picture_to_save,
+                        [this] {
+                            QTest::mouseClick(find<QPushButton>("save_graph_button_"),
+                                              Qt::LeftButton);
+                        })},
+        {"Save chart as SVG", "chart.svg", "old chart",
+         through_window(dialogs.svg_to_save,
+                        [this] { trigger_chart_action("Save chart as SVG…"); })},
+        {"Export report as PDF", "report.pdf", "old report",
+         through_window(dialogs.report_to_save,
+                        [this] { trigger_chart_action("Export report as PDF…"); })},
+        {"drawn file", "map.png", "old map",
+         [](const std::filesystem::path& path) {
+             std::error_code error;
+             return write_drawn_file(
+                 path.string(), [](QIODevice& file) { return file.write("drawn") == 5; }, error);
+         }},
+    };
+    for (const WriterUnderTest& writer : writers) {
+        write_onto_special_targets(writer);
+    }
 }

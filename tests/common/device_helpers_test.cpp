@@ -193,7 +193,7 @@ TEST_F(DeviceHelpersTest, DialupWarningOnlyForANumberOtherThanZero) {
 TEST_F(DeviceHelpersTest, DialupIsOffWithoutAnInternetSettingsKeyOrRegistry) {
     EXPECT_TRUE(check_dialup(device("10.0.0.5"), dialogs));
     EXPECT_TRUE(disable_autodial(device("10.0.0.5")));
-    EXPECT_TRUE(registry->current_user.keys.empty());  // the key is never created
+    EXPECT_TRUE(registry->current_user.keys().empty());  // the key is never created
 
     platform::FixedNetworkAdapters none;
     Network::ZenkDeviceManager without_registry(none);
