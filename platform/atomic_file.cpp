@@ -92,6 +92,20 @@ void remove_stale_temporaries(const std::filesystem::path& folder, const std::st
 
 // A device, a FIFO or a pipe takes the text as it is, and stays what it was. A FIFO without a
 // reader is refused (ENXIO) rather than waited for.
+// Gives the temporary file the old file's owner and group. A user who is not root cannot give
+// a file away, so for them the save goes on with the file theirs and only the group kept where
+// they may set it; root always keeps both.
+bool keep_owner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) {
+        return true;
+    }
+    if (errno != EPERM || ::geteuid() == 0) {
+        return false;
+    }
+    (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    return true;
+}
+
 bool write_in_place(const std::filesystem::path& path, std::string_view contents,
                     std::error_code& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -165,9 +179,8 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view c
     ::flock(fd, LOCK_EX);
     // The new file takes the old one's owner, group and mode (the owner first: a change of
     // owner clears the set-id bits).
-    const bool kept =
-        exists ? ::fchown(fd, old.st_uid, old.st_gid) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0
-               : ::fchmod(fd, new_file_mode()) == 0;
+    const bool kept = exists ? keep_owner(fd, old) && ::fchmod(fd, old.st_mode & 07777) == 0
+                             : ::fchmod(fd, new_file_mode()) == 0;
     const bool written = kept && write_all(fd, contents) && ::fsync(fd) == 0;
     int failure = written ? 0 : (errno != 0 ? errno : EIO);
     if (::close(fd) != 0 && failure == 0) {

@@ -133,3 +133,32 @@ TEST(AtomicFile, ALongFileNameStillGetsATemporaryFileBesideIt) {
     EXPECT_EQ(read_file(target), "second");
     EXPECT_EQ(entries_in(folder.path()), 1u);
 }
+
+// Someone who is not root cannot give the new file away: saving over another user's file in a
+// folder they may write goes on, as a rename always did, and the file becomes theirs.
+TEST(AtomicFile, AUserSavingOverAnotherUsersFileKeepsTheSave) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as two users";
+    }
+    TempFolder folder;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    const auto shared = folder.write("shared.txt", "old");
+    ASSERT_EQ(::chown(shared.c_str(), 1, 1), 0);
+    ::chmod(shared.c_str(), 0666);
+    const uid_t nobody = 65534;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool saved = ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
+                           platform::write_file_atomically(shared, "new");
+        ::_exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(shared), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(shared.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+}
