@@ -193,13 +193,13 @@ TEST_F(DiscoveryInNamespaces, VerboseTellsWhatEachAdapterGot) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(addresses(run.out), (std::vector<std::string>{"10.20.30.2"}));
     const std::string port = std::to_string(scanner.port());
-    EXPECT_EQ(run.err,
-              "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) at 10.20.30.255:" + port +
-                  ": 3 replies, 1 malformed, 1 duplicate\n"
-                  "zenk_discover: skipped '" +
-                  b_ +
-                  "d' (10.40.50.1): its description "
-                  "holds no filter text\n");
+    EXPECT_EQ(run.err, "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) at 10.20.30.255:" +
+                           port + " and 10.20.255.255:" + port +
+                           ": 3 replies, 1 malformed, 1 duplicate\n"
+                           "zenk_discover: skipped '" +
+                           b_ +
+                           "d' (10.40.50.1): its description "
+                           "holds no filter text\n");
 }
 
 TEST_F(DiscoveryInNamespaces, ARequestThatCannotBeSentIsToldWithTheAdapterAndTheReason) {
@@ -227,14 +227,75 @@ TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcas
 }
 
 TEST_F(DiscoveryInNamespaces, StopAtFirstGoesPastAnAdapterWhoseRequestCannotBeSent) {
-    // A prohibit route makes the request of link a fail; only a probe whose receive loop ran
-    // ends the run, so link b is probed next.
-    const CommandResult refused = run("ip -n " + disc_ + " route add prohibit 10.20.30.255/32");
-    ASSERT_EQ(refused.status, 0) << refused.output;
+    // Link a down takes its routes, the default one among them, so neither of its requests
+    // (10.20.30.255 and 10.20.255.255) can be sent; only a probe whose receive loop ran ends
+    // the run, so link b is probed next.
+    const CommandResult down = run("ip -n " + disc_ + " link set " + a_ + "d down");
+    ASSERT_EQ(down.status, 0) << down.output;
     SimulatorProcess scanner = simulator({});
     ASSERT_NE(scanner.port(), 0);
     EXPECT_EQ(addresses(discover(scanner, {"--stop-at-first"})),
               (std::vector<std::string>{"10.40.50.2"}));
+}
+
+TEST_F(DiscoveryInNamespaces, FindsAScannerElsewhereOnAWideNetworkAtItsSubnetBroadcast) {
+    // A third link, c: d 10.79.0.1/16 <-> s 10.79.1.2/16. The /24 request 10.79.0.255 is a
+    // plain address nobody answers for; only the subnet broadcast reaches the scanner.
+    const std::string c = "vc" + a_.substr(2);
+    for (const std::string& command : {
+             "ip link add " + c + "d netns " + disc_ + " type veth peer name " + c + "s netns " +
+                 sim_,
+             "ip -n " + disc_ + " addr add 10.79.0.1/16 dev " + c + "d",
+             "ip -n " + disc_ + " link set dev " + c + "d alias 'Plant network'",
+             "ip -n " + sim_ + " addr add 10.79.1.2/16 dev " + c + "s",
+             "ip -n " + disc_ + " link set " + c + "d up",
+             "ip -n " + sim_ + " link set " + c + "s up",
+         }) {
+        const CommandResult result = run(command);
+        ASSERT_EQ(result.status, 0) << command << ": " << result.output;
+    }
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    const ProgramRun run = discover_run(scanner, {"--verbose", "--filter", "Plant network"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(addresses(run.out), std::vector<std::string>{"10.79.1.2"});
+    const std::string port = std::to_string(scanner.port());
+    EXPECT_NE(run.err.find("probed 'Plant network' (10.79.0.1) at 10.79.0.255:" + port +
+                           " and 10.79.255.255:" + port + ": 1 reply,"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(DiscoveryInNamespaces, AnAdapterUpWithoutAddressIsListedAndSkippedAsAFailedSend) {
+    const std::string e = "ve" + a_.substr(2);
+    for (const std::string& command :
+         {"ip link add " + e + "d netns " + disc_ + " type veth peer name " + e + "s netns " + sim_,
+          "ip -n " + disc_ + " link set " + e + "d up",
+          "ip -n " + sim_ + " link set " + e + "s up"}) {
+        const CommandResult result = run(command);
+        ASSERT_EQ(result.status, 0) << command << ": " << result.output;
+    }
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    const std::string port = std::to_string(scanner.port());
+    // With a default route the system sends the request to 0.0.0.255 out on it, as to any
+    // address; without one, the request cannot be sent and the adapter is skipped.
+    const ProgramRun routed = discover_run(scanner, {"--verbose"});
+    EXPECT_EQ(routed.exit_code, 0) << routed.err;
+    EXPECT_EQ(addresses(routed.out), (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
+    EXPECT_NE(routed.err.find("probed '" + e + "d' (0.0.0.0) at 0.0.0.255:" + port + ": 0 replies"),
+              std::string::npos)
+        << routed.err;
+
+    const CommandResult unrouted = run("ip -n " + disc_ + " route del default");
+    ASSERT_EQ(unrouted.status, 0) << unrouted.output;
+    const ProgramRun skipped = discover_run(scanner, {"--verbose"});
+    EXPECT_EQ(skipped.exit_code, 0) << skipped.err;
+    EXPECT_EQ(addresses(skipped.out), (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
+    EXPECT_NE(skipped.err.find("'" + e + "d' (0.0.0.0): cannot send the request to 0.0.0.255:" +
+                               port + ": Network is unreachable"),
+              std::string::npos)
+        << skipped.err;
 }
 
 TEST_F(DiscoveryInNamespaces, AllNetworksBroadcastsToTheLimitedBroadcastAddress) {
