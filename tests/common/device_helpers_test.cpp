@@ -6,6 +6,7 @@
 
 #include "common/device_opening.h"
 #include "common/language_manager.h"
+#include "common/open_failure_notice.h"
 #include "common/proxy_bypass.h"
 #include "common/registry_settings.h"
 #include "common/warning_dialogs.h"
@@ -39,6 +40,13 @@ class ScriptedDialogs final : public WarningDialogs {
     }
 };
 
+// Notes every address it is told could not be opened.
+class RecordingFailureNotice final : public OpenFailureNotice {
+  public:
+    std::vector<std::string> told;
+    void tell_open_failed(const std::string& address) override { told.push_back(address); }
+};
+
 class DeviceHelpersTest : public ::testing::Test {
   protected:
     DeviceHelpersTest() {
@@ -65,7 +73,8 @@ class DeviceHelpersTest : public ::testing::Test {
     platform::RecordingShell shell;
     platform::MemoryInternetSettings internet;
     ScriptedDialogs dialogs;
-    DeviceOpeningServices services{shell, internet, dialogs};
+    RecordingFailureNotice failures;
+    DeviceOpeningServices services{shell, internet, dialogs, failures};
 };
 
 TEST(BypassPattern, EntriesBecomeAddressAndWildcardMask) {
@@ -250,6 +259,18 @@ TEST_F(DeviceHelpersTest, OpeningUsesTheServiceSchemeAndChecksOnlyTheWebPage) {
     EXPECT_EQ(shell.opened,
               (std::vector<std::string>{"telnet://192.168.10.33", "ftp://192.168.10.33",
                                         "http://192.168.10.33"}));
+}
+
+TEST_F(DeviceHelpersTest, AnAddressTheShellCannotOpenIsToldAndIsAFailedOpen) {
+    shell.open_succeeds = false;
+    const auto d = device("192.168.10.33", 7);
+    EXPECT_FALSE(open_device(d, DeviceService::web_page, services));
+    EXPECT_FALSE(open_device(d, DeviceService::telnet, services));
+    EXPECT_EQ(failures.told,
+              (std::vector<std::string>{"http://192.168.10.33", "telnet://192.168.10.33"}));
+    shell.open_succeeds = true;
+    EXPECT_TRUE(open_device(d, DeviceService::ftp, services));
+    EXPECT_EQ(failures.told.size(), 2u);
 }
 
 TEST_F(DeviceHelpersTest, RefusedCheckOpensNothing) {
