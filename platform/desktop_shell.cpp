@@ -89,7 +89,7 @@ bool DesktopShell::open(const std::string& target) {
     detached.new_session = true;
     detached.descriptor_3 = status.write_end();
     const auto started = run_child_process(
-        {"/bin/sh", "-c", "(xdg-open \"$1\" </dev/null >/dev/null 2>&1 3>&-; echo $? >&3) & exit 0",
+        {"/bin/sh", "-c", "(xdg-open \"$1\" 3>&-; echo $? >&3) </dev/null >/dev/null 2>&1 & exit 0",
          "sh", target},
         detached);
     status.close_write_end();
