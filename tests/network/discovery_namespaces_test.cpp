@@ -23,8 +23,8 @@
 // The /16 side probes 10.20.30.255, which for it is a plain address on its own network; a
 // permanent neighbour entry sends that address to the link's broadcast MAC address, the way
 // a /24 peer sees it. The simulator side, being /24, takes only 10.20.30.255 as broadcast and
-// drops the /16 broadcast 10.20.255.255, which the /16 side probes as well. The default route for 255.255.255.255 is link a.
-// Needs root; the namespaces are removed after every test.
+// drops the /16 broadcast 10.20.255.255, which the /16 side probes as well. The default route for
+// 255.255.255.255 is link a. Needs root; the namespaces are removed after every test.
 
 namespace {
 
