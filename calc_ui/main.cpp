@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "calc_ui/calculator_report.h"
-#include "calc_ui/command_line.h"
+#include "calc_model/calculator_report.h"
+#include "calc_model/command_line.h"
 #include "calc_ui/optimise_mode.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"

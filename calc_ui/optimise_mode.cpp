@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "calc/orientation_optimiser.h"
+#include "calc_model/proposal_text.h"
+#include "calc_model/settings_file.h"
 #include "calc_ui/drawn_file.h"
-#include "calc_ui/proposal_text.h"
 #include "calc_ui/reading_field_form.h"
-#include "calc_ui/settings_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc_ui/optimise_command.h"
+#include "calc_model/optimise_command.h"
 
 class CalculatorDialogs;
 namespace platform {

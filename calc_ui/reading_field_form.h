@@ -11,9 +11,9 @@
 #include "calc/calculation_driver.h"
 #include "calc/calculator_window.h"
 #include "calc/orientation_optimiser.h"
-#include "calc_ui/calculator_report.h"
-#include "calc_ui/report_document.h"
-#include "calc_ui/settings_file.h"
+#include "calc_model/calculator_report.h"
+#include "calc_model/report_document.h"
+#include "calc_model/settings_file.h"
 
 class CalculatorDialogs;
 class EntryEdit;

@@ -10,7 +10,7 @@
 
 #include "calc/number_readers.h"
 #include "calc/number_text.h"
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 #include "tests/calc_ui/window_fixture.h"
 #include "tests/support/temp_folder.h"
 
