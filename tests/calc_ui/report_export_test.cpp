@@ -180,7 +180,7 @@ TEST_F(ReportExport, APageTooSmallForTheReportContinuesOnTheNext) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(in_folder("small.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A6));
-    ASSERT_TRUE(form.print_report(printer));
+    ASSERT_TRUE(form.calculator_export().print_report(printer));
     const PdfText pdf = pdf_text(in_folder("small.pdf"));
     ASSERT_GE(pdf.pages, 2);
     EXPECT_TRUE(pdf.text.contains(QString("page 1 of %1").arg(pdf.pages)));

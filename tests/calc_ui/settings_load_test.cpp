@@ -79,7 +79,8 @@ TEST_F(SettingsLoad, SavedDefaultsLoadBackToTheSameWindowWithTheSpeedAs1) {
     QStringList expected = saved;
     expected.replaceInStrings("speed_edit_=1.0", "speed_edit_=1");
     EXPECT_EQ(inputs(), expected);
-    EXPECT_EQ(form.report(true).status_messages.back(), "Calculation successfully finished!");
+    EXPECT_EQ(form.session().report(true).status_messages.back(),
+              "Calculation successfully finished!");
 }
 
 TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
@@ -231,11 +232,11 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
     };
     for (const Refusal& c : cases) {
         edit("distance_edit_")->setText("0.46");
-        form.do_calculation();
-        const CalculatorReport before = form.report(true);
+        form.session().do_calculation();
+        const CalculatorReport before = form.session().report(true);
         const QStringList inputs_before = inputs();
         load(c.text);
-        const CalculatorReport after = form.report(false);
+        const CalculatorReport after = form.session().report(false);
         EXPECT_EQ(after.status_messages, (std::vector<std::string>{c.message, ""})) << c.name;
         EXPECT_EQ(after.status_color, MessageColor::red) << c.name;
         EXPECT_EQ(inputs(), inputs_before) << c.name;
@@ -245,7 +246,7 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
     for (const char* unopenable : {"/nonexistent/settings.txt", "/"}) {
         dialogs.settings_to_open = unopenable;
         click("load_button_");
-        EXPECT_EQ(form.report(false).status_messages.front(), not_valid) << unopenable;
+        EXPECT_EQ(form.session().report(false).status_messages.front(), not_valid) << unopenable;
     }
 }
 

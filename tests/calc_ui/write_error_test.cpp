@@ -75,7 +75,8 @@ TEST_F(WriteError, EachWriterNamesTheFileAndTheReason) {
 // is written.
 TEST_F(WriteError, AnImageQtCannotEncodeGivesTheDrawingAsTheReason) {
     std::error_code error;
-    EXPECT_FALSE(form.save_chart_image((folder.path() / "chart.xyz").string(), "XYZ", error));
+    EXPECT_FALSE(form.calculator_export().save_chart_image((folder.path() / "chart.xyz").string(),
+                                                           "XYZ", error));
     EXPECT_EQ(error, drawing_failed());
     EXPECT_EQ(error.message(), "The drawing could not be made");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
