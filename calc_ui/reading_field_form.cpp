@@ -15,6 +15,7 @@
 #include "calc/scanner_controls.h"
 #include "calc_ui/calculator_dialogs.h"
 #include "calc_ui/context_menu.h"
+#include "calc_ui/design_fonts.h"
 #include "calc_ui/entry_edit.h"
 #include "calc_ui/orientation_proposal_dialog.h"
 #include "calc_ui/reading_field_chart.h"
@@ -30,17 +31,6 @@ constexpr int physical_edit_length = 20;
 constexpr int angle_edit_length = 3;
 constexpr int design_suffix_left = 173;
 constexpr char16_t enter_key = 13;
-
-// The window's font family: Tahoma where it is installed, else the closest sans-serif of
-// similar width (the condensed DejaVu Sans, which Debian installs).
-QFont design_font(int pixels, bool bold = false) {
-    QFont font;
-    font.setFamilies({"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QString text_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -94,7 +84,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     ui_->setupUi(this);
     record_layout();
     setWindowIcon(QIcon(":/calc_ui/images/application_icon.svg"));
-    set_design_fonts();
+    set_design_fonts(*this, *ui_);
 
     edits_ = {ui_->frequency_edit_,
               ui_->distance_edit_,
@@ -118,9 +108,16 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
                      &TForm1::third_scanner_orientation_edit_KeyPress,
                      &TForm1::fourth_scanner_orientation_edit_KeyPress,
                      &TForm1::fifth_scanner_orientation_edit_KeyPress};
-    mirror_lists_ = {ui_->first_scanner_mirror_combobox_, ui_->second_scanner_mirror_combobox_,
-                     ui_->third_scanner_mirror_combobox_, ui_->fourth_scanner_mirror_combobox_,
-                     ui_->fifth_scanner_mirror_combobox_};
+    lists_ = {ui_->code_type_combobox_,
+              ui_->print_ratio_combobox_,
+              ui_->read_reliability_combobox_,
+              ui_->scanner_type_combobox_,
+              ui_->scanner_number_combobox_,
+              ui_->first_scanner_mirror_combobox_,
+              ui_->second_scanner_mirror_combobox_,
+              ui_->third_scanner_mirror_combobox_,
+              ui_->fourth_scanner_mirror_combobox_,
+              ui_->fifth_scanner_mirror_combobox_};
     line_images_ = {ui_->vrx_210_image_, ui_->vrx_410_image_, ui_->vrx_520_image_};
 
     for (int i = 0; i < calculator_edit_count; ++i) {
@@ -148,22 +145,6 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::set_design_fonts() {
-    setFont(design_font(11));
-    for (QLabel* title : {ui_->VRX_title_label_, ui_->tool_title_label_}) {
-        title->setFont(design_font(21, true));
-    }
-    QFont suffix = design_font(21, true);
-    suffix.setItalic(true);
-    ui_->VRX_title_n_label_->setFont(suffix);
-    for (QPushButton* button : {ui_->save_button_, ui_->load_button_, ui_->save_graph_button_,
-                                ui_->default_settings_button_, ui_->close_button_}) {
-        button->setFont(design_font(11, true));
-    }
-    ui_->calculation_button_->setFont(design_font(13, true));
-    ui_->full_reading_label_->setFont(design_font(11, true));
-}
 
 void TForm1::connect_handlers() {
     connect(ui_->calculation_button_, &QPushButton::clicked, this,
@@ -230,26 +211,8 @@ std::string TForm1::edit_text(CalculatorEdit edit) const {
     return edits_[static_cast<int>(edit)]->text().toStdString();
 }
 
-QComboBox* TForm1::list_control(CalculatorList list) const {
-    switch (list) {
-        case CalculatorList::code_type:
-            return ui_->code_type_combobox_;
-        case CalculatorList::print_ratio:
-            return ui_->print_ratio_combobox_;
-        case CalculatorList::read_reliability:
-            return ui_->read_reliability_combobox_;
-        case CalculatorList::scanner_type:
-            return ui_->scanner_type_combobox_;
-        case CalculatorList::scanner_number:
-            return ui_->scanner_number_combobox_;
-        default:
-            break;
-    }
-    return mirror_lists_[static_cast<int>(list) - static_cast<int>(mirror_list(0))];
-}
-
 int TForm1::list_position(CalculatorList list) const {
-    return list_control(list)->currentIndex();
+    return lists_[static_cast<int>(list)]->currentIndex();
 }
 
 bool TForm1::low_bar_height_checked() const {
@@ -323,11 +286,11 @@ void TForm1::set_edit_enabled(CalculatorEdit edit, bool enabled) {
 }
 
 void TForm1::set_list_position(CalculatorList list, int position) {
-    list_control(list)->setCurrentIndex(position);
+    lists_[static_cast<int>(list)]->setCurrentIndex(position);
 }
 
 void TForm1::set_list_enabled(CalculatorList list, bool enabled) {
-    list_control(list)->setEnabled(enabled);
+    lists_[static_cast<int>(list)]->setEnabled(enabled);
 }
 
 void TForm1::set_low_bar_height(bool checked) {
@@ -367,7 +330,8 @@ void TForm1::fill_mirror_lists(int line) {
     for (const int speed : mirror_speeds(line)) {
         speeds << QString::number(speed);
     }
-    for (QComboBox* list : mirror_lists_) {
+    for (int k = 0; k < max_scanners; ++k) {
+        QComboBox* list = lists_[static_cast<int>(mirror_list(k))];
         const int position = list->currentIndex();
         list->clear();
         list->addItems(speeds);
@@ -586,31 +550,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // ---- Layout
 
 // The output pages, the message boxes and the buttons follow the window's right and lower
-// edges once it is larger than designed; below the designed size nothing moves.
+// edges once it is larger than designed.
 void TForm1::record_layout() {
-    using A = Anchor::Across;
-    using D = Anchor::Down;
-    designed_size_ = size();
-    const auto anchor = [this](QWidget* control, A across, D down) {
-        anchors_.push_back({control, control->geometry(), across, down});
-    };
-    anchor(ui_->vandor_image_, A::moves, D::stays);
-    anchor(ui_->output_pagecontrol_, A::stretches, D::stretches);
-    anchor(ui_->graph_, A::stretches, D::stretches);
-    anchor(ui_->arrow_image_, A::moves_half, D::stays);
-    anchor(ui_->graph_direction_label_, A::moves_half, D::stays);
-    anchor(ui_->output_message_memo_, A::stretches, D::stretches);
+    using A = DesignedLayout::Across;
+    using D = DesignedLayout::Down;
+    layout_ = std::make_unique<DesignedLayout>(size());
+    layout_->follow(ui_->vandor_image_, A::moves, D::stays);
+    layout_->follow(ui_->output_pagecontrol_, A::stretches, D::stretches);
+    layout_->follow(ui_->graph_, A::stretches, D::stretches);
+    layout_->follow(ui_->arrow_image_, A::moves_half, D::stays);
+    layout_->follow(ui_->graph_direction_label_, A::moves_half, D::stays);
+    layout_->follow(ui_->output_message_memo_, A::stretches, D::stretches);
     for (QPushButton* button : {ui_->calculation_button_, ui_->save_button_, ui_->load_button_,
                                 ui_->save_graph_button_, ui_->default_settings_button_}) {
-        anchor(button, A::stays, D::moves);
+        layout_->follow(button, A::stays, D::moves);
     }
-    anchor(ui_->close_button_, A::moves, D::moves);
-    anchor(ui_->full_reading_label_, A::moves, D::moves);
-    anchor(ui_->signal_shape_, A::moves, D::moves);
-    anchor(ui_->status_message_label_, A::stays, D::moves);
-    anchor(ui_->status_message_memo_, A::stretches, D::moves);
-    anchor(ui_->copyright_label_, A::stays, D::moves);
-    anchor(ui_->version_label_, A::moves, D::moves);
+    layout_->follow(ui_->close_button_, A::moves, D::moves);
+    layout_->follow(ui_->full_reading_label_, A::moves, D::moves);
+    layout_->follow(ui_->signal_shape_, A::moves, D::moves);
+    layout_->follow(ui_->status_message_label_, A::stays, D::moves);
+    layout_->follow(ui_->status_message_memo_, A::stretches, D::moves);
+    layout_->follow(ui_->copyright_label_, A::stays, D::moves);
+    layout_->follow(ui_->version_label_, A::moves, D::moves);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -620,28 +581,5 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() {
     // The window's own size: on Linux the frame belongs to the window manager.
-    const int wider = std::max(0, width() - designed_size_.width());
-    const int taller = std::max(0, height() - designed_size_.height());
-    for (const Anchor& a : anchors_) {
-        QRect placed = a.placed;
-        switch (a.across) {
-            case Anchor::Across::stays:
-                break;
-            case Anchor::Across::moves:
-                placed.translate(wider, 0);
-                break;
-            case Anchor::Across::moves_half:
-                placed.translate(wider / 2, 0);
-                break;
-            case Anchor::Across::stretches:
-                placed.setWidth(placed.width() + wider);
-                break;
-        }
-        if (a.down == Anchor::Down::moves) {
-            placed.translate(0, taller);
-        } else if (a.down == Anchor::Down::stretches) {
-            placed.setHeight(placed.height() + taller);
-        }
-        a.control->setGeometry(placed);
-    }
+    layout_->place(size());
 }

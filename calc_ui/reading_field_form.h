@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -11,6 +10,7 @@
 #include "calc_model/calculator_controls.h"
 #include "calc_model/calculator_session.h"
 #include "calc_ui/calculator_export.h"
+#include "calc_ui/designed_layout.h"
 
 class CalculatorDialogs;
 class EntryEdit;
@@ -128,20 +128,9 @@ class TForm1 : public QWidget, public CalculatorControls {
   private:
     using KeyHandler = void (TForm1::*)(QChar&);
 
-    // How a control follows the window beyond its designed size: its designed place and
-    // which of its edges move with the window's right and lower edges.
-    struct Anchor {
-        QWidget* control;
-        QRect placed;
-        enum class Across { stays, moves, moves_half, stretches } across;
-        enum class Down { stays, moves, stretches } down;
-    };
-
-    void set_design_fonts();
     void connect_handlers();
     void record_layout();
     void set_chart_menu();
-    QComboBox* list_control(CalculatorList list) const;
     void do_calculation() { session_.do_calculation(); }
 
     std::unique_ptr<Ui::TForm1> ui_;
@@ -151,10 +140,9 @@ class TForm1 : public QWidget, public CalculatorControls {
     QButtonGroup* lines_ = nullptr;       // the scanner line radio group
     std::array<EntryEdit*, calculator_edit_count> edits_{};
     std::array<KeyHandler, calculator_edit_count> key_handlers_{};
-    std::array<QComboBox*, max_scanners> mirror_lists_{};
+    std::array<QComboBox*, calculator_list_count> lists_{};  // by CalculatorList
     std::array<QLabel*, 3> line_images_{};
-    QSize designed_size_;
-    std::vector<Anchor> anchors_;
+    std::unique_ptr<DesignedLayout> layout_;
 
     MessageColor status_color_ = MessageColor::window_text;
     IndicatorColor indicator_ = IndicatorColor::white;
