@@ -20,7 +20,7 @@ class SettingsLoad : public WindowTest {
     void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void load(const std::string& text) {
         write(text);
-        dialogs.settings_to_open = path_;
+        dialogs.answer_next("open settings", path_);
         click("load_button_");
     }
     QRadioButton* line(int index) {
@@ -62,7 +62,7 @@ std::string file_text(int type, const char* frequency, const char* count_and_ori
 }  // namespace
 
 TEST_F(SettingsLoad, SavedDefaultsLoadBackToTheSameWindowWithTheSpeedAs1) {
-    dialogs.settings_to_save = path_;
+    dialogs.answer_next("save settings", path_);
     edit("third_scanner_orientation_edit_")->setText("12");
     list("fifth_scanner_mirror_combobox_")->setCurrentIndex(7);
     click("save_button_");
@@ -74,7 +74,7 @@ TEST_F(SettingsLoad, SavedDefaultsLoadBackToTheSameWindowWithTheSpeedAs1) {
     QTest::mouseClick(find<QCheckBox>("low_bar_height_checkbox_"), Qt::LeftButton);
     QTest::mouseClick(line(2), Qt::LeftButton);
 
-    dialogs.settings_to_open = path_;
+    dialogs.answer_next("open settings", path_);
     click("load_button_");
     QStringList expected = saved;
     expected.replaceInStrings("speed_edit_=1.0", "speed_edit_=1");
@@ -140,11 +140,11 @@ TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
         }
         const std::string saved = text(c.field).toStdString();
         const std::string what = std::string(c.field) + " holding '" + saved.substr(0, 24) + "'";
-        dialogs.settings_to_save = path_;
+        dialogs.answer_next("save settings", path_);
         click("save_button_");
         edit(c.field)->setText("3");
 
-        dialogs.settings_to_open = path_;
+        dialogs.answer_next("open settings", path_);
         click("load_button_");
         double value = 0.0;
         int accepted = 0;
@@ -244,7 +244,7 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
         EXPECT_EQ(after.indicator, before.indicator) << c.name;
     }
     for (const char* unopenable : {"/nonexistent/settings.txt", "/"}) {
-        dialogs.settings_to_open = unopenable;
+        dialogs.answer_next("open settings", unopenable);
         click("load_button_");
         EXPECT_EQ(form.session().report(false).status_messages.front(), not_valid) << unopenable;
     }
