@@ -7,12 +7,11 @@
 #include "calc_model/calculator_controls.h"
 
 // The calculator window's controls without a window, as the window starts: the headless
-// modes run the calculator session on it. Its lists hold as many entries as the window's and
-// its message lists keep lines as the window's text boxes do.
+// modes run the calculator session on it. It keeps the texts, positions, colours and message
+// lines the session sets and shows nothing; its lists keep only their positions, as a settings
+// file is read only with positions the window's lists hold.
 class PlainCalculatorForm : public CalculatorControls {
   public:
-    PlainCalculatorForm();
-
     // CalculatorWindow
     std::string edit_text(CalculatorEdit edit) const override;
     int list_position(CalculatorList list) const override;
@@ -31,15 +30,17 @@ class PlainCalculatorForm : public CalculatorControls {
     // CalculatorControls
     void set_edit_text(CalculatorEdit edit, std::string_view text) override;
     void set_edit_enabled(CalculatorEdit, bool) override {}
-    void set_list_position(CalculatorList list, int position) override;
+    void set_list_position(CalculatorList list, int position) override {
+        positions_[static_cast<std::size_t>(list)] = position;
+    }
     void set_list_enabled(CalculatorList, bool) override {}
     void set_low_bar_height(bool checked) override { low_bar_height_ = checked; }
     void set_scanner_line(int line) override { scanner_line_ = line; }
     void show_scanner_line(int) override {}
-    void fill_scanner_types(int line) override;
+    void fill_scanner_types(int) override {}
     void fill_mirror_lists(int) override {}
-    std::vector<std::string> status_messages() const override;
-    std::vector<std::string> output_messages() const override;
+    std::vector<std::string> status_messages() const override { return status_messages_; }
+    std::vector<std::string> output_messages() const override { return output_messages_; }
     MessageColor status_color() const override { return status_color_; }
     IndicatorColor indicator() const override { return indicator_; }
     std::array<FieldColor, calculator_edit_count> field_colors() const override {
@@ -49,7 +50,6 @@ class PlainCalculatorForm : public CalculatorControls {
   private:
     std::array<std::string, calculator_edit_count> texts_;
     std::array<int, calculator_list_count> positions_{};
-    std::array<int, calculator_list_count> entries_{};  // how many each list holds
     bool low_bar_height_ = true;
     int scanner_line_ = 1;
     std::vector<std::string> status_messages_;
