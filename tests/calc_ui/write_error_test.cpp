@@ -37,22 +37,22 @@ TEST_F(WriteError, EachWriterNamesTheFileAndTheReason) {
     const Writer writers[] = {
         {"settings.txt", "Cannot write the settings file ",
          [this](const std::string& path) {
-             dialogs.settings_to_save = path;
+             dialogs.answer_next("save settings", path);
              QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
          }},
         {"chart.bmp", "Cannot write the image file ",
          [this](const std::string& path) {
-             dialogs.picture_to_save = path;
+             dialogs.answer_next("save picture", path);
              QTest::mouseClick(find<QPushButton>("save_graph_button_"), Qt::LeftButton);
          }},
         {"chart.svg", "Cannot write the chart file ",
          [this](const std::string& path) {
-             dialogs.svg_to_save = path;
+             dialogs.answer_next("save svg", path);
              trigger_chart_action("Save chart as SVG…");
          }},
         {"report.pdf", "Cannot write the report file ",
          [this](const std::string& path) {
-             dialogs.report_to_save = path;
+             dialogs.answer_next("save report", path);
              trigger_chart_action("Export report as PDF…");
          }},
     };
@@ -76,7 +76,8 @@ TEST_F(WriteError, EachWriterNamesTheFileAndTheReason) {
 // is written.
 TEST_F(WriteError, AnImageQtCannotEncodeGivesTheDrawingAsTheReason) {
     std::error_code error;
-    EXPECT_FALSE(form.save_chart_image((folder.path() / "chart.xyz").string(), "XYZ", error));
+    EXPECT_FALSE(form.calculator_export().save_chart_image((folder.path() / "chart.xyz").string(),
+                                                           "XYZ", error));
     EXPECT_EQ(error, drawing_failed());
     EXPECT_EQ(error.message(), "The drawing could not be made");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
