@@ -86,10 +86,10 @@ TEST_F(WriteError, AnImageQtCannotEncodeGivesTheDrawingAsTheReason) {
 // Save Settings, Save Image, SVG and PDF through their buttons and actions, and the drawn-file
 // writer the headless --map goes through (--write, --image and --pdf use the window's own).
 TEST_F(WriteError, EveryWriterWritesIntoWhatIsNoPlainFileAndKeepsTheOwnerOfWhatItReplaces) {
-    const auto through_window = [this](std::string& dialog_answer, std::function<void()> act) {
-        return [this, &dialog_answer, act](const std::filesystem::path& path) {
+    const auto through_window = [this](std::string dialog_kind, std::function<void()> act) {
+        return [this, dialog_kind, act](const std::filesystem::path& path) {
             dialogs.errors.clear();
-            dialog_answer = path.string();
+            dialogs.answer_next(dialog_kind, path.string());
             act();
             return dialogs.errors.empty();
         };
@@ -97,20 +97,18 @@ TEST_F(WriteError, EveryWriterWritesIntoWhatIsNoPlainFileAndKeepsTheOwnerOfWhatI
     const WriterUnderTest writers[] = {
         {"Save Settings", "settings.txt", "old settings",
          through_window(
-             dialogs.settings_to_save,
+             "save settings",
              [this] { QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton); })},
         {"Save Image", "chart.bmp", "old image",
-         through_window(dialogs.picture_to_save,
+         through_window("save picture",
                         [this] {
                             QTest::mouseClick(find<QPushButton>("save_graph_button_"),
                                               Qt::LeftButton);
                         })},
         {"Save chart as SVG", "chart.svg", "old chart",
-         through_window(dialogs.svg_to_save,
-                        [this] { trigger_chart_action("Save chart as SVG…"); })},
+         through_window("save svg", [this] { trigger_chart_action("Save chart as SVG…"); })},
         {"Export report as PDF", "report.pdf", "old report",
-         through_window(dialogs.report_to_save,
-                        [this] { trigger_chart_action("Export report as PDF…"); })},
+         through_window("save report", [this] { trigger_chart_action("Export report as PDF…"); })},
         {"drawn file", "map.png", "old map",
          [](const std::filesystem::path& path) {
              std::error_code error;
