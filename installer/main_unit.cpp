@@ -208,8 +208,7 @@ void TMainForm::set_description(const std::string& description) {
     ui_->description_label_->setText(text(description));
 }
 
-int TMainForm::add_message(const std::string& message) {
-    const Status::MarkedLine line = Status::split_bold_markers(message);
+int TMainForm::add_marked_line(const Status::MarkedLine& line) {
     QTextCursor cursor(ui_->messages_->document());
     cursor.movePosition(QTextCursor::End);
     if (has_message_lines_) {

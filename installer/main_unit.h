@@ -73,7 +73,7 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     void focus_button(Status::Button button) override;
     void show_logo() override;
     void set_description(const std::string& text) override;
-    int add_message(const std::string& text) override;
+    int add_marked_line(const Status::MarkedLine& line) override;
     void rewrite_message_line(int line, const std::string& text) override;
     void set_message_color(Status::Colour colour) override;
     void set_message_bold() override;

@@ -170,6 +170,21 @@ TEST(Wizard, WalksFromWelcomeToTheFoundScannerAndTheFinishPage) {
     EXPECT_TRUE(rig.window.questions.empty());
 }
 
+TEST(Wizard, TheFoundScannersTextsAreShownAsTheyAre) {
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(
+        R"([{"name": "A%fbB%fn%nl", "serial_no": "%fbS", "services": 1}])");
+    ASSERT_NE(simulator.port(), 0);
+    WizardRig rig(simulator.port());
+    rig.adapters.connected = [] { return true; };
+    start_and_connect(rig);
+    ASSERT_EQ(rig.wizard.current_step, 4);
+    ASSERT_GE(rig.window.lines.size(), 5u);
+    EXPECT_EQ(rig.window.lines[2].text, "\ttag_devicename:\t\tA%fbB%fn%nl");
+    EXPECT_EQ(rig.window.lines[4].text, "\ttag_serial_no:\t%fbS");
+    EXPECT_TRUE(rig.window.lines[2].bold.empty());
+    EXPECT_TRUE(rig.window.lines[4].bold.empty());
+}
+
 TEST(Wizard, CountsDownSixtySecondsThenReportsNoScannerAndRetriesThroughStepTwo) {
     SimulatorProcess simulator = scanner_simulator();
     ASSERT_NE(simulator.port(), 0);
