@@ -48,7 +48,8 @@ TMainForm::TMainForm(InstallerServices services, QWidget* parent)
           language_manager_, [this] { process_events(); }, sleep_or_real(services.sleep)),
       wizard_(*this, status_manager_,
               {language_manager_, device_manager_, shell_, services.internet_settings,
-               Status::setup_program_path(services.program_folder)}) {
+               Status::setup_program_path(services.program_folder),
+               std::move(services.setup_program_check)}) {
     Q_INIT_RESOURCE(installer_images);
     ui_->setupUi(this);
     setFixedSize(size());

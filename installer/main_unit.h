@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/language_manager.h"
+#include "installer/setup_program_trust.h"
 #include "installer/status_manager.h"
 #include "installer/wizard.h"
 #include "installer/wizard_window.h"
@@ -37,6 +38,8 @@ struct InstallerServices {
     platform::System& system;
     std::string command_line;              // a language code, or empty
     std::filesystem::path program_folder;  // where the driver folder lies
+    // Whether the setup program may be run; main.cpp sets it when the installer runs as root.
+    Status::SetupProgramCheck setup_program_check = {};
     std::filesystem::path language_folder = "lang";
     Network::DiscoverySettings discovery = {};
     Status::SleepFunction sleep = {};  // empty: really sleep

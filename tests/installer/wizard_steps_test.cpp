@@ -320,6 +320,32 @@ TEST(Wizard, WarnsBeforeTheSetupWhenTheScannerIsAlreadyConnected) {
     EXPECT_EQ(rig.wizard.current_step, 2);
 }
 
+TEST(Wizard, ASetupProgramOthersCouldChangeIsNotRunAndTheWizardGoesOn) {
+    WizardRig rig;
+    std::filesystem::path checked;
+    rig.wizard.services.setup_program_check = [&](const std::filesystem::path& program) {
+        checked = program;
+        return std::optional<Status::Distrust>(
+            {"/opt/setup/driver", Status::Distrust::Reason::writable_by_others});
+    };
+    rig.wizard.show_step(0);
+    rig.wizard.next_step();
+    EXPECT_EQ(checked, "/opt/setup/driver/VandorVrxUsbSetup/Setup");
+    EXPECT_TRUE(rig.shell.runs.empty());
+    ASSERT_EQ(rig.window.error_boxes.size(), 1u);
+    EXPECT_EQ(rig.window.error_boxes[0].title, "main_error_title");
+    EXPECT_EQ(rig.window.error_boxes[0].text,
+              "status_setup_program_untrusted\n\n/opt/setup/driver\n"
+              "status_setup_program_others_writable");
+    EXPECT_EQ(rig.wizard.current_step, 2);
+
+    rig.wizard.services.setup_program_check = [](const std::filesystem::path&) {
+        return std::optional<Status::Distrust>();
+    };
+    rig.wizard.show_step(1);
+    EXPECT_EQ(rig.shell.runs.size(), 1u);
+}
+
 TEST(Wizard, AdvancingBeyondTheFinishStepLeavesNoStepActiveAndKeepsThePage) {
     WizardRig rig;
     rig.wizard.current_step = 6;
