@@ -16,7 +16,7 @@ namespace {
 // A language file nests three levels deep and has no attributes; TinyXML needs a few hundred
 // bytes of stack per level, and looks every attribute up among those of its element before it
 // adds it.
-constexpr MarkupExtent language_file_limits{.deepest_nesting = 1000, .most_attributes = 64};
+constexpr MarkupExtent language_file_limits{.deepest_nesting = 1000, .most_attributes = 16};
 
 // The longest UTF-8 sequence TinyXML steps over at once.
 constexpr std::size_t longest_sequence = 4;
