@@ -4,8 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
-#include <filesystem>
-#include <system_error>
 
 #include "network/ipv4_text.h"
 #include "platform/input_file.h"
