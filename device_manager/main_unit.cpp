@@ -24,6 +24,7 @@
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
+#include "device_manager/eject_and_tell.h"
 #include "device_manager/row_context_menu.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
@@ -121,7 +122,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::load_settings() {
     catalogue_.load_language_files(services_.language_folder);
-    language_id_ = read_language_setting(*registry_);
+    language_id_ = read_language_setting(*registry_, services_.desktop_locale);
     dialup_dont_ask_ = read_dialup_dont_ask(*registry_);
     catalogue_.select_language(language_id_);
     table_order_ = read_table_order(*registry_);
@@ -241,7 +242,7 @@ bool TMainForm::save_device_list(const std::string& path, std::error_code& error
 bool TMainForm::open_device_web_page(const Network::ZenkDevice& device) {
     catalogue_.device_name = device_text(device.message_name).toStdString();
     return open_device(device, DeviceService::web_page,
-                       {services_.shell, services_.internet_settings, warning_dialogs_});
+                       {services_.shell, services_.internet_settings, warning_dialogs_, *this});
 }
 
 void TMainForm::set_dialup_dont_ask() {
@@ -321,7 +322,8 @@ void TMainForm::table_DblClick() {
 void TMainForm::open_selected(DeviceService service) {
     const Network::ZenkDevice* device = row_device(selected_row());
     platform::BusyCursor hourglass;
-    open_device(*device, service, {services_.shell, services_.internet_settings, warning_dialogs_});
+    open_device(*device, service,
+                {services_.shell, services_.internet_settings, warning_dialogs_, *this});
 }
 
 void TMainForm::table_KeyPress(QChar key) {
@@ -341,8 +343,7 @@ void TMainForm::eject_usb_button_Click() {
                     text(catalogue_.term_label("main_ask_eject")))) {
         return;
     }
-    platform::BusyCursor hourglass;
-    if (eject_usb_device(services_.usb_devices)) {
+    if (eject_and_tell(services_.usb_devices, catalogue_)) {
         refresh_device_table();
     }
 }
@@ -353,6 +354,11 @@ void TMainForm::about_button_Click() {
 
 void TMainForm::close_button_Click() {
     close();
+}
+
+void TMainForm::tell_open_failed(const std::string& address) {
+    show_error(text(catalogue_.term_label("open_failed")),
+               text(address + "\n\n" + catalogue_.term_description("open_failed")));
 }
 
 void TMainForm::table_header_SectionResize() {

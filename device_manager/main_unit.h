@@ -10,6 +10,7 @@
 #include "common/existing_form.h"
 #include "common/form_warning_dialogs.h"
 #include "common/language_manager.h"
+#include "common/open_failure_notice.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_services.h"
 #include "device_manager/discovery_tally.h"
@@ -31,7 +32,7 @@ class DeviceTableHeader;
 // on request and ejects the USB-attached scanner. The first discovery runs while the window is
 // built, before it is shown. A header click sorts the rows; a right click offers the row's
 // services, copying and saving the list; rows whose address cannot work carry a warning mark.
-class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
+class TMainForm final : public QWidget, public ExistingForm<TMainForm>, public OpenFailureNotice {
     Q_OBJECT
 
   public:
@@ -83,6 +84,9 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
     void copy_ip_address_Click();
     void save_list_Click();
     void FormShow();
+
+    // The standard error box: the address and that no program is set up for it.
+    void tell_open_failed(const std::string& address) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -48,7 +49,8 @@ TMainForm::TMainForm(InstallerServices services, QWidget* parent)
           language_manager_, [this] { process_events(); }, sleep_or_real(services.sleep)),
       wizard_(*this, status_manager_,
               {language_manager_, device_manager_, shell_, services.internet_settings,
-               Status::setup_program_path(services.program_folder)}) {
+               Status::setup_program_path(services.program_folder),
+               std::move(services.setup_program_check)}) {
     Q_INIT_RESOURCE(installer_images);
     ui_->setupUi(this);
     setFixedSize(size());
@@ -120,7 +122,8 @@ void TMainForm::FormShow() {
         refused = true;
     }
     if (refused) {
-        // Takes effect once the welcome step has been entered.
+        // Takes effect once the welcome step has been entered; until then the wizard stays there.
+        refused_ = true;
         QTimer::singleShot(0, this, &QWidget::close);
     }
     wizard_.show_step(wizard_.current_step);
@@ -133,16 +136,24 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::mouseDoubleClickEvent(QMouseEvent*) {
-    FormDblClick();
+void TMainForm::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click that a control left unhandled comes up here too: only the bare background
+    // is the shortcut.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        FormDblClick();
+    }
 }
 
 void TMainForm::start_button_Click() {
-    wizard_.next_step();
+    if (!refused_) {
+        wizard_.next_step();
+    }
 }
 
 void TMainForm::next_button_Click() {
-    wizard_.next();
+    if (!refused_) {
+        wizard_.next();
+    }
 }
 
 void TMainForm::cancel_button_Click() {
@@ -166,7 +177,9 @@ void TMainForm::dialup_details_button_Click() {
 }
 
 void TMainForm::FormDblClick() {
-    wizard_.next_step();
+    if (!refused_) {
+        wizard_.next_step();
+    }
 }
 
 QPushButton* TMainForm::button(Status::Button button) const {
@@ -208,8 +221,7 @@ void TMainForm::set_description(const std::string& description) {
     ui_->description_label_->setText(text(description));
 }
 
-int TMainForm::add_message(const std::string& message) {
-    const Status::MarkedLine line = Status::split_bold_markers(message);
+int TMainForm::add_marked_line(const Status::MarkedLine& line) {
     QTextCursor cursor(ui_->messages_->document());
     cursor.movePosition(QTextCursor::End);
     if (has_message_lines_) {

@@ -19,7 +19,8 @@
 #include "tests/support/gui_application.h"
 
 // The stand-in services of the device manager's windows. Discovery goes to a zenk_simulator on
-// loopback through the one fixed adapter 127.0.0.1, or, without a simulator, to no adapter.
+// loopback through the one fixed adapter 127.0.1.1/24, the subnet of the simulated scanners, or,
+// without a simulator, to no adapter.
 class DeviceManagerWindowTest : public ::testing::Test {
   protected:
     DeviceManagerWindowTest() { test_application(); }
@@ -33,8 +34,8 @@ class DeviceManagerWindowTest : public ::testing::Test {
 
     // Discovery goes to the simulator from now on.
     void discover_at(const SimulatorProcess& simulator) {
-        adapters =
-            platform::FixedNetworkAdapters({{"Loopback test adapter", "127.0.0.1", "255.0.0.0"}});
+        adapters = platform::FixedNetworkAdapters(
+            {{"Loopback test adapter", "127.0.1.1", "255.255.255.0"}});
         services.discovery.port = simulator.port();
     }
 
