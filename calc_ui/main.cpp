@@ -43,11 +43,9 @@ int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::
     TForm1 form(dialogs, links);
     const SettingsReading reading = form.load_settings_file(line.settings_file);
     const bool loaded = reading.valid;
-    // The status messages say that the file was refused; a script also learns why it could
-    // not be opened or read, when that was the cause.
-    if (!reading.unreadable_reason.empty()) {
-        std::cerr << program << ": cannot open " << line.settings_file << ": "
-                  << reading.unreadable_reason << "\n";
+    // The status messages say that the file was refused and why; so does standard error.
+    if (!loaded) {
+        std::cerr << program << ": " << line.settings_file << ": " << reading.detail << "\n";
     }
     const CalculatorReport report = form.report(loaded);
     std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;

@@ -68,13 +68,8 @@ int run_optimise(const OptimiseCommand& command, CalculatorDialogs& dialogs,
                  platform::Shell& links) {
     TForm1 form(dialogs, links);
     const SettingsReading reading = form.load_settings_file(command.settings_file);
-    if (!reading.unreadable_reason.empty()) {
-        std::cerr << program << ": cannot open " << command.settings_file << ": "
-                  << reading.unreadable_reason << "\n";
-        return refused_status;
-    }
     if (!reading.valid) {
-        std::cerr << program << ": " << command.settings_file << ": the settings file is refused\n";
+        std::cerr << program << ": " << command.settings_file << ": " << reading.detail << "\n";
         return refused_status;
     }
 

@@ -445,6 +445,7 @@ SettingsReading TForm1::load_settings_file(const std::string& path) {
         clear_status_messages();
         set_status_color(MessageColor::red);
         append_status_message(settings_refusal_message(reading));
+        append_status_message(reading.detail);
         append_status_message("");
         return reading;
     }

@@ -149,6 +149,10 @@ TEST_F(OptimiseMode, RefusesWhatItCannotUse) {
         EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments.back() << ": " << r.err;
         EXPECT_FALSE(r.err.empty()) << c.arguments.back();
     }
+    // A refused file is named with where its reading stopped.
+    const std::string refusal =
+        "pyl_calculation_tool: " + junk + R"(: line 1: "scanner type:" was expected)" + "\n";
+    EXPECT_NE(optimise({junk}).err.find(refusal), std::string::npos) << optimise({junk}).err;
 }
 
 }  // namespace

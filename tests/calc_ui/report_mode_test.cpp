@@ -126,9 +126,9 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
     EXPECT_EQ(r.exit_code, 2);
     const QJsonObject state = QJsonDocument::fromJson(r.out).object();
     EXPECT_FALSE(state["loaded"].toBool());
-    EXPECT_EQ(
-        strings(state["status_messages"]),
-        (QStringList{"Error: File was generated with older pyl calculation tool version!", ""}));
+    EXPECT_EQ(strings(state["status_messages"]),
+              (QStringList{"Error: File was generated with older pyl calculation tool version!",
+                           "line 12: version 2 is older than this program's 3", ""}));
     EXPECT_EQ(state["status_color"].toString(), "red");
     // The defaults' run stays: two scanners reported, full circle read.
     EXPECT_EQ(strings(state["report"]).size(), 16);
@@ -138,15 +138,19 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
     const ProgramRun text = run({"--report", path("missing.txt")});
     EXPECT_EQ(text.exit_code, 2);
     EXPECT_TRUE(
-        text.out.startsWith("Error: File has not a valid structure!\n\n"
+        text.out.startsWith("Error: File has not a valid structure!\n"
+                            "the file cannot be read: No such file or directory\n\n"
                             "Corresponding data of scanner 1:\n"))
         << text.out.toStdString();
-    EXPECT_TRUE(text.err.contains(("pyl_calculation_tool: cannot open " + path("missing.txt") +
-                                   ": No such file or directory\n")
+    EXPECT_TRUE(text.err.contains(("pyl_calculation_tool: " + path("missing.txt") +
+                                   ": the file cannot be read: No such file or directory\n")
                                       .toUtf8()))
         << text.err.toStdString();
-    // A file that opens but is refused has no reason to give.
-    EXPECT_FALSE(r.err.contains("cannot open")) << r.err.toStdString();
+    // Standard error tells the same as the status list.
+    EXPECT_TRUE(r.err.contains(("pyl_calculation_tool: " + path("old.txt") +
+                                ": line 12: version 2 is older than this program's 3\n")
+                                   .toUtf8()))
+        << r.err.toStdString();
 }
 
 TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
@@ -158,10 +162,11 @@ TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
     for (const auto& [name, reason] : unopenable) {
         const ProgramRun r = run({"--report", name});
         EXPECT_EQ(r.exit_code, 2) << name.toStdString() << r.err.toStdString();
-        EXPECT_TRUE(r.out.startsWith("Error: File has not a valid structure!\n\n"))
+        const QString detail = QString("the file cannot be read: ") + reason;
+        EXPECT_TRUE(
+            r.out.startsWith("Error: File has not a valid structure!\n" + detail.toUtf8() + "\n\n"))
             << r.out.toStdString();
-        EXPECT_TRUE(r.err.contains(("cannot open " + name + ": " + reason + "\n").toUtf8()))
-            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains((name + ": " + detail + "\n").toUtf8())) << r.err.toStdString();
     }
 }
 
