@@ -14,6 +14,7 @@
 #include "calc_ui/reading_field_form.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
+#include "platform/file_registry.h"
 #include "support/command_line_convention.h"
 
 namespace {
@@ -90,7 +91,8 @@ int optimise(const OptimiseCommand& command, int argc, char* argv[]) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::ErrorReportingApplication application(argc, argv);
-    QtCalculatorDialogs dialogs(nullptr);
+    platform::FileRegistry registry = platform::FileRegistry::from_environment();
+    QtCalculatorDialogs dialogs(nullptr, registry);
     platform::DesktopShell links;
     return run_optimise(command, dialogs, links);
 }
@@ -122,7 +124,8 @@ int main(int argc, char* argv[]) {
 
     platform::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
-    QtCalculatorDialogs dialogs(nullptr);
+    platform::FileRegistry registry = platform::FileRegistry::from_environment();
+    QtCalculatorDialogs dialogs(nullptr, registry);
     platform::DesktopShell links;
     if (line.mode == CommandLine::Mode::report) {
         return run_report(line, dialogs, links);

@@ -16,6 +16,7 @@
 #include "calc/slot_readings.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
+#include "platform/memory_registry.h"
 #include "platform/recording_shell.h"
 
 namespace {
@@ -39,7 +40,8 @@ double seconds_per_call(F&& f) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QtCalculatorDialogs dialogs(nullptr);  // never shown: the bench asks for no file
+    platform::MemoryRegistry registry;
+    QtCalculatorDialogs dialogs(nullptr, registry);  // never shown: the bench asks for no file
     platform::RecordingShell links;
     const std::string folder = VANDOR_BENCH_INPUTS;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
