@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "calc_model/dialog_folders.h"
 #include "calc_ui/calculator_dialogs.h"
-#include "calc_ui/dialog_folders.h"
 
 class QWidget;
 

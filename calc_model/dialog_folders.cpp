@@ -1,4 +1,4 @@
-#include "calc_ui/dialog_folders.h"
+#include "calc_model/dialog_folders.h"
 
 #include <filesystem>
 #include <optional>
