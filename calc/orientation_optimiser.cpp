@@ -24,12 +24,29 @@ CalculationRecords run_with_scanners(InputSnapshot& snapshot, int scanners) {
     return do_calculation(snapshot);
 }
 
+// A reading field computed from a distance and module width that do not match the scanner
+// type is only the nearest valid one: nothing proposed from it would hold.
+bool usable(const CalculationRecords& run) {
+    return run.calculated && run.matched;
+}
+
+// The run's lines that say which check failed.
+std::vector<std::string> error_messages(const InputSnapshot& snapshot) {
+    std::vector<std::string> errors;
+    for (const std::string& line : snapshot.status_messages()) {
+        if (line.starts_with("Error: ")) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
 }  // namespace
 
 std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs) {
     InputSnapshot snapshot(inputs);
     const CalculationRecords run = run_with_scanners(snapshot, 2);
-    if (!run.calculated) {
+    if (!usable(run)) {
         return {};
     }
     return pair_tolerances(slot_readings(run, 2));
@@ -58,9 +75,9 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
     proposal.tried = most;
     InputSnapshot snapshot(inputs);
     const CalculationRecords run = run_with_scanners(snapshot, most);
-    if (!run.calculated) {
+    if (!usable(run)) {
         proposal.outcome = OrientationProposal::Outcome::input_error;
-        proposal.messages = snapshot.status_messages();
+        proposal.messages = error_messages(snapshot);
         return proposal;
     }
     const std::vector<SlotReadings> slots = slot_readings(run, most);

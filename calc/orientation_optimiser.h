@@ -11,7 +11,8 @@ struct OrientationProposal {
     enum class Outcome {
         green,          // the fewest scanners with the widest mounting tolerance
         nothing_green,  // no number of scanners up to the limit gives the green verdict
-        input_error,    // the inputs do not pass the run's checks
+        input_error,    // the inputs do not pass the run's checks, the matching of
+                        // distance and module width to the scanner type included
         unconfirmed,    // the ordinary run of the proposal did not turn green (a fault)
         cancelled,
     };
@@ -23,7 +24,7 @@ struct OrientationProposal {
     int tolerance = -1;                 // green: degrees each scanner may be off on its own
     int covered = 0;                    // label angles 0 ... 359 read
     std::vector<int> unread;            // the label angles nobody reads
-    std::vector<std::string> messages;  // input error: the run's status messages
+    std::vector<std::string> messages;  // input error: the run's error messages
 };
 
 // The outcome in words: "green", "nothing green", "input error", "unconfirmed", "cancelled".
@@ -37,5 +38,5 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
 
 // The mounting tolerance of every pair of orientations of the first two scanners with the
 // window's inputs (-1 where not green), entry first * 180 + second; empty when the inputs
-// do not pass the run's checks.
+// do not pass the run's checks or distance and module width do not match.
 std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs);

@@ -22,6 +22,9 @@ struct CalculatorReport {
     bool low_bar_height = false;
     ReadingFieldResult result;  // of the last run
     ReadingAreas areas{};       // of the last run
+    // The last run computed the field with the nearest valid half width, as distance and
+    // module width do not match the scanner type.
+    bool distance_module_mismatch = false;
 };
 
 // The status lines, then the report lines, each ended by a line feed.

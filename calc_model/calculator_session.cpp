@@ -267,5 +267,6 @@ CalculatorReport CalculatorSession::report(bool loaded) const {
     r.low_bar_height = form_.low_bar_height_checked();
     r.result = last_run_.result;
     r.areas = last_run_.areas;
+    r.distance_module_mismatch = last_run_.calculated && !last_run_.matched;
     return r;
 }

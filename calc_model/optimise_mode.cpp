@@ -53,7 +53,7 @@ int run_optimise(const OptimiseCommand& command, const ToleranceMapWriter& write
 
     if (!command.write_file.empty()) {
         if (!green) {
-            std::cerr << program << ": nothing green, so " << command.write_file
+            std::cerr << program << ": no green proposal, so " << command.write_file
                       << " is not written\n";
         } else {
             session.apply_orientation_proposal(proposal);

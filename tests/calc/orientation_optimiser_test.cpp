@@ -79,14 +79,36 @@ TEST(ProposeOrientations, ReportsTheBestCoverageWhenNothingIsGreen) {
     EXPECT_EQ(single.scanners, 1);
 }
 
-TEST(ProposeOrientations, RefusesInputsThatFailTheRunsChecks) {
+TEST(ProposeOrientations, RefusesInputsThatFailTheRunsChecksAndSaysWhichFailed) {
+    const struct {
+        CalculatorEdit edit;
+        const char* text;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {CalculatorEdit::frequency, "0", {"Error: Scan frequency is lower or equal than/to 0!"}},
+        // Outside the F-Type's reading range for 0.5 mm: the run goes on with the nearest
+        // valid half width, but nothing found from it would hold.
+        {CalculatorEdit::distance,
+         "0.3",
+         {"Error: Reading distance is not within range 0.4 m and 1.2 m for selected scanner type "
+          "and module width!",
+          "Error: Reading distance and module width do not match for selected scanner type!"}},
+    };
+    for (const auto& c : cases) {
+        FakeCalculatorWindow window;
+        window.set_text(c.edit, c.text);
+        const OrientationProposal proposal = propose_orientations(window, 5, {});
+        EXPECT_EQ(proposal.outcome, OrientationProposal::Outcome::input_error) << c.text;
+        EXPECT_EQ(proposal.messages, c.errors) << c.text;
+        EXPECT_TRUE(two_scanner_tolerance_map(window).empty()) << c.text;
+    }
+    // The window's own run of those inputs still shows green, beside its error lines.
     FakeCalculatorWindow window;
-    window.set_text(CalculatorEdit::frequency, "0");
-    const OrientationProposal proposal = propose_orientations(window, 5, {});
-    EXPECT_EQ(proposal.outcome, OrientationProposal::Outcome::input_error);
-    EXPECT_NE(std::find(proposal.messages.begin(), proposal.messages.end(),
-                        "Error: Scan frequency is lower or equal than/to 0!"),
-              proposal.messages.end());
+    window.set_text(CalculatorEdit::distance, "0.3");
+    const CalculationRecords run = do_calculation(window);
+    EXPECT_TRUE(run.calculated);
+    EXPECT_FALSE(run.matched);
+    EXPECT_EQ(window.indicator, IndicatorColor::green);
 }
 
 }  // namespace
