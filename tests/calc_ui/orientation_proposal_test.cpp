@@ -68,18 +68,36 @@ TEST_F(OrientationProposalWindow, CloseAndCancelLeaveTheInputsAsTheyWere) {
     EXPECT_EQ(list("scanner_number_combobox_")->currentIndex(), 1);
 }
 
-TEST_F(OrientationProposalWindow, OffersNoApplyWhenNothingIsGreen) {
-    list("read_reliability_combobox_")->setCurrentIndex(18);
-    bool apply_offered = true;
-    QString shown;
-    when_proposal_shown([&](OrientationProposalDialog& dialog) {
-        apply_offered = dialog.findChild<QPushButton*>("apply_proposal_button_") != nullptr;
-        shown = dialog.findChild<QLabel*>("proposal_message_label_")->text();
-        dialog.reject();
-    });
-    form.propose_orientations_action_Click();
-    EXPECT_FALSE(apply_offered);
-    EXPECT_TRUE(shown.contains("Label angles still unread")) << shown.toStdString();
+TEST_F(OrientationProposalWindow, OffersNoApplyWhenNothingIsGreenOrTheInputsFailTheChecks) {
+    const struct {
+        const char* what;
+        std::function<void()> set_up;
+        const char* shown;
+    } cases[] = {
+        {"nothing green", [this] { list("read_reliability_combobox_")->setCurrentIndex(18); },
+         "Label angles still unread"},
+        // The window's indicator stays green for this distance, beside its error lines.
+        {"distance outside the scanner type's range",
+         [this] { edit("distance_edit_")->setText("0.3"); },
+         "No proposal: the inputs do not pass the calculation's checks.\n"
+         "Error: Reading distance is not within range 0.4 m and 1.2 m for selected scanner type "
+         "and module width!\n"
+         "Error: Reading distance and module width do not match for selected scanner type!"},
+    };
+    for (const auto& c : cases) {
+        form.session().setting_of_default_settings();
+        c.set_up();
+        bool apply_offered = true;
+        QString shown;
+        when_proposal_shown([&](OrientationProposalDialog& dialog) {
+            apply_offered = dialog.findChild<QPushButton*>("apply_proposal_button_") != nullptr;
+            shown = dialog.findChild<QLabel*>("proposal_message_label_")->text();
+            dialog.reject();
+        });
+        form.propose_orientations_action_Click();
+        EXPECT_FALSE(apply_offered) << c.what;
+        EXPECT_TRUE(shown.contains(c.shown)) << c.what << ": " << shown.toStdString();
+    }
 }
 
 }  // namespace
