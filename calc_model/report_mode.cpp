@@ -31,14 +31,17 @@ int run_report(const CommandLine& line, CalculatorSession& session, ReportFiles*
         std::cerr << program << ": cannot write the report\n";
     }
     bool written = printed;
+    // The chart and the document are made only of the file's own settings.
     if (!line.image_file.empty()) {
-        std::error_code error;
-        if (!files->save_chart(line.image_file, line.image_format, error)) {
+        if (!loaded) {
+            std::cerr << program << ": no chart written to " << line.image_file
+                      << ": the settings file was refused\n";
+        } else if (std::error_code error;
+                   !files->save_chart(line.image_file, line.image_format, error)) {
             cannot_write(line.image_file, error);
             written = false;
         }
     }
-    // A document to hand on is made only of the file's own settings.
     if (!line.pdf_file.empty()) {
         if (!loaded) {
             std::cerr << program << ": no report written to " << line.pdf_file
