@@ -67,9 +67,9 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// The first check that fails stops the verdict: the refusal tells the line where the reading
-// stood and what it expected there. Later checks are still made, as they decide which refusal
-// message is shown, but tell nothing more.
+// The refusal of a settings file, told by its first failed check: the line where the reading
+// stood and what it expected there. The reading goes on after it, as the later items decide
+// which refusal message is shown, but what fails later is not told.
 class Refusal {
   public:
     explicit Refusal(const SettingsItemReader& in) : in_(in) {}

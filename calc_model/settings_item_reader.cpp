@@ -72,7 +72,7 @@ bool SettingsItemReader::fail(ItemProblem::Kind kind) {
     return false;
 }
 
-// What stands where an item was to begin: the end of the text, or something that is none.
+// Why an item could not begin here: the text has ended, or what follows begins no such item.
 ItemProblem::Kind SettingsItemReader::problem_here() {
     return peek() == end_of_text ? ItemProblem::Kind::text_ended : ItemProblem::Kind::no_number;
 }
