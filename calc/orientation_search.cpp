@@ -498,89 +498,149 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
 
 namespace {
 
-// The label angles the slots read at these orientations.
-LabelAngleSet read_by(const Problem& problem, const Orientations& chosen) {
-    LabelAngleSet covered;
-    for (int s = 0; s < problem.slot_count; ++s) {
-        covered |= problem.tables[s]->reads[static_cast<std::size_t>(chosen[s])];
-    }
-    return covered;
-}
+// The orientations of one slot that the coverage search tries: those whose readings no other
+// orientation of the slot contains (the first of equal ones), in increasing order.
+struct CoverageChoices {
+    std::vector<int> orientations;
+    std::vector<LabelAngleSet> reads;
+};
 
-// The orientation of slot s that adds most to what the other slots read.
-int best_addition(const Problem& problem, int s, const LabelAngleSet& others) {
-    const ToleranceTable& table = *problem.tables[s];
-    const LabelAngleSet unread = others.complement();
-    int best = 0;
-    int best_gain = -1;
-    for (int o = 0; o < static_cast<int>(table.reads.size()); ++o) {
-        const int gain = table.reads[static_cast<std::size_t>(o)].count_common(unread);
-        if (gain > best_gain) {
-            best_gain = gain;
-            best = o;
+CoverageChoices coverage_choices(const SlotReadings& slot) {
+    CoverageChoices choices;
+    const std::size_t count = slot.reads.size();
+    for (std::size_t o = 0; o < count; ++o) {
+        const LabelAngleSet& reads = slot.reads[o];
+        bool contained = false;
+        for (std::size_t p = 0; p < count && !contained; ++p) {
+            const LabelAngleSet& other = slot.reads[p];
+            contained = p != o && reads.is_subset_of(other) && (reads != other || p < o);
+        }
+        if (!contained) {
+            choices.orientations.push_back(static_cast<int>(o));
+            choices.reads.push_back(reads);
         }
     }
-    return best;
+    return choices;
 }
 
-// From the first slot's orientation, each further slot takes the orientation that adds most;
-// then each slot in turn moves to its best orientation given the others, as long as that
-// reads more.
-Orientations improved_coverage(const Problem& problem, int first) {
-    Orientations chosen{};
-    chosen[0] = first;
-    LabelAngleSet covered = problem.tables[0]->reads[static_cast<std::size_t>(first)];
-    for (int s = 1; s < problem.slot_count; ++s) {
-        chosen[s] = best_addition(problem, s, covered);
-        covered |= problem.tables[s]->reads[static_cast<std::size_t>(chosen[s])];
-    }
-    for (bool better = true; better;) {
-        better = false;
-        for (int s = 0; s < problem.slot_count; ++s) {
-            Orientations others = chosen;
-            LabelAngleSet rest;
-            for (int t = 0; t < problem.slot_count; ++t) {
-                if (t != s) {
-                    rest |= problem.tables[t]->reads[static_cast<std::size_t>(others[t])];
-                }
+// Branch and bound over the slots in order. A slot's choices are tried by what they add,
+// most first, and no further once what they add, with the most each later slot could add on
+// its own, cannot beat the best found; nor can more be added than the later slots read at
+// any of their orientations. A slot equal to an earlier one takes no earlier choice than it,
+// as swapping the two changes nothing.
+class CoverageSearcher {
+  public:
+    CoverageSearcher(std::span<const SlotReadings> slots, const SearchControl& control)
+        : slot_count_(static_cast<int>(slots.size())),
+          classes_(slot_classes(slots)),
+          control_(control) {
+        for (const SlotReadings& slot : slots) {
+            choices_.push_back(coverage_choices(slot));
+        }
+        readable_from_.resize(slots.size() + 1);
+        for (int s = slot_count_ - 1; s >= 0; --s) {
+            LabelAngleSet readable = readable_from_[static_cast<std::size_t>(s) + 1];
+            for (const LabelAngleSet& reads : choices_[static_cast<std::size_t>(s)].reads) {
+                readable |= reads;
             }
-            others[s] = best_addition(problem, s, rest);
-            if (read_by(problem, others).count() > read_by(problem, chosen).count()) {
-                chosen = others;
-                better = true;
+            readable_from_[static_cast<std::size_t>(s)] = readable;
+        }
+    }
+
+    CoverageSearch run() {
+        explore(0, LabelAngleSet());
+        CoverageSearch search;
+        search.cancelled = is_cancelled(control_);
+        search.covered = best_;
+        for (int s = 0; s < slot_count_; ++s) {
+            search.orientations.push_back(
+                choices_[static_cast<std::size_t>(s)].orientations[static_cast<std::size_t>(
+                    best_chosen_[static_cast<std::size_t>(s)])]);
+        }
+        return search;
+    }
+
+  private:
+    struct Gain {
+        int added;
+        int choice;
+    };
+
+    void explore(int s, const LabelAngleSet& covered) {
+        if (is_cancelled(control_)) {
+            return;
+        }
+        const auto slot = static_cast<std::size_t>(s);
+        const LabelAngleSet unread = covered.complement();
+        const int have = covered.count();
+        const int cap = readable_from_[slot].count_common(unread);
+        if (have + cap <= best_) {
+            return;
+        }
+        int rest = 0;
+        for (std::size_t t = slot + 1; t < choices_.size(); ++t) {
+            rest += most_added(choices_[t], unread);
+        }
+
+        const CoverageChoices& choices = choices_[slot];
+        std::vector<Gain>& gains = gains_[slot];
+        gains.clear();
+        for (int c = first_choice(s); c < static_cast<int>(choices.reads.size()); ++c) {
+            gains.push_back({choices.reads[static_cast<std::size_t>(c)].count_common(unread), c});
+        }
+        std::stable_sort(gains.begin(), gains.end(),
+                         [](const Gain& a, const Gain& b) { return a.added > b.added; });
+        for (std::size_t g = 0; g < gains.size(); ++g) {
+            const Gain& gain = gains[g];
+            if (have + std::min(gain.added + rest, cap) <= best_) {
+                break;
+            }
+            chosen_[slot] = gain.choice;
+            if (s + 1 == slot_count_) {
+                best_ = have + gain.added;
+                best_chosen_ = chosen_;
+                break;  // the choices after this one add no more
+            }
+            explore(s + 1, covered | choices.reads[static_cast<std::size_t>(gain.choice)]);
+            if (s == 0 && control_.progress) {
+                control_.progress(static_cast<double>(g + 1) / static_cast<double>(gains.size()));
             }
         }
     }
-    return chosen;
-}
+
+    // The first choice slot s may take: that of the last earlier slot equal to it, if any.
+    int first_choice(int s) const {
+        for (int t = s - 1; t >= 0; --t) {
+            if (classes_[static_cast<std::size_t>(t)] == classes_[static_cast<std::size_t>(s)]) {
+                return chosen_[static_cast<std::size_t>(t)];
+            }
+        }
+        return 0;
+    }
+
+    static int most_added(const CoverageChoices& choices, const LabelAngleSet& unread) {
+        int most = 0;
+        for (const LabelAngleSet& reads : choices.reads) {
+            most = std::max(most, reads.count_common(unread));
+        }
+        return most;
+    }
+
+    int slot_count_;
+    std::array<int, max_slots> classes_;
+    const SearchControl& control_;
+    std::vector<CoverageChoices> choices_;
+    std::vector<LabelAngleSet> readable_from_;  // [s]: what slots s ... read at any orientation
+    std::array<std::vector<Gain>, max_slots> gains_;  // one buffer per slot, reused
+    std::array<int, max_slots> chosen_{};
+    std::array<int, max_slots> best_chosen_{};
+    int best_ = -1;
+};
 
 }  // namespace
 
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control) {
     assert(!slots.empty() && slots.size() <= max_slots);
-    const std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
-    const Problem problem = problem_of(tables, slot_classes(slots));
-    CoverageSearch search;
-    Orientations best{};
-    const int first_orientations = static_cast<int>(slots.front().reads.size());
-    for (int first = 0; first < first_orientations; ++first) {
-        if (is_cancelled(control)) {
-            search.cancelled = true;
-            return search;
-        }
-        const Orientations chosen =
-            canonical(improved_coverage(problem, first), problem.classes, problem.slot_count);
-        const int covered = read_by(problem, chosen).count();
-        if (covered > search.covered || (covered == search.covered && chosen < best)) {
-            search.covered = covered;
-            best = chosen;
-        }
-        if (control.progress) {
-            control.progress(static_cast<double>(first + 1) / first_orientations);
-        }
-    }
-    const auto chosen = first_slots(best, slots.size());
-    search.orientations.assign(chosen.begin(), chosen.end());
-    return search;
+    return CoverageSearcher(slots, control).run();
 }

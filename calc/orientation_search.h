@@ -64,8 +64,7 @@ struct CoverageSearch {
     std::vector<int> orientations;
 };
 
-// Orientations of the slots that read as many label angles together as could be found: from
-// every orientation of the first slot, the others added one by one where they add most, then
-// moved one at a time while that reads more. For two slots this is the most there is.
+// Orientations of the slots that read as many label angles together as any orientations of
+// them do. Runs on one thread.
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control);

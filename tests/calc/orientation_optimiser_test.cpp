@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "calc/calculation_driver.h"
@@ -38,6 +40,54 @@ TEST(SlotReadings, GiveTheVerdictOfAnOrdinaryRun) {
         }
     }
     EXPECT_GT(green, 0);
+}
+
+// Inputs with which three scanners leave label angles unread, each scanner at its own
+// mirror speed; in each, placing the scanners one by one where they add most, then moving
+// one at a time, falls short of the best coverage.
+TEST(BestCoverage, OfThreeScannersIsTheMostAnyOrientationsRead) {
+    struct Inputs {
+        const char* distance;
+        const char* module;
+        const char* speed;
+        int reliability;  // list positions
+        int type;
+        std::array<int, 3> mirrors;
+    };
+    const Inputs cases[] = {
+        {"1.0", "0.8", "2.0", 3, 2, {0, 2, 3}},
+        {"0.3", "0.5", "1.0", 15, 3, {1, 0, 3}},
+        {"0.6", "1.0", "2.0", 7, 2, {1, 0, 3}},
+    };
+    for (const Inputs& c : cases) {
+        FakeCalculatorWindow window;
+        window.set_text(CalculatorEdit::distance, c.distance);
+        window.set_text(CalculatorEdit::module, c.module);
+        window.set_text(CalculatorEdit::speed, c.speed);
+        window.set_position(CalculatorList::read_reliability, c.reliability);
+        window.set_position(CalculatorList::scanner_type, c.type);
+        window.set_position(CalculatorList::first_scanner_mirror, c.mirrors[0]);
+        window.set_position(CalculatorList::second_scanner_mirror, c.mirrors[1]);
+        window.set_position(CalculatorList::third_scanner_mirror, c.mirrors[2]);
+        InputSnapshot snapshot(window);
+        snapshot.set_scanners({0, 0, 0});
+        const CalculationRecords run = do_calculation(snapshot);
+        ASSERT_TRUE(run.calculated) << c.distance << " " << c.module;
+        const std::vector<SlotReadings> slots = slot_readings(run, 3);
+
+        int most = 0;
+        for (int first = 0; first < 180; ++first) {
+            for (int second = 0; second < 180; ++second) {
+                const LabelAngleSet two = slots[0].reads[static_cast<std::size_t>(first)] |
+                                          slots[1].reads[static_cast<std::size_t>(second)];
+                for (const LabelAngleSet& third : slots[2].reads) {
+                    most = std::max(most, (two | third).count());
+                }
+            }
+        }
+        ASSERT_LT(most, 360);
+        EXPECT_EQ(search_best_coverage(slots, {}).covered, most) << c.distance << " " << c.module;
+    }
 }
 
 TEST(ProposeOrientations, ProposesTwoScannersForTheDefaults) {

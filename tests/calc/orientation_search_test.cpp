@@ -19,19 +19,29 @@ void mark(LabelAngleSet& set, int from, int to) {
     }
 }
 
+// How far a random slot's arcs reach on either side of their centre.
+struct ArcReach {
+    int start_low;
+    int start_high;
+    int least;
+    int most;
+};
+constexpr ArcReach wide_arcs{35, 75, 10, 90};
+constexpr ArcReach narrow_arcs{8, 30, 4, 40};  // five slots leave angles unread
+
 // A slot on a reduced grid that reads, at each orientation, two opposite arcs around a
 // centre that turns with the orientation; the arcs' ends are its edges. The arcs' widths
 // wander from one orientation to the next, and now and then one is much narrower.
-SlotReadings random_slot(std::mt19937& random, int orientations) {
-    std::uniform_int_distribution<int> start(35, 75);
+SlotReadings random_slot(std::mt19937& random, int orientations, ArcReach reach = wide_arcs) {
+    std::uniform_int_distribution<int> start(reach.start_low, reach.start_high);
     std::uniform_int_distribution<int> step(-6, 6);
     std::uniform_int_distribution<int> narrow(0, 9);
     int below = start(random);
     int above = start(random);
     SlotReadings slot;
     for (int o = 0; o < orientations; ++o) {
-        below = std::clamp(below + step(random), 10, 90);
-        above = std::clamp(above + step(random), 10, 90);
+        below = std::clamp(below + step(random), reach.least, reach.most);
+        above = std::clamp(above + step(random), reach.least, reach.most);
         const int shrink = narrow(random) == 0 ? 30 : 0;
         const int centre = o * 180 / orientations;
         LabelAngleSet reads;
@@ -98,6 +108,14 @@ void for_every_choice(int slots, int grid, F&& f) {
     }
 }
 
+int read_count(const std::vector<SlotReadings>& slots, const std::vector<int>& chosen) {
+    LabelAngleSet read;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        read |= slots[s].reads[static_cast<std::size_t>(chosen[s])];
+    }
+    return read.count();
+}
+
 struct BruteForce {
     int tolerance = -1;
     std::vector<int> orientations;
@@ -113,11 +131,7 @@ BruteForce brute_force(const std::vector<SlotReadings>& slots) {
                              best.tolerance = tolerance;
                              best.orientations = chosen;
                          }
-                         LabelAngleSet read;
-                         for (std::size_t s = 0; s < slots.size(); ++s) {
-                             read |= slots[s].reads[static_cast<std::size_t>(chosen[s])];
-                         }
-                         best.covered = std::max(best.covered, read.count());
+                         best.covered = std::max(best.covered, read_count(slots, chosen));
                      });
     return best;
 }
@@ -158,9 +172,7 @@ TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientation
                 EXPECT_EQ(mounting_tolerance(slots, found.orientations), expected.tolerance);
             }
         }
-        if (grid.slots == 2) {
-            EXPECT_EQ(search_best_coverage(slots, {}).covered, expected.covered);
-        }
+        EXPECT_EQ(search_best_coverage(slots, {}).covered, expected.covered);
         green_cases += expected.tolerance >= 0 ? 1 : 0;
     }
     // The cases must exercise the search, not only its refusal.
@@ -171,6 +183,40 @@ INSTANTIATE_TEST_SUITE_P(ReducedGrids, SearchAgainstBruteForce,
                          testing::Values(ReducedGrid{2, 18, false, 1}, ReducedGrid{2, 18, true, 2},
                                          ReducedGrid{3, 10, false, 3},
                                          ReducedGrid{3, 10, true, 4}));
+
+// The most label angles any choice of orientations reads.
+int most_read_by_any_choice(const std::vector<SlotReadings>& slots) {
+    int most = 0;
+    for_every_choice(static_cast<int>(slots.size()), static_cast<int>(slots.front().reads.size()),
+                     [&](const std::vector<int>& chosen) {
+                         most = std::max(most, read_count(slots, chosen));
+                     });
+    return most;
+}
+
+class CoverageAgainstBruteForce : public testing::TestWithParam<ReducedGrid> {};
+
+TEST_P(CoverageAgainstBruteForce, ReadsTheMostThereIs) {
+    const ReducedGrid& grid = GetParam();
+    std::mt19937 random(grid.seed);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<SlotReadings> slots;
+        for (int s = 0; s < grid.slots; ++s) {
+            slots.push_back(grid.equal_slots && s > 0
+                                ? slots.front()
+                                : random_slot(random, grid.grid, narrow_arcs));
+        }
+        const CoverageSearch found = search_best_coverage(slots, {});
+        EXPECT_EQ(found.covered, most_read_by_any_choice(slots)) << "round " << round;
+        ASSERT_EQ(found.orientations.size(), slots.size());
+        EXPECT_EQ(read_count(slots, found.orientations), found.covered) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReducedGrids, CoverageAgainstBruteForce,
+                         testing::Values(ReducedGrid{3, 24, false, 5}, ReducedGrid{3, 24, true, 6},
+                                         ReducedGrid{4, 12, false, 7}, ReducedGrid{4, 12, true, 8},
+                                         ReducedGrid{5, 8, false, 9}, ReducedGrid{5, 8, true, 10}));
 
 // Slot A reads the first half circle at orientations 5 ... 9, slot B the second half at
 // 10 ... 16, so the green choices form that rectangle on a 20-degree grid.
