@@ -523,11 +523,14 @@ CoverageChoices coverage_choices(const SlotReadings& slot) {
     return choices;
 }
 
-// Branch and bound over the slots in order. A slot's choices are tried by what they add,
-// most first, and no further once what they add, with the most each later slot could add on
-// its own, cannot beat the best found; nor can more be added than the later slots read at
-// any of their orientations. A slot equal to an earlier one takes no earlier choice than it,
-// as swapping the two changes nothing.
+// Branch and bound over the slots in order. Each slot keeps its choices sorted by what they
+// add, most first; what a choice adds only shrinks further down, so a list sorted higher up
+// bounds it, and a choice's own count is taken only when that bound could still beat the
+// best found. A slot's choices are tried no further once what they add, with the most each
+// later slot could add on its own, cannot beat the best; nor can more be added than the later
+// slots read at any of their orientations. The last two slots are bounded together by the most
+// they add as a pair. A slot equal to an earlier one takes no earlier choice than it, as
+// swapping the two changes nothing.
 class CoverageSearcher {
   public:
     CoverageSearcher(std::span<const SlotReadings> slots, const SearchControl& control)
@@ -548,7 +551,7 @@ class CoverageSearcher {
     }
 
     CoverageSearch run() {
-        explore(0, LabelAngleSet());
+        explore(0, LabelAngleSet(), {});
         CoverageSearch search;
         search.cancelled = is_cancelled(control_);
         search.covered = best_;
@@ -562,11 +565,15 @@ class CoverageSearcher {
 
   private:
     struct Gain {
-        int added;
+        int added;  // what the choice adds, or more
         int choice;
     };
+    using GainList = std::vector<Gain>;
+    using GainLists = std::array<const GainList*, max_slots>;
 
-    void explore(int s, const LabelAngleSet& covered) {
+    // Slots 0 ... s - 1 are chosen and read `covered`; lists[t] bounds what each later slot's
+    // choices add (none at the start).
+    void explore(int s, const LabelAngleSet& covered, GainLists lists) {
         if (is_cancelled(control_)) {
             return;
         }
@@ -577,35 +584,103 @@ class CoverageSearcher {
         if (have + cap <= best_) {
             return;
         }
+        // With three slots or more to choose, fresh counts pay for themselves.
+        const bool fresh = lists[slot] == nullptr || slot_count_ - s >= 3;
+        if (fresh) {
+            for (std::size_t t = slot; t < choices_.size(); ++t) {
+                lists[t] = &sorted_gains(choices_[t], unread, gains_[slot][t]);
+            }
+        }
         int rest = 0;
-        for (std::size_t t = slot + 1; t < choices_.size(); ++t) {
-            rest += most_added(choices_[t], unread);
+        std::size_t singles_end = choices_.size();
+        if (fresh && choices_.size() - slot >= 3) {
+            singles_end -= 2;
+            rest += most_added_by_two(singles_end, lists, unread);
+        }
+        for (std::size_t t = slot + 1; t < singles_end; ++t) {
+            rest += fresh ? (lists[t]->empty() ? 0 : lists[t]->front().added)
+                          : most_added(choices_[t], *lists[t], unread);
         }
 
         const CoverageChoices& choices = choices_[slot];
-        std::vector<Gain>& gains = gains_[slot];
+        const int first = first_choice(s);
+        const GainList& list = *lists[slot];
+        for (std::size_t g = 0; g < list.size(); ++g) {
+            const Gain& bound = list[g];
+            if (have + std::min(bound.added + rest, cap) <= best_) {
+                break;
+            }
+            const auto& reads = choices.reads[static_cast<std::size_t>(bound.choice)];
+            const int added = fresh ? bound.added : reads.count_common(unread);
+            if (bound.choice < first || have + std::min(added + rest, cap) <= best_) {
+                continue;
+            }
+            chosen_[slot] = bound.choice;
+            if (s + 1 == slot_count_) {
+                best_ = have + added;
+                best_chosen_ = chosen_;
+            } else {
+                explore(s + 1, covered | reads, lists);
+            }
+            if (s == 0 && control_.progress) {
+                control_.progress(static_cast<double>(g + 1) / static_cast<double>(list.size()));
+            }
+        }
+    }
+
+    // What each choice adds to the unread angles, most first.
+    static const GainList& sorted_gains(const CoverageChoices& choices, const LabelAngleSet& unread,
+                                        GainList& gains) {
         gains.clear();
-        for (int c = first_choice(s); c < static_cast<int>(choices.reads.size()); ++c) {
-            gains.push_back({choices.reads[static_cast<std::size_t>(c)].count_common(unread), c});
+        for (std::size_t c = 0; c < choices.reads.size(); ++c) {
+            gains.push_back({choices.reads[c].count_common(unread), static_cast<int>(c)});
         }
         std::stable_sort(gains.begin(), gains.end(),
                          [](const Gain& a, const Gain& b) { return a.added > b.added; });
-        for (std::size_t g = 0; g < gains.size(); ++g) {
-            const Gain& gain = gains[g];
-            if (have + std::min(gain.added + rest, cap) <= best_) {
+        return gains;
+    }
+
+    // The most any choice adds to the unread angles, counted along bounds sorted most first
+    // until no bound exceeds the most found.
+    static int most_added(const CoverageChoices& choices, const GainList& bounds,
+                          const LabelAngleSet& unread) {
+        int most = 0;
+        for (const Gain& bound : bounds) {
+            if (bound.added <= most) {
                 break;
             }
-            chosen_[slot] = gain.choice;
-            if (s + 1 == slot_count_) {
-                best_ = have + gain.added;
-                best_chosen_ = chosen_;
-                break;  // the choices after this one add no more
+            most = std::max(
+                most, choices.reads[static_cast<std::size_t>(bound.choice)].count_common(unread));
+        }
+        return most;
+    }
+
+    // The most slots a and a + 1 add together, from their gains sorted most first.
+    int most_added_by_two(std::size_t a, const GainLists& lists,
+                          const LabelAngleSet& unread) const {
+        const GainList& first = *lists[a];
+        const GainList& second = *lists[a + 1];
+        if (first.empty() || second.empty()) {
+            return 0;
+        }
+        int most = 0;
+        for (const Gain& bound_a : first) {
+            if (bound_a.added + second.front().added <= most) {
+                break;
             }
-            explore(s + 1, covered | choices.reads[static_cast<std::size_t>(gain.choice)]);
-            if (s == 0 && control_.progress) {
-                control_.progress(static_cast<double>(g + 1) / static_cast<double>(gains.size()));
+            const LabelAngleSet left =
+                unread.without(choices_[a].reads[static_cast<std::size_t>(bound_a.choice)]);
+            for (const Gain& bound_b : second) {
+                if (bound_a.added + bound_b.added <= most) {
+                    break;
+                }
+                most = std::max(most,
+                                bound_a.added + choices_[a + 1]
+                                                    .reads[static_cast<std::size_t>(bound_b.choice)]
+                                                    .count_common(left));
             }
         }
+        return most;
     }
 
     // The first choice slot s may take: that of the last earlier slot equal to it, if any.
@@ -618,20 +693,13 @@ class CoverageSearcher {
         return 0;
     }
 
-    static int most_added(const CoverageChoices& choices, const LabelAngleSet& unread) {
-        int most = 0;
-        for (const LabelAngleSet& reads : choices.reads) {
-            most = std::max(most, reads.count_common(unread));
-        }
-        return most;
-    }
-
     int slot_count_;
     std::array<int, max_slots> classes_;
     const SearchControl& control_;
     std::vector<CoverageChoices> choices_;
     std::vector<LabelAngleSet> readable_from_;  // [s]: what slots s ... read at any orientation
-    std::array<std::vector<Gain>, max_slots> gains_;  // one buffer per slot, reused
+    // gains_[s][t]: slot t's sorted gains counted where slot s is chosen, reused.
+    std::array<std::array<GainList, max_slots>, max_slots> gains_;
     std::array<int, max_slots> chosen_{};
     std::array<int, max_slots> best_chosen_{};
     int best_ = -1;
@@ -642,5 +710,25 @@ class CoverageSearcher {
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control) {
     assert(!slots.empty() && slots.size() <= max_slots);
-    return CoverageSearcher(slots, control).run();
+    // The narrowest slots first: their choices add least, so the bounds tighten soonest.
+    std::vector<std::size_t> order(slots.size());
+    std::vector<int> widest(slots.size(), 0);
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        order[s] = s;
+        for (const LabelAngleSet& reads : slots[s].reads) {
+            widest[s] = std::max(widest[s], reads.count());
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&widest](std::size_t a, std::size_t b) { return widest[a] < widest[b]; });
+    std::vector<SlotReadings> ordered;
+    for (const std::size_t s : order) {
+        ordered.push_back(slots[s]);
+    }
+    const CoverageSearch found = CoverageSearcher(ordered, control).run();
+    CoverageSearch search = found;
+    for (std::size_t s = 0; s < order.size(); ++s) {
+        search.orientations[order[s]] = found.orientations[s];
+    }
+    return search;
 }

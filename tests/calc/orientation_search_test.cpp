@@ -187,10 +187,9 @@ INSTANTIATE_TEST_SUITE_P(ReducedGrids, SearchAgainstBruteForce,
 // The most label angles any choice of orientations reads.
 int most_read_by_any_choice(const std::vector<SlotReadings>& slots) {
     int most = 0;
-    for_every_choice(static_cast<int>(slots.size()), static_cast<int>(slots.front().reads.size()),
-                     [&](const std::vector<int>& chosen) {
-                         most = std::max(most, read_count(slots, chosen));
-                     });
+    for_every_choice(
+        static_cast<int>(slots.size()), static_cast<int>(slots.front().reads.size()),
+        [&](const std::vector<int>& chosen) { most = std::max(most, read_count(slots, chosen)); });
     return most;
 }
 
