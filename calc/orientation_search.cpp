@@ -83,34 +83,71 @@ std::array<int, max_slots> slot_classes(std::span<const SlotReadings> slots) {
     return classes;
 }
 
-// The smallest of the orientations that equal slots can swap: each class's orientations in
-// increasing order along its slots.
-Orientations canonical(const Orientations& chosen, const std::array<int, max_slots>& classes,
-                       int slot_count) {
-    Orientations result = chosen;
-    for (int c = 0; c < slot_count; ++c) {
-        std::vector<int> values;
-        for (int s = 0; s < slot_count; ++s) {
-            if (classes[s] == c) {
-                values.push_back(chosen[s]);
-            }
-        }
-        std::sort(values.begin(), values.end());
-        std::size_t next = 0;
-        for (int s = 0; s < slot_count; ++s) {
-            if (classes[s] == c) {
-                result[s] = values[next++];
-            }
-        }
-    }
-    return result;
-}
+// A green choice as the search ranks it: the least turning from the current orientations
+// first, then the smallest orientations in slot order.
+struct Ranked {
+    int turning = 0;
+    Orientations orientations{};
+    friend auto operator<=>(const Ranked&, const Ranked&) = default;
+};
 
-// The slots' tables at one tolerance.
+// The slots' tables at one tolerance, and the orientations the slots have now.
 struct Problem {
     int slot_count = 0;
     std::array<const ToleranceTable*, max_slots> tables{};
     std::array<int, max_slots> classes{};
+    std::array<int, max_slots> grid{};     // each slot's number of orientations
+    std::array<int, max_slots> current{};  // -1: the slot turns from nowhere
+
+    // How far slot s turns from its current orientation to o, around the half circle of
+    // a scan line's orientations.
+    int turning(int s, int o) const {
+        if (current[s] < 0) {
+            return 0;
+        }
+        const int apart = std::abs(o - current[s]);
+        return std::min(apart, grid[s] - apart);
+    }
+
+    // The best ranking of a choice, whose orientations equal slots may swap among them.
+    Ranked rank(const Orientations& chosen) const {
+        // Each class's slots and the orientations they share, sorted.
+        std::array<std::vector<int>, max_slots> members;
+        std::array<std::vector<int>, max_slots> shared;
+        for (int s = 0; s < slot_count; ++s) {
+            members[classes[s]].push_back(s);
+            shared[classes[s]].push_back(chosen[s]);
+        }
+        for (std::vector<int>& orientations : shared) {
+            std::sort(orientations.begin(), orientations.end());
+        }
+        Ranked best{std::numeric_limits<int>::max(), {}};
+        Orientations trial = chosen;
+        rank_from(0, members, shared, trial, best);
+        return best;
+    }
+
+  private:
+    // Tries every order of each class's orientations along its slots, from class c on.
+    void rank_from(int c, const std::array<std::vector<int>, max_slots>& members,
+                   const std::array<std::vector<int>, max_slots>& shared, Orientations& trial,
+                   Ranked& best) const {
+        if (c == slot_count) {
+            Ranked ranked{0, trial};
+            for (int s = 0; s < slot_count; ++s) {
+                ranked.turning += turning(s, trial[s]);
+            }
+            best = std::min(best, ranked);
+            return;
+        }
+        std::vector<int> order = shared[c];
+        do {
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                trial[members[c][i]] = order[i];
+            }
+            rank_from(c + 1, members, shared, trial, best);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
 };
 
 // A partial choice of orientations. The search takes a label angle still needed (read by
@@ -124,7 +161,7 @@ struct Node {
     int assigned = 0;
 };
 
-enum class Goal { any, smallest };
+enum class Goal { any, preferred };
 
 // Explores the choices below nodes, on one thread.
 class CoverSearcher {
@@ -181,7 +218,7 @@ class CoverSearcher {
     }
 
     bool found() const { return found_; }
-    const Orientations& best() const { return best_; }
+    const Ranked& best() const { return best_; }
 
   private:
     bool stopped() const {
@@ -305,8 +342,7 @@ class CoverSearcher {
     }
 
     void record(const Node& node) {
-        const Orientations candidate =
-            canonical(node.chosen, problem_.classes, problem_.slot_count);
+        const Ranked candidate = problem_.rank(node.chosen);
         if (!found_ || candidate < best_) {
             best_ = candidate;
         }
@@ -323,13 +359,13 @@ class CoverSearcher {
     int split_depth_ = -1;
     std::vector<Node>* frontier_ = nullptr;
     bool found_ = false;
-    Orientations best_{};
+    Ranked best_{};
 };
 
 struct PassResult {
     bool cancelled = false;
     bool found = false;
-    Orientations orientations{};
+    Ranked best;
 };
 
 bool is_cancelled(const SearchControl& control) {
@@ -379,8 +415,8 @@ PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& c
     result.cancelled = is_cancelled(control);
     searchers.push_back(splitter);
     for (const CoverSearcher& searcher : searchers) {
-        if (searcher.found() && (!result.found || searcher.best() < result.orientations)) {
-            result.orientations = searcher.best();
+        if (searcher.found() && (!result.found || searcher.best() < result.best)) {
+            result.best = searcher.best();
             result.found = true;
         }
     }
@@ -396,17 +432,32 @@ std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots
     return tables;
 }
 
+// The slots' tables with the orientations the slots have now (-1 for none); the current
+// orientations may be empty.
 Problem problem_of(const std::vector<ToleranceTable>& tables,
-                   const std::array<int, max_slots>& classes) {
+                   const std::array<int, max_slots>& classes, std::span<const int> current) {
     Problem problem;
     problem.slot_count = static_cast<int>(tables.size());
     problem.classes = classes;
+    problem.current.fill(-1);
     for (std::size_t s = 0; s < tables.size(); ++s) {
         problem.tables[s] = &tables[s];
+        problem.grid[s] = static_cast<int>(tables[s].reads.size());
+        if (s < current.size()) {
+            problem.current[s] = current[s];
+        }
     }
     return problem;
 }
 
+// The table without the orientations given: a slot may no longer take them.
+ToleranceTable without_orientations(ToleranceTable table, const OrientationSet& left_out) {
+    table.allowed = table.allowed.without(left_out);
+    for (OrientationSet& covering : table.covering) {
+        covering = covering.without(left_out);
+    }
+    return table;
+}
 std::span<const int> first_slots(const Orientations& orientations, std::size_t count) {
     return std::span<const int>(orientations).first(count);
 }
@@ -471,25 +522,35 @@ std::vector<int> pair_tolerances(std::span<const SlotReadings> slots) {
 }
 
 ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
+                                        std::span<const int> current,
                                         const SearchControl& control) {
     assert(!slots.empty() && slots.size() <= max_slots);
     const auto classes = slot_classes(slots);
     ToleranceSearch search;
 
     // Any green choice at all, then any with a tolerance wider than the widest seen so far,
-    // until there is none; then the smallest choice of that widest tolerance.
+    // until there is none; then the preferred choice of that widest tolerance, among those
+    // that bring no note if there are any.
     std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
-    PassResult pass = search_pass(problem_of(tables, classes), Goal::any, control);
+    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
     while (pass.found && !pass.cancelled) {
         search.found = true;
-        search.tolerance = mounting_tolerance(slots, first_slots(pass.orientations, slots.size()));
+        search.tolerance =
+            mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
         tables = tolerance_tables(slots, search.tolerance + 1);
-        pass = search_pass(problem_of(tables, classes), Goal::any, control);
+        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
     }
     if (search.found && !pass.cancelled) {
         tables = tolerance_tables(slots, search.tolerance);
-        pass = search_pass(problem_of(tables, classes), Goal::smallest, control);
-        const auto chosen = first_slots(pass.orientations, slots.size());
+        std::vector<ToleranceTable> quiet;
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            quiet.push_back(without_orientations(tables[s], slots[s].noted));
+        }
+        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control);
+        if (!pass.found && !pass.cancelled) {
+            pass = search_pass(problem_of(tables, classes, current), Goal::preferred, control);
+        }
+        const auto chosen = first_slots(pass.best.orientations, slots.size());
         search.orientations.assign(chosen.begin(), chosen.end());
     }
     search.cancelled = pass.cancelled;

@@ -48,7 +48,8 @@ std::string proposal_text(const OrientationProposal& p) {
         case OrientationProposal::Outcome::green:
             out << "Fewest scanners for the green 360° verdict: " << p.scanners << "\n"
                 << "Orientations: " << degrees(p.orientations) << "\n"
-                << "Mounting tolerance: ±" << p.tolerance << "° for each scanner on its own\n";
+                << "Mounting tolerance: stays green with every scanner off by up to ±" << p.tolerance
+                << "°, in any combination\n";
             break;
         case OrientationProposal::Outcome::nothing_green:
             out << "Nothing green with up to " << p.tried << " scanner" << (p.tried == 1 ? "" : "s")

@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
         SearchControl control;
         control.threads = threads;
         std::printf("widest tolerance for two slots, %d thread(s): %.2f ms\n", threads,
-                    1e3 * seconds_per_call([&] { search_widest_tolerance(pair, control); }));
+                    1e3 * seconds_per_call([&] { search_widest_tolerance(pair, {}, control); }));
     }
 
     // The best coverage where nothing is green, single-threaded.
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
         inputs.set_scanners(std::vector<int>(static_cast<std::size_t>(scanners), 0));
         const std::vector<SlotReadings> file_slots =
             slot_readings(do_calculation(inputs), scanners);
-        if (search_widest_tolerance(file_slots, {}).found) {
+        if (search_widest_tolerance(file_slots, {}, {}).found) {
             std::fprintf(stderr, "%s: %d scanners can be green\n", name, scanners);
             return 1;
         }
@@ -117,7 +117,7 @@ int main(int argc, char* argv[]) {
                     slot_readings(do_calculation(inputs), proposal.scanners);
                 std::printf("%-13s %2d thread(s): %8.2f ms  the search for %d scanners alone\n",
                             name, threads, 1e3 * seconds_per_call([&] {
-                                               search_widest_tolerance(readings, control);
+                                               search_widest_tolerance(readings, {}, control);
                                            }),
                             proposal.scanners);
             }

@@ -36,10 +36,23 @@ TEST(SlotReadings, GiveTheVerdictOfAnOrdinaryRun) {
             const bool run_green = snapshot.indicator() == IndicatorColor::green;
             ASSERT_EQ(gives_green_verdict(slots, std::vector{first, second}), run_green)
                 << first << " " << second;
+            const std::vector<std::string>& messages = snapshot.status_messages();
+            for (const int k : {0, 1}) {
+                const bool run_noted =
+                    std::find(messages.begin(), messages.end(),
+                              "Note: Scan beam of scanner " + std::to_string(k + 1) +
+                                  " does not completely overlap the barcode label for all "
+                                  "calculated reading angles!") != messages.end();
+                ASSERT_EQ(slots[static_cast<std::size_t>(k)].noted.test(k == 0 ? first : second),
+                          run_noted)
+                    << "scanner " << k + 1 << " at " << first << " " << second;
+            }
             green += run_green ? 1 : 0;
         }
     }
     EXPECT_GT(green, 0);
+    EXPECT_GT(slots[1].noted.count(), 0);  // the scanner without a mirror
+    EXPECT_LT(slots[1].noted.count(), 180);
 }
 
 // Inputs with which three scanners leave label angles unread, each scanner at its own
@@ -99,8 +112,16 @@ TEST(ProposeOrientations, ProposesTwoScannersForTheDefaults) {
     EXPECT_GT(proposal.tolerance, 0);
     EXPECT_TRUE(proposal.unread.empty());
 
-    // Every offset within the tolerance, each scanner on its own, stays green in a run.
+    // The window's own orientations are among the most tolerant, and bring no note.
+    EXPECT_EQ(proposal.orientations, (std::vector{45, 135}));
     InputSnapshot check(window);
+    check.set_scanners(proposal.orientations);
+    do_calculation(check);
+    for (const std::string& message : check.status_messages()) {
+        EXPECT_FALSE(message.starts_with("Note:")) << message;
+    }
+
+    // Every combination of offsets within the tolerance stays green in a run.
     const int k = proposal.tolerance;
     for (const int first : {-k, 0, k}) {
         for (const int second : {-k, 0, k}) {

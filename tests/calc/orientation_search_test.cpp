@@ -164,7 +164,7 @@ TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientation
         for (const int threads : {1, 3}) {
             SearchControl control;
             control.threads = threads;
-            const ToleranceSearch found = search_widest_tolerance(slots, control);
+            const ToleranceSearch found = search_widest_tolerance(slots, {}, control);
             ASSERT_EQ(found.found, expected.tolerance >= 0) << "round " << round;
             EXPECT_EQ(found.tolerance, expected.tolerance) << "round " << round;
             if (found.found) {
@@ -246,13 +246,63 @@ TEST(MountingTolerance, IsTheDistanceToTheNearestBorderOfTheGreenChoices) {
     EXPECT_EQ(mounting_tolerance(slots, std::vector{4, 13}), -1);
 
     // Slot A's tolerance is at most 2 (7 in 5 ... 9); B reaches 2 first at 12.
-    const ToleranceSearch found = search_widest_tolerance(slots, {});
+    const ToleranceSearch found = search_widest_tolerance(slots, {}, {});
     EXPECT_EQ(found.tolerance, 2);
     const std::vector<int> tolerances = pair_tolerances(slots);
     EXPECT_EQ(tolerances[7 * 20 + 13], 2);
     EXPECT_EQ(tolerances[6 * 20 + 13], 1);
     EXPECT_EQ(tolerances[4 * 20 + 13], -1);
     EXPECT_EQ(found.orientations, (std::vector{7, 12}));
+}
+
+TEST(WidestTolerance, PrefersNoNoteThenTheLeastTurningThenTheSmallestOrientations) {
+    // Of the widest tolerance 2, slot A has 7 only, slot B 12, 13 and 14 (see above); an equal
+    // pair reads the first half at 2 ... 6 and the second at 12 ... 16, so its widest choices
+    // are 4 and 14 either way round.
+    std::vector<SlotReadings> equal(1);
+    for (int o = 0; o < 20; ++o) {
+        LabelAngleSet reads;
+        if (o >= 2 && o <= 6) {
+            mark(reads, 0, 179);
+        }
+        if (o >= 12 && o <= 16) {
+            mark(reads, 180, 359);
+        }
+        equal[0].reads.push_back(reads);
+        equal[0].edges.emplace_back();
+    }
+    equal.push_back(equal[0]);
+
+    struct Case {
+        const char* what;
+        std::vector<SlotReadings> slots;
+        std::vector<int> noted_b;  // orientations of the second slot that bring a note
+        std::vector<int> current;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"nothing to prefer", half_circle_slots(), {}, {}, {7, 12}},
+        {"nearest", half_circle_slots(), {}, {0, 14}, {7, 14}},
+        {"nearest around the half circle", half_circle_slots(), {}, {7, 1}, {7, 14}},
+        {"a slot without orientation", half_circle_slots(), {}, {7, -1}, {7, 12}},
+        {"no note before nearness", half_circle_slots(), {12, 13}, {7, 12}, {7, 14}},
+        {"all noted: the nearest", half_circle_slots(), {12, 13, 14}, {7, 13}, {7, 13}},
+        {"equal slots swapped", equal, {}, {15, 3}, {14, 4}},
+        {"equal slots in order", equal, {}, {}, {4, 14}},
+    };
+    for (const Case& c : cases) {
+        std::vector<SlotReadings> slots = c.slots;
+        for (const int o : c.noted_b) {
+            slots[1].noted.set(o);
+        }
+        for (const int threads : {1, 3}) {
+            SearchControl control;
+            control.threads = threads;
+            const ToleranceSearch found = search_widest_tolerance(slots, c.current, control);
+            EXPECT_EQ(found.tolerance, 2) << c.what;
+            EXPECT_EQ(found.orientations, c.expected) << c.what << ", " << threads << " threads";
+        }
+    }
 }
 
 TEST(MountingTolerance, CountsAnOrientationOffTheGridAsFailing) {
@@ -279,7 +329,7 @@ TEST(OrientationSearch, StopsWhenCancelled) {
     const std::atomic<bool> cancel{true};
     SearchControl control;
     control.cancel = &cancel;
-    EXPECT_TRUE(search_widest_tolerance(slots, control).cancelled);
+    EXPECT_TRUE(search_widest_tolerance(slots, {}, control).cancelled);
     EXPECT_TRUE(search_best_coverage(slots, control).cancelled);
 }
 
