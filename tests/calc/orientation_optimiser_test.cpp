@@ -55,9 +55,8 @@ TEST(SlotReadings, GiveTheVerdictOfAnOrdinaryRun) {
     EXPECT_LT(slots[1].noted.count(), 180);
 }
 
-// Inputs with which three scanners leave label angles unread, each scanner at its own
-// mirror speed; in each, placing the scanners one by one where they add most, then moving
-// one at a time, falls short of the best coverage.
+// Inputs with which three scanners, each at its own mirror speed, leave label angles unread,
+// and at which placing them one by one where each adds most falls short of the best.
 TEST(BestCoverage, OfThreeScannersIsTheMostAnyOrientationsRead) {
     struct Inputs {
         const char* distance;

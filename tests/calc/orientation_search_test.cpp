@@ -217,25 +217,34 @@ INSTANTIATE_TEST_SUITE_P(ReducedGrids, CoverageAgainstBruteForce,
                                          ReducedGrid{4, 12, false, 7}, ReducedGrid{4, 12, true, 8},
                                          ReducedGrid{5, 8, false, 9}, ReducedGrid{5, 8, true, 10}));
 
+struct OrientationRange {
+    int from;
+    int to;  // inclusive; none when below from
+};
+constexpr OrientationRange none{1, 0};
+
+// A slot on a 20-degree grid that reads the first half circle at some orientations and the
+// second half at others.
+SlotReadings half_circle_slot(OrientationRange first, OrientationRange second) {
+    SlotReadings slot;
+    for (int o = 0; o < 20; ++o) {
+        LabelAngleSet reads;
+        if (o >= first.from && o <= first.to) {
+            mark(reads, 0, 179);
+        }
+        if (o >= second.from && o <= second.to) {
+            mark(reads, 180, 359);
+        }
+        slot.reads.push_back(reads);
+        slot.edges.emplace_back();
+    }
+    return slot;
+}
+
 // Slot A reads the first half circle at orientations 5 ... 9, slot B the second half at
 // 10 ... 16, so the green choices form that rectangle on a 20-degree grid.
 std::vector<SlotReadings> half_circle_slots() {
-    std::vector<SlotReadings> slots(2);
-    for (int o = 0; o < 20; ++o) {
-        LabelAngleSet first;
-        LabelAngleSet second;
-        if (o >= 5 && o <= 9) {
-            mark(first, 0, 179);
-        }
-        if (o >= 10 && o <= 16) {
-            mark(second, 180, 359);
-        }
-        slots[0].reads.push_back(first);
-        slots[0].edges.emplace_back();
-        slots[1].reads.push_back(second);
-        slots[1].edges.emplace_back();
-    }
-    return slots;
+    return {half_circle_slot({5, 9}, none), half_circle_slot(none, {10, 16})};
 }
 
 TEST(MountingTolerance, IsTheDistanceToTheNearestBorderOfTheGreenChoices) {
@@ -259,19 +268,8 @@ TEST(WidestTolerance, PrefersNoNoteThenTheLeastTurningThenTheSmallestOrientation
     // Of the widest tolerance 2, slot A has 7 only, slot B 12, 13 and 14 (see above); an equal
     // pair reads the first half at 2 ... 6 and the second at 12 ... 16, so its widest choices
     // are 4 and 14 either way round.
-    std::vector<SlotReadings> equal(1);
-    for (int o = 0; o < 20; ++o) {
-        LabelAngleSet reads;
-        if (o >= 2 && o <= 6) {
-            mark(reads, 0, 179);
-        }
-        if (o >= 12 && o <= 16) {
-            mark(reads, 180, 359);
-        }
-        equal[0].reads.push_back(reads);
-        equal[0].edges.emplace_back();
-    }
-    equal.push_back(equal[0]);
+    const SlotReadings both = half_circle_slot({2, 6}, {12, 16});
+    const std::vector<SlotReadings> equal{both, both};
 
     struct Case {
         const char* what;
