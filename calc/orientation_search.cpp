@@ -590,8 +590,9 @@ CoverageChoices coverage_choices(const SlotReadings& slot) {
 // best found. A slot's choices are tried no further once what they add, with the most each
 // later slot could add on its own, cannot beat the best; nor can more be added than the later
 // slots read at any of their orientations. The last two slots are bounded together by the most
-// they add as a pair. A slot equal to an earlier one takes no earlier choice than it, as
-// swapping the two changes nothing.
+// they add as a pair. A choice that adds only angles an already tried choice of the slot adds
+// is passed over. A slot equal to an earlier one takes no earlier choice than it, as swapping
+// the two changes nothing.
 class CoverageSearcher {
   public:
     CoverageSearcher(std::span<const SlotReadings> slots, const SearchControl& control)
@@ -666,15 +667,28 @@ class CoverageSearcher {
         const CoverageChoices& choices = choices_[slot];
         const int first = first_choice(s);
         const GainList& list = *lists[slot];
+        std::vector<LabelAngleSet>& tried = tried_[slot];
+        tried.clear();
         for (std::size_t g = 0; g < list.size(); ++g) {
             const Gain& bound = list[g];
             if (have + std::min(bound.added + rest, cap) <= best_) {
                 break;
             }
+            if (bound.choice < first) {
+                continue;
+            }
             const auto& reads = choices.reads[static_cast<std::size_t>(bound.choice)];
             const int added = fresh ? bound.added : reads.count_common(unread);
-            if (bound.choice < first || have + std::min(added + rest, cap) <= best_) {
+            if (have + std::min(added + rest, cap) <= best_) {
                 continue;
+            }
+            if (s + 1 < slot_count_) {
+                const LabelAngleSet adds = reads.without(covered);
+                if (std::any_of(tried.begin(), tried.end(),
+                                [&adds](const LabelAngleSet& t) { return adds.is_subset_of(t); })) {
+                    continue;
+                }
+                tried.push_back(adds);
             }
             chosen_[slot] = bound.choice;
             if (s + 1 == slot_count_) {
@@ -761,6 +775,7 @@ class CoverageSearcher {
     std::vector<LabelAngleSet> readable_from_;  // [s]: what slots s ... read at any orientation
     // gains_[s][t]: slot t's sorted gains counted where slot s is chosen, reused.
     std::array<std::array<GainList, max_slots>, max_slots> gains_;
+    std::array<std::vector<LabelAngleSet>, max_slots> tried_;  // what the tried choices add
     std::array<int, max_slots> chosen_{};
     std::array<int, max_slots> best_chosen_{};
     int best_ = -1;
