@@ -13,7 +13,7 @@
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "platform/desktop_shell.h"
-#include "platform/error_reporting_application.h"
+#include "window_helpers/error_reporting_application.h"
 #include "support/command_line_convention.h"
 
 namespace {
@@ -91,7 +91,7 @@ int optimise(const OptimiseCommand& command, int argc, char* argv[]) {
         return wrong_arguments_status;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     QtCalculatorDialogs dialogs(nullptr);
     platform::DesktopShell links;
     return run_optimise(command, dialogs, links);
@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
     QtCalculatorDialogs dialogs(nullptr);
     platform::DesktopShell links;

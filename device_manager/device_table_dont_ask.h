@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/dialup_dont_ask.h"
+#include "common_forms/dialup_dont_ask.h"
 #include "device_manager/main_unit.h"
 
 // The dial-up warning's flag as the device table keeps it. Without a device table (the eject

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "common/message_boxes.h"
-#include "common/registry_settings.h"
+#include "common_forms/message_boxes.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/eject_and_tell.h"
 #include "device_manager/usb_device_eject.h"
 #include "ui_eject_form.h"

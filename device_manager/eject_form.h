@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "device_manager/device_manager_services.h"
 #include "network/zenk_device_manager.h"
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "common/about_form.h"
-#include "common/dialup_settings_form.h"
-#include "common/proxy_settings_form.h"
+#include "common_forms/about_form.h"
+#include "common_forms/dialup_settings_form.h"
+#include "common_forms/proxy_settings_form.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_window.h"
 #include "device_manager/usb_eject_helper.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
-#include "platform/error_reporting_application.h"
+#include "window_helpers/error_reporting_application.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/sysfs_usb_devices.h"
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     // Read before the application object takes out the arguments it knows.
     const CommandLineOptions options =
         read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
         main_window->show();
         return application.exec();
     } catch (...) {
-        platform::ErrorReportingApplication::report(std::current_exception());
+        window_helpers::ErrorReportingApplication::report(std::current_exception());
         return 1;
     }
 }

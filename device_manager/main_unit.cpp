@@ -8,16 +8,16 @@
 #include <QShowEvent>
 #include <utility>
 
-#include "common/about_form.h"
-#include "common/message_boxes.h"
-#include "common/registry_settings.h"
+#include "common_forms/about_form.h"
+#include "common_forms/message_boxes.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
 #include "device_manager/eject_and_tell.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
-#include "platform/busy_cursor.h"
+#include "window_helpers/busy_cursor.h"
 #include "ui_main_unit.h"
 
 namespace {
@@ -179,7 +179,7 @@ const Network::ZenkDevice* TMainForm::row_device(int row) const {
 }
 
 void TMainForm::refresh_button_Click() {
-    platform::BusyCursor hourglass;
+    window_helpers::BusyCursor hourglass;
     refresh_device_table();
 }
 
@@ -188,7 +188,7 @@ void TMainForm::open_button_Click() {
     if (device == nullptr) {
         return;
     }
-    platform::BusyCursor hourglass;
+    window_helpers::BusyCursor hourglass;
     open_device_web_page(*device);
 }
 
@@ -198,7 +198,7 @@ void TMainForm::table_DblClick() {
 
 void TMainForm::open_selected(DeviceService service) {
     const Network::ZenkDevice* device = row_device(selected_row());
-    platform::BusyCursor hourglass;
+    window_helpers::BusyCursor hourglass;
     open_device(*device, service, {services_.shell, services_.internet_settings, warning_dialogs_});
 }
 

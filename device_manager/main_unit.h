@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "common/device_opening.h"
-#include "common/existing_form.h"
-#include "common/form_warning_dialogs.h"
-#include "common/language_manager.h"
+#include "common_logic/device_opening.h"
+#include "common_forms/existing_form.h"
+#include "common_forms/form_warning_dialogs.h"
+#include "common_logic/language_manager.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_services.h"
 #include "network/zenk_device_manager.h"

@@ -19,7 +19,7 @@
 #include "network/ipv4_text.h"
 #include "network/zenk_device.h"
 #include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tools/zenk_discover/device_listing.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "fuzz/fuzz_property.h"
 #include "tests/support/temp_folder.h"
 

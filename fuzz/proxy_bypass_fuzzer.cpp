@@ -14,14 +14,14 @@
 #include <string>
 #include <string_view>
 
-#include "common/proxy_bypass.h"
-#include "common/warning_dialogs.h"
+#include "common_logic/proxy_bypass.h"
+#include "common_logic/warning_dialogs.h"
 #include "fuzz/fuzz_property.h"
 #include "network/ipv4_text.h"
 #include "network/zenk_device.h"
 #include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
-#include "platform/memory_internet_settings.h"
+#include "tests/fakes/fixed_network_adapters.h"
+#include "tests/fakes/memory_internet_settings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "installer/driver_steps.h"
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "installer/busy_cursor.h"
 #include "installer/setup_program.h"
 #include "installer/step_messages.h"

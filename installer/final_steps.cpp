@@ -1,8 +1,8 @@
 #include "installer/final_steps.h"
 
-#include "common/device_opening.h"
-#include "common/language_manager.h"
-#include "common/registry_settings.h"
+#include "common_logic/device_opening.h"
+#include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "installer/step_messages.h"
 #include "installer/wizard.h"
 #include "network/latin1_text.h"

@@ -1,6 +1,6 @@
 #include "installer/language_choice.h"
 
-#include "common/registry_settings.h"
+#include "common_logic/registry_settings.h"
 
 int installer_language_id(platform::Registry& registry, std::string_view command_line) {
     if (command_line.empty()) {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "common/about_form.h"
+#include "common_forms/about_form.h"
 #include "installer/main_unit.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
-#include "platform/error_reporting_application.h"
+#include "window_helpers/error_reporting_application.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/linux_system.h"
@@ -31,7 +31,7 @@ std::string command_line_text(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
     // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
         window.show();
         return QApplication::exec();
     } catch (...) {
-        platform::ErrorReportingApplication::report(std::current_exception());
+        window_helpers::ErrorReportingApplication::report(std::current_exception());
         return 1;
     }
 }

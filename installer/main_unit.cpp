@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <thread>
 
-#include "common/about_form.h"
-#include "common/device_opening.h"
-#include "common/message_boxes.h"
+#include "common_forms/about_form.h"
+#include "common_logic/device_opening.h"
+#include "common_forms/message_boxes.h"
 #include "installer/bold_markers.h"
 #include "installer/installer_steps.h"
 #include "installer/language_choice.h"

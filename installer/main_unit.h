@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "installer/status_manager.h"
 #include "installer/wizard.h"
 #include "installer/wizard_window.h"
 #include "network/zenk_device_manager.h"
-#include "platform/busy_cursor.h"
+#include "window_helpers/busy_cursor.h"
 
 namespace Ui {
 class TMainForm;
@@ -110,5 +110,5 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     bool refused_ = false;  // a system check failed: the window closes, nothing is installed
     bool has_message_lines_ = false;
     QTextCharFormat message_format_;
-    std::optional<platform::BusyCursor> busy_cursor_;
+    std::optional<window_helpers::BusyCursor> busy_cursor_;
 };

@@ -16,7 +16,7 @@
 #include "calc/slot_readings.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
-#include "platform/recording_shell.h"
+#include "tests/fakes/recording_shell.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "device_manager/main_unit.h"
-#include "platform/fake_usb_devices.h"
-#include "platform/fixed_network_adapters.h"
-#include "platform/memory_internet_settings.h"
-#include "platform/memory_registry.h"
-#include "platform/recording_shell.h"
+#include "tests/fakes/fake_usb_devices.h"
+#include "tests/fakes/fixed_network_adapters.h"
+#include "tests/fakes/memory_internet_settings.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
 #include "tests/device_manager/registry_reference.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/gui_application.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "adapter_lister/adapter_list_text.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/support/gui_application.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "common/about_form.h"
-#include "common/language_manager.h"
-#include "common/proxy_settings_form.h"
-#include "common/registry_settings.h"
+#include "common_forms/about_form.h"
+#include "common_logic/language_manager.h"
+#include "common_forms/proxy_settings_form.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_unit.h"
 #include "tests/device_manager/text_recorder.h"

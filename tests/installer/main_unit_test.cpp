@@ -14,13 +14,13 @@
 #include <functional>
 #include <map>
 
-#include "common/about_form.h"
+#include "common_forms/about_form.h"
 #include "installer/bold_markers.h"
 #include "installer/step_list_image.h"
-#include "platform/fake_system.h"
-#include "platform/memory_internet_settings.h"
-#include "platform/memory_registry.h"
-#include "platform/recording_shell.h"
+#include "tests/fakes/fake_system.h"
+#include "tests/fakes/memory_internet_settings.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
 #include "tests/installer/connecting_adapters.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/gui_application.h"

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "installer/installer_steps.h"
 #include "installer/wizard.h"
 #include "network/zenk_device_manager.h"
-#include "platform/memory_internet_settings.h"
-#include "platform/memory_registry.h"
-#include "platform/recording_shell.h"
+#include "tests/fakes/memory_internet_settings.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
 #include "tests/installer/connecting_adapters.h"
 #include "tests/installer/fake_wizard_window.h"
 

@@ -13,7 +13,7 @@
 
 #include "network/ipv4_text.h"
 #include "network/udp_socket.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
 
 // Discovery runs against zenk_simulator on loopback. The fake adapter 127.0.0.1 is probed at

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 
 namespace {
 

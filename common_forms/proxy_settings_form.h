@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common_forms/existing_form.h"
+#include "common_forms/settings_warning_form.h"
+#include "platform/internet_settings.h"
+#include "platform/shell.h"
+
+namespace Network {
+struct ZenkDevice;
+}
+
+// The warning shown before a web page is opened while a proxy server does not exempt the device.
+class TProxySettingsForm final : public TSettingsWarningForm,
+                                 public ExistingForm<TProxySettingsForm> {
+    Q_OBJECT
+
+  public:
+    TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
+                       QWidget* parent = nullptr);
+
+    // True when the user confirmed and the device's address was added to the proxy exceptions.
+    bool show_proxy_warning(const Network::ZenkDevice& device);
+
+  protected:
+    void details_button_Click() override;
+
+  private:
+    platform::Shell& shell_;
+    platform::InternetSettings& settings_;
+};
+
+// The proxy warning's answer; false when there is no such dialog.
+bool show_proxy_warning(const Network::ZenkDevice& device);

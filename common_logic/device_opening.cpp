@@ -1,0 +1,77 @@
+#include "common_logic/device_opening.h"
+
+#include "common_logic/language_manager.h"
+#include "common_logic/proxy_bypass.h"
+#include "common_logic/registry_settings.h"
+#include "common_logic/warning_dialogs.h"
+#include "network/ipv4_text.h"
+#include "network/zenk_device.h"
+#include "network/zenk_device_manager.h"
+
+namespace {
+
+bool offers(const Network::ZenkDevice& device, DeviceService service) {
+    return ((device.services >> static_cast<unsigned>(service)) & 1u) != 0;
+}
+
+// A document name that names a file directly inside docs/: no separator, and neither the folder
+// itself nor its parent.
+bool plain_document_name(std::string_view name) {
+    return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos &&
+           name != "." && name != "..";
+}
+
+}  // namespace
+
+std::string ip_address_text(const Network::ZenkDevice& device) {
+    return Network::dotted_address(device.ip_address);
+}
+
+bool open_device(const Network::ZenkDevice& device, DeviceService service,
+                 const DeviceOpeningServices& services) {
+    if (!offers(device, service)) {
+        return false;
+    }
+    // File-system redirection of 32-bit programs does not exist here, so there is nothing to
+    // switch off around the opening.
+    const char* scheme = "http://";
+    switch (service) {
+        case DeviceService::web_page:
+            if (!check_dialup(device, services.dialogs) ||
+                !check_proxy(device, services.internet_settings, services.dialogs)) {
+                return false;
+            }
+            break;
+        case DeviceService::telnet:
+            scheme = "telnet://";
+            break;
+        case DeviceService::ftp:
+            scheme = "ftp://";
+            break;
+    }
+    services.shell.open(scheme + ip_address_text(device));
+    return true;
+}
+
+bool check_dialup(const Network::ZenkDevice& device, WarningDialogs& dialogs) {
+    platform::Registry* registry = device.manager.registry();
+    if (registry == nullptr || !autodial_enabled(*registry)) {
+        return true;
+    }
+    return dialogs.show_dialup_warning(device);
+}
+
+bool disable_autodial(const Network::ZenkDevice& device) {
+    if (platform::Registry* registry = device.manager.registry()) {
+        write_autodial_off(*registry);
+    }
+    return true;
+}
+
+void open_details_document(std::string_view internal_name, const Language::Manager& catalogue,
+                           platform::Shell& shell) {
+    const std::string name = catalogue.term_label(internal_name);
+    if (plain_document_name(name)) {
+        shell.open("docs/" + name);
+    }
+}

@@ -1,0 +1,280 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "common_logic/device_opening.h"
+#include "common_logic/language_manager.h"
+#include "common_logic/proxy_bypass.h"
+#include "common_logic/registry_settings.h"
+#include "common_logic/warning_dialogs.h"
+#include "network/zenk_device.h"
+#include "network/zenk_device_manager.h"
+#include "tests/fakes/fixed_network_adapters.h"
+#include "tests/fakes/memory_internet_settings.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
+
+namespace {
+
+using platform::ProxyInfo;
+using platform::RegistryValue;
+
+// Answers the warnings as told and counts them.
+class ScriptedDialogs final : public WarningDialogs {
+  public:
+    std::function<bool(const Network::ZenkDevice&)> proxy_answer = [](auto&) { return false; };
+    bool dialup_answer = true;
+    int dialup_shown = 0;
+    int proxy_shown = 0;
+
+    bool show_dialup_warning(const Network::ZenkDevice&) override {
+        ++dialup_shown;
+        return dialup_answer;
+    }
+    bool show_proxy_warning(const Network::ZenkDevice& device) override {
+        ++proxy_shown;
+        return proxy_answer(device);
+    }
+};
+
+class DeviceHelpersTest : public ::testing::Test {
+  protected:
+    DeviceHelpersTest() {
+        auto owned = std::make_unique<platform::MemoryRegistry>();
+        registry = owned.get();
+        manager = std::make_unique<Network::ZenkDeviceManager>(
+            adapters, Network::DiscoverySettings{}, std::move(owned));
+    }
+
+    Network::ZenkDevice device(const char* address, std::uint32_t services = 7) {
+        Network::DeviceValues values;
+        values.services = services;
+        values.ip_address = inet_addr(address);
+        return Network::ZenkDevice(0, values, *manager);
+    }
+
+    void set_autodial(const RegistryValue& value) {
+        registry->current_user.ensure_key(internet_settings_key).set_value("EnableAutodial", value);
+    }
+
+    platform::FixedNetworkAdapters adapters;
+    platform::MemoryRegistry* registry = nullptr;  // owned by the manager
+    std::unique_ptr<Network::ZenkDeviceManager> manager;
+    platform::RecordingShell shell;
+    platform::MemoryInternetSettings internet;
+    ScriptedDialogs dialogs;
+    DeviceOpeningServices services{shell, internet, dialogs};
+};
+
+TEST(BypassPattern, EntriesBecomeAddressAndWildcardMask) {
+    struct Case {
+        const char* entry;
+        const char* address;
+        std::uint32_t host_mask;
+    };
+    const std::vector<Case> cases = {
+        {"192.168.*", "192.168.255.255", 0x0000FFFF},
+        {"10.0.0.5", "10.0.0.5", 0},
+        {"10", "10.255.255.255", 0x00FFFFFF},
+        {"10.*.3", "10.255.3.255", 0x00FF00FF},
+        {"1.2..4", "1.2.255.255", 0x0000FFFF},  // an empty part ends the entry
+        {"1a.2b", "1.2.255.255", 0x0000FFFF},   // a part counts up to its first non-digit
+        {"10.0.0.300", "10.0.0.44", 0},         // only the low eight bits of a part count
+        {"<local>", "<local>", 0},
+        {"localhost", "localhost", 0},
+        {"*.example", "*.example", 0},
+        {"", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(bypass_pattern_to_address(c.entry),
+                  (BypassPattern{c.address, htonl(c.host_mask)}));
+    }
+}
+
+TEST_F(DeviceHelpersTest, ProxyCheckAsksOnlyWhenNoEntryCoversTheDevice) {
+    struct Case {
+        std::uint32_t access_type;
+        const char* bypass;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {platform::proxy_access_direct, "", false},
+        {4, "", false},
+        {platform::proxy_access_proxy, "10.0.0.5", false},
+        {platform::proxy_access_proxy, "localhost 10.*", false},
+        {platform::proxy_access_preconfig, "192.168.*\t10.0.*\n", false},
+        {platform::proxy_access_proxy, "10.0.0.50 10.0.0.6 11.*", true},
+        {platform::proxy_access_proxy, "<local> localhost *.example", true},
+        {platform::proxy_access_preconfig, "", true},
+        {platform::proxy_access_proxy, "*.*.*.*", true},  // gives no usable address
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bypass);
+        for (bool answer : {false, true}) {
+            dialogs.proxy_shown = 0;
+            dialogs.proxy_answer = [answer](auto&) { return answer; };
+            internet.proxy = ProxyInfo{c.access_type, "proxy:8080", c.bypass};
+            EXPECT_EQ(check_proxy(device("10.0.0.5"), internet, dialogs), !c.asks || answer);
+            EXPECT_EQ(dialogs.proxy_shown, c.asks ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(DeviceHelpersTest, UnreadableProxySettingsRefuseWithoutAsking) {
+    internet.proxy.reset();
+    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    EXPECT_FALSE(add_proxy_bypass(device("10.0.0.5"), internet));
+    EXPECT_EQ(dialogs.proxy_shown, 0);
+    EXPECT_TRUE(internet.set_requests.empty());
+}
+
+TEST_F(DeviceHelpersTest, AddingTheBypassPutsTheAddressFirstAndDropsTheServer) {
+    internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080",
+                               "  localhost\tproxy:8080 <local>\n proxy:80 "};
+    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet));
+    ASSERT_EQ(internet.set_requests.size(), 1u);
+    EXPECT_EQ(internet.set_requests[0], (ProxyInfo{platform::proxy_access_proxy, "proxy:8080",
+                                                   "10.0.0.5;localhost;<local>;proxy:80"}));
+    EXPECT_EQ(manager->bypassed_addresses(), std::vector<std::uint32_t>{inet_addr("10.0.0.5")});
+}
+
+TEST_F(DeviceHelpersTest, FailedBypassStoreIsNotRemembered) {
+    internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080", ""};
+    internet.set_succeeds = false;
+    dialogs.proxy_answer = [this](auto& d) { return add_proxy_bypass(d, internet); };
+    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    EXPECT_TRUE(manager->bypassed_addresses().empty());
+    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    EXPECT_EQ(dialogs.proxy_shown, 2);
+}
+
+TEST_F(DeviceHelpersTest, OnceConfirmedAddressSkipsTheProxyCheck) {
+    internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080", "<local>"};
+    dialogs.proxy_answer = [this](auto& d) { return add_proxy_bypass(d, internet); };
+    ASSERT_TRUE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    internet.proxy->proxy_bypass = "<local>";  // as if the desktop no longer listed it
+    EXPECT_TRUE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    EXPECT_EQ(dialogs.proxy_shown, 1);
+    EXPECT_TRUE(check_proxy(device("10.0.0.6"), internet, dialogs));  // another device is asked
+    EXPECT_EQ(dialogs.proxy_shown, 2);
+}
+
+TEST_F(DeviceHelpersTest, DialupWarningOnlyForANumberOtherThanZero) {
+    struct Case {
+        const char* what;
+        std::optional<RegistryValue> value;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"number 1", RegistryValue::of_number(1), true},
+        {"number 0", RegistryValue::of_number(0), false},
+        {"text 1", RegistryValue::of_text("1"), false},
+        {"other type", RegistryValue{RegistryValue::Type::other, "hex:01,00,00,00", 0}, false},
+        {"no value", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        registry->current_user = {};
+        if (c.value) {
+            set_autodial(*c.value);
+        }
+        for (bool answer : {false, true}) {
+            dialogs.dialup_shown = 0;
+            dialogs.dialup_answer = answer;
+            EXPECT_EQ(check_dialup(device("10.0.0.5"), dialogs), !c.asks || answer);
+            EXPECT_EQ(dialogs.dialup_shown, c.asks ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(DeviceHelpersTest, DialupIsOffWithoutAnInternetSettingsKeyOrRegistry) {
+    EXPECT_TRUE(check_dialup(device("10.0.0.5"), dialogs));
+    EXPECT_TRUE(disable_autodial(device("10.0.0.5")));
+    EXPECT_TRUE(registry->current_user.keys().empty());  // the key is never created
+
+    platform::FixedNetworkAdapters none;
+    Network::ZenkDeviceManager without_registry(none);
+    const Network::ZenkDevice orphan(0, Network::DeviceValues{}, without_registry);
+    EXPECT_TRUE(check_dialup(orphan, dialogs));
+    EXPECT_TRUE(disable_autodial(orphan));
+    EXPECT_EQ(dialogs.dialup_shown, 0);
+}
+
+TEST_F(DeviceHelpersTest, DisablingAutodialStoresZero) {
+    set_autodial(RegistryValue::of_number(1));
+    EXPECT_TRUE(disable_autodial(device("10.0.0.5")));
+    EXPECT_EQ(*registry->current_user.find_key(internet_settings_key)->find_value("EnableAutodial"),
+              RegistryValue::of_number(0));
+    EXPECT_TRUE(check_dialup(device("10.0.0.5"), dialogs));
+    EXPECT_EQ(dialogs.dialup_shown, 0);
+}
+
+TEST_F(DeviceHelpersTest, OpeningUsesTheServiceSchemeAndChecksOnlyTheWebPage) {
+    set_autodial(RegistryValue::of_number(1));
+    internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080", ""};
+    dialogs.proxy_answer = [](auto&) { return true; };
+    const auto d = device("192.168.10.33", 7);
+    EXPECT_TRUE(open_device(d, DeviceService::telnet, services));
+    EXPECT_TRUE(open_device(d, DeviceService::ftp, services));
+    EXPECT_EQ(dialogs.dialup_shown + dialogs.proxy_shown, 0);
+    EXPECT_TRUE(open_device(d, DeviceService::web_page, services));
+    EXPECT_EQ(dialogs.dialup_shown, 1);
+    EXPECT_EQ(dialogs.proxy_shown, 1);
+    EXPECT_EQ(shell.opened,
+              (std::vector<std::string>{"telnet://192.168.10.33", "ftp://192.168.10.33",
+                                        "http://192.168.10.33"}));
+}
+
+TEST_F(DeviceHelpersTest, RefusedCheckOpensNothing) {
+    internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080", ""};
+    EXPECT_FALSE(open_device(device("10.0.0.5"), DeviceService::web_page, services));
+    internet.proxy.reset();
+    EXPECT_FALSE(open_device(device("10.0.0.5"), DeviceService::web_page, services));
+    EXPECT_TRUE(shell.opened.empty());
+}
+
+TEST_F(DeviceHelpersTest, ServiceNotOfferedIsNeverOpened) {
+    set_autodial(RegistryValue::of_number(1));
+    for (std::uint32_t bits : {0u, 0xF8u}) {
+        for (auto service : {DeviceService::web_page, DeviceService::telnet, DeviceService::ftp}) {
+            EXPECT_FALSE(open_device(device("10.0.0.5", bits), service, services));
+        }
+    }
+    EXPECT_FALSE(open_device(device("10.0.0.5", 0b110), DeviceService::web_page, services));
+    EXPECT_FALSE(open_device(device("10.0.0.5", 0b101), DeviceService::telnet, services));
+    EXPECT_FALSE(open_device(device("10.0.0.5", 0b011), DeviceService::ftp, services));
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(dialogs.dialup_shown, 0);
+}
+
+TEST(DetailsDocument, OnlyPlainFileNamesInsideDocsAreOpened) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"proxy_help.pdf", true},
+        {"../secret.pdf", false},
+        {"sub/x.pdf", false},
+        {"sub\\x.pdf", false},
+        {"..", false},
+        {".", false},
+        {"", false},
+        {"/etc/passwd", false},
+        {"a..pdf", true},
+        {"...", true},
+    };
+    for (const auto& [label, opens] : cases) {
+        SCOPED_TRACE(label);
+        Language::Manager catalogue;
+        auto& location =
+            *catalogue.locations.emplace_back(std::make_unique<Language::Location>(1, &catalogue));
+        location.items.push_back({"proxy_details_pdf", label, "", "", &location});
+        catalogue.select_language(1);
+        platform::RecordingShell shell;
+        open_details_document("proxy_details_pdf", catalogue, shell);
+        EXPECT_EQ(shell.opened,
+                  opens ? std::vector<std::string>{"docs/" + label} : std::vector<std::string>{});
+    }
+}
+
+}  // namespace
