@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "common_forms/message_boxes.h"
 #include "common_logic/device_opening.h"
 #include "common_logic/language_manager.h"
 #include "common_logic/proxy_bypass.h"
@@ -24,7 +25,19 @@ bool TProxySettingsForm::show_proxy_warning(const Network::ZenkDevice& device) {
     const bool confirmed = show_modal(catalogue.term_label("proxy_netaddress") + ": " + address,
                                       catalogue.term_label("proxy_url") + ": http://" + address,
                                       catalogue.term_description("proxy_message"));
-    return confirmed && add_proxy_bypass(device, settings_);
+    if (!confirmed) {
+        return false;
+    }
+    if (add_proxy_bypass(device, settings_)) {
+        return true;
+    }
+    if (settings_.read_only()) {
+        // The proxy comes from the session's environment: the user has to exempt the device.
+        show_warning(QString::fromStdString(catalogue.term_label("proxy_by_hand")),
+                     QString::fromStdString(catalogue.term_description("proxy_by_hand") +
+                                            "\n\nno_proxy: " + address));
+    }
+    return false;
 }
 
 void TProxySettingsForm::details_button_Click() {

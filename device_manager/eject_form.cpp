@@ -42,7 +42,7 @@ TEjectForm::~TEjectForm() = default;
 
 void TEjectForm::load_settings() {
     catalogue_.load_language_files(services_.language_folder);
-    language_id_ = read_language_setting(*registry_);
+    language_id_ = read_language_setting(*registry_, services_.desktop_locale);
     catalogue_.select_language(language_id_);
 }
 

@@ -15,11 +15,12 @@
 #include "device_manager/main_window.h"
 #include "device_manager/usb_eject_helper.h"
 #include "platform/desktop_internet_settings.h"
+#include "platform/desktop_locale.h"
 #include "platform/desktop_shell.h"
-#include "window_helpers/error_reporting_application.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/sysfs_usb_devices.h"
+#include "window_helpers/error_reporting_application.h"
 
 int main(int argc, char* argv[]) {
     // Read before the application object takes out the arguments it knows.
@@ -37,10 +38,17 @@ int main(int argc, char* argv[]) {
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();
-    DeviceManagerServices services{adapters, usb_devices, shell, *internet_settings, [] {
+    DeviceManagerServices services{adapters,
+                                   usb_devices,
+                                   shell,
+                                   *internet_settings,
+                                   [] {
                                        return std::make_unique<platform::FileRegistry>(
                                            platform::FileRegistry::from_environment());
-                                   }};
+                                   },
+                                   {},
+                                   "lang",
+                                   platform::desktop_message_locale()};
     try {
         const std::unique_ptr<QWidget> main_window = create_main_window(options, services);
         DeviceTableDontAsk dont_ask;

@@ -18,12 +18,12 @@
 #include <memory>
 
 #include "device_manager/main_unit.h"
+#include "tests/device_manager/registry_reference.h"
 #include "tests/fakes/fake_usb_devices.h"
 #include "tests/fakes/fixed_network_adapters.h"
 #include "tests/fakes/memory_internet_settings.h"
 #include "tests/fakes/memory_registry.h"
 #include "tests/fakes/recording_shell.h"
-#include "tests/device_manager/registry_reference.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/paint_counter.h"
@@ -37,7 +37,7 @@ class ThousandScanners {
   public:
     ThousandScanners()
         : simulator_({"--count", "1000", "--source-base", "127.0.1.1"}),
-          adapters_({{"Loopback", "127.0.0.1", "255.0.0.0"}}),
+          adapters_({{"Loopback", "127.0.0.1", "255.255.255.0"}}),
           services_{adapters_,
                     usb_,
                     shell_,

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "device_manager/device_manager_services.h"
+#include "tests/device_manager/registry_reference.h"
 #include "tests/fakes/fake_usb_devices.h"
 #include "tests/fakes/fixed_network_adapters.h"
 #include "tests/fakes/memory_internet_settings.h"
 #include "tests/fakes/memory_registry.h"
 #include "tests/fakes/recording_shell.h"
-#include "tests/device_manager/registry_reference.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/gui_application.h"
 
@@ -33,8 +33,8 @@ class DeviceManagerWindowTest : public ::testing::Test {
 
     // Discovery goes to the simulator from now on.
     void discover_at(const SimulatorProcess& simulator) {
-        adapters =
-            platform::FixedNetworkAdapters({{"Loopback test adapter", "127.0.0.1", "255.0.0.0"}});
+        adapters = platform::FixedNetworkAdapters(
+            {{"Loopback test adapter", "127.0.0.1", "255.255.255.0"}});
         services.discovery.port = simulator.port();
     }
 

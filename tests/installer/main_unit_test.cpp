@@ -39,7 +39,7 @@ class SetupShell final : public platform::Shell {
     platform::RecordingShell recorded;
     std::function<void()> during_run;
 
-    void open(const std::string& target) override { recorded.open(target); }
+    bool open(const std::string& target) override { return recorded.open(target); }
     bool run_and_wait(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& working_directory) override {
         if (during_run) {
