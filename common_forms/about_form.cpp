@@ -6,14 +6,7 @@
 #include "common_logic/language_manager.h"
 #include "support/build_info.h"
 #include "ui_about_form.h"
-
-namespace {
-
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
+#include "window_helpers/utf8_text.h"
 
 TAboutForm::TAboutForm(platform::Shell& shell, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAboutForm>()), shell_(shell) {
@@ -23,8 +16,8 @@ TAboutForm::TAboutForm(platform::Shell& shell, QWidget* parent)
     // Above the installer's window, which stays on top of the others.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     const Language::Manager& catalogue = Language::Manager::instance();
-    setWindowTitle(text(catalogue.term_label("about_title")));
-    ui_->close_button_->setText(text(catalogue.term_label("about_close_button")));
+    setWindowTitle(utf8_text(catalogue.term_label("about_title")));
+    ui_->close_button_->setText(utf8_text(catalogue.term_label("about_close_button")));
     ui_->about_company_label_->setText("Vandor\n");
     ui_->about_company_label_->installEventFilter(this);
     connect(ui_->close_button_, &QPushButton::clicked, this, &QDialog::accept);
@@ -33,8 +26,8 @@ TAboutForm::TAboutForm(platform::Shell& shell, QWidget* parent)
 TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::show_about(unsigned revision, const std::string& title) {
-    ui_->about_title_label_->setText(text(title));
-    ui_->about_label_->setText(text(about_text(revision, Language::Manager::instance())));
+    ui_->about_title_label_->setText(utf8_text(title));
+    ui_->about_label_->setText(utf8_text(about_text(revision, Language::Manager::instance())));
     ui_->about_image_->show();
     exec();
 }
@@ -50,10 +43,4 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void show_about(unsigned revision, const std::string& title) {
-    if (TAboutForm* form = TAboutForm::existing()) {
-        form->show_about(revision, title);
-    }
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "common_forms/existing_form.h"
 #include "platform/shell.h"
 
 namespace Ui {
@@ -13,7 +12,7 @@ class TAboutForm;
 
 // The about window: the calling window's title, revision, date, author and the maker's name,
 // which opens the maker's web site. Created once at program start and shown modally.
-class TAboutForm : public QDialog, public ExistingForm<TAboutForm> {
+class TAboutForm : public QDialog {
     Q_OBJECT
 
   public:
@@ -32,6 +31,3 @@ class TAboutForm : public QDialog, public ExistingForm<TAboutForm> {
     std::unique_ptr<Ui::TAboutForm> ui_;
     platform::Shell& shell_;
 };
-
-// Shows the about window if there is one.
-void show_about(unsigned revision, const std::string& title);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common_forms/existing_form.h"
 #include "common_forms/settings_warning_form.h"
+#include "platform/registry.h"
 #include "platform/shell.h"
 
 namespace Network {
@@ -10,12 +10,13 @@ struct ZenkDevice;
 class DialupDontAsk;
 
 // The warning shown before a web page is opened while automatic dial-up is on.
-class TDialupSettingsForm final : public TSettingsWarningForm,
-                                  public ExistingForm<TDialupSettingsForm> {
+class TDialupSettingsForm final : public TSettingsWarningForm {
     Q_OBJECT
 
   public:
-    TDialupSettingsForm(platform::Shell& shell, DialupDontAsk& dont_ask, QWidget* parent = nullptr);
+    // OK switches automatic dial-up off in the registry's current user root.
+    TDialupSettingsForm(platform::Shell& shell, platform::Registry& registry,
+                        DialupDontAsk& dont_ask, QWidget* parent = nullptr);
 
     // Asks unless the user chose not to be asked; OK switches automatic dial-up off. Always true:
     // the dial-up setting never keeps the page from opening.
@@ -26,8 +27,6 @@ class TDialupSettingsForm final : public TSettingsWarningForm,
 
   private:
     platform::Shell& shell_;
+    platform::Registry& registry_;
     DialupDontAsk& dont_ask_;
 };
-
-// The dial-up warning's answer; false when there is no such dialog.
-bool show_dialup_warning(const Network::ZenkDevice& device);

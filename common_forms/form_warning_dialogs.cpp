@@ -4,9 +4,9 @@
 #include "common_forms/proxy_settings_form.h"
 
 bool FormWarningDialogs::show_dialup_warning(const Network::ZenkDevice& device) {
-    return ::show_dialup_warning(device);
+    return dialup_form_.show_dialup_warning(device);
 }
 
 bool FormWarningDialogs::show_proxy_warning(const Network::ZenkDevice& device) {
-    return ::show_proxy_warning(device);
+    return proxy_form_.show_proxy_warning(device);
 }

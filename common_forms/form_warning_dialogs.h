@@ -2,9 +2,19 @@
 
 #include "common_logic/warning_dialogs.h"
 
-// The warnings as the dialogs that exist show them: show_dialup_warning and show_proxy_warning.
+class TDialupSettingsForm;
+class TProxySettingsForm;
+
+// The warnings as the dial-up and the proxy dialog show them.
 class FormWarningDialogs final : public WarningDialogs {
   public:
+    FormWarningDialogs(TDialupSettingsForm& dialup_form, TProxySettingsForm& proxy_form)
+        : dialup_form_(dialup_form), proxy_form_(proxy_form) {}
+
     bool show_dialup_warning(const Network::ZenkDevice& device) override;
     bool show_proxy_warning(const Network::ZenkDevice& device) override;
+
+  private:
+    TDialupSettingsForm& dialup_form_;
+    TProxySettingsForm& proxy_form_;
 };

@@ -6,16 +6,19 @@
 #include "common_logic/device_opening.h"
 #include "common_logic/language_manager.h"
 #include "common_logic/proxy_bypass.h"
+#include "network/zenk_device.h"
+#include "window_helpers/utf8_text.h"
 
 TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
-                                       QWidget* parent)
+                                       ProxyBypassLedger& bypassed, QWidget* parent)
     : TSettingsWarningForm({Language::Manager::instance().term_label("proxy_title"),
                             Language::Manager::instance().term_label("proxy_ok_button"),
                             Language::Manager::instance().term_label("proxy_cancel_button"),
                             Language::Manager::instance().term_label("proxy_detail_button")},
                            parent),
       shell_(shell),
-      settings_(settings) {
+      settings_(settings),
+      bypassed_(bypassed) {
     dont_ask_box().hide();
 }
 
@@ -28,23 +31,18 @@ bool TProxySettingsForm::show_proxy_warning(const Network::ZenkDevice& device) {
     if (!confirmed) {
         return false;
     }
-    if (add_proxy_bypass(device, settings_)) {
+    if (add_proxy_bypass(device, settings_, bypassed_)) {
         return true;
     }
     if (settings_.read_only()) {
         // The proxy comes from the session's environment: the user has to exempt the device.
-        show_warning(QString::fromStdString(catalogue.term_label("proxy_by_hand")),
-                     QString::fromStdString(catalogue.term_description("proxy_by_hand") +
-                                            "\n\nno_proxy: " + address));
+        show_warning(
+            utf8_text(catalogue.term_label("proxy_by_hand")),
+            utf8_text(catalogue.term_description("proxy_by_hand") + "\n\nno_proxy: " + address));
     }
     return false;
 }
 
 void TProxySettingsForm::details_button_Click() {
     open_details_document("proxy_details_pdf", Language::Manager::instance(), shell_);
-}
-
-bool show_proxy_warning(const Network::ZenkDevice& device) {
-    TProxySettingsForm* form = TProxySettingsForm::existing();
-    return form != nullptr && form->show_proxy_warning(device);
 }

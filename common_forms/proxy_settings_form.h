@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common_forms/existing_form.h"
 #include "common_forms/settings_warning_form.h"
 #include "platform/internet_settings.h"
 #include "platform/shell.h"
@@ -8,15 +7,16 @@
 namespace Network {
 struct ZenkDevice;
 }
+class ProxyBypassLedger;
 
 // The warning shown before a web page is opened while a proxy server does not exempt the device.
-class TProxySettingsForm final : public TSettingsWarningForm,
-                                 public ExistingForm<TProxySettingsForm> {
+class TProxySettingsForm final : public TSettingsWarningForm {
     Q_OBJECT
 
   public:
+    // OK adds the device's address to the settings' bypass list and notes it in the ledger.
     TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
-                       QWidget* parent = nullptr);
+                       ProxyBypassLedger& bypassed, QWidget* parent = nullptr);
 
     // True when the user confirmed and the device's address was added to the proxy exceptions.
     bool show_proxy_warning(const Network::ZenkDevice& device);
@@ -27,7 +27,5 @@ class TProxySettingsForm final : public TSettingsWarningForm,
   private:
     platform::Shell& shell_;
     platform::InternetSettings& settings_;
+    ProxyBypassLedger& bypassed_;
 };
-
-// The proxy warning's answer; false when there is no such dialog.
-bool show_proxy_warning(const Network::ZenkDevice& device);

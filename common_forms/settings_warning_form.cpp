@@ -1,24 +1,17 @@
 #include "common_forms/settings_warning_form.h"
 
 #include "ui_settings_warning_form.h"
-
-namespace {
-
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-}  // namespace
+#include "window_helpers/utf8_text.h"
 
 TSettingsWarningForm::TSettingsWarningForm(const Texts& texts, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TSettingsWarningForm>()) {
     Q_INIT_RESOURCE(common_forms);
     ui_->setupUi(this);
     setFixedSize(size());
-    setWindowTitle(text(texts.title));
-    ui_->ok_button_->setText(text(texts.ok_button));
-    ui_->cancel_button_->setText(text(texts.cancel_button));
-    ui_->details_button_->setText(text(texts.detail_button));
+    setWindowTitle(utf8_text(texts.title));
+    ui_->ok_button_->setText(utf8_text(texts.ok_button));
+    ui_->cancel_button_->setText(utf8_text(texts.cancel_button));
+    ui_->details_button_->setText(utf8_text(texts.detail_button));
     ui_->ip_address_label_->clear();
     connect(ui_->details_button_, &QPushButton::clicked, this, [this] { details_button_Click(); });
 }
@@ -27,10 +20,10 @@ TSettingsWarningForm::~TSettingsWarningForm() = default;
 
 bool TSettingsWarningForm::show_modal(const std::string& address_line, const std::string& url_line,
                                       const std::string& message) {
-    ui_->ip_address_label_->setText(text(address_line));
-    ui_->url_label_->setText(text(url_line));
+    ui_->ip_address_label_->setText(utf8_text(address_line));
+    ui_->url_label_->setText(utf8_text(url_line));
     ui_->url_label_->adjustSize();
-    ui_->message_label_->setText(text(message));
+    ui_->message_label_->setText(utf8_text(message));
     return exec() == QDialog::Accepted;
 }
 

@@ -5,9 +5,7 @@
 #include "common_logic/proxy_bypass.h"
 #include "common_logic/registry_settings.h"
 #include "common_logic/warning_dialogs.h"
-#include "network/ipv4_text.h"
 #include "network/zenk_device.h"
-#include "network/zenk_device_manager.h"
 
 namespace {
 
@@ -24,10 +22,6 @@ bool plain_document_name(std::string_view name) {
 
 }  // namespace
 
-std::string ip_address_text(const Network::ZenkDevice& device) {
-    return Network::dotted_address(device.ip_address);
-}
-
 bool open_device(const Network::ZenkDevice& device, DeviceService service,
                  const DeviceOpeningServices& services) {
     if (!offers(device, service)) {
@@ -38,8 +32,9 @@ bool open_device(const Network::ZenkDevice& device, DeviceService service,
     const char* scheme = "http://";
     switch (service) {
         case DeviceService::web_page:
-            if (!check_dialup(device, services.dialogs) ||
-                !check_proxy(device, services.internet_settings, services.dialogs)) {
+            if (!check_dialup(device, services.registry, services.dialogs) ||
+                !check_proxy(device, services.internet_settings, services.bypassed,
+                             services.dialogs)) {
                 return false;
             }
             break;
@@ -58,18 +53,13 @@ bool open_device(const Network::ZenkDevice& device, DeviceService service,
     return true;
 }
 
-bool check_dialup(const Network::ZenkDevice& device, WarningDialogs& dialogs) {
-    platform::Registry* registry = device.manager.registry();
-    if (registry == nullptr || !autodial_enabled(*registry)) {
-        return true;
-    }
-    return dialogs.show_dialup_warning(device);
+bool check_dialup(const Network::ZenkDevice& device, platform::Registry& registry,
+                  WarningDialogs& dialogs) {
+    return !autodial_enabled(registry) || dialogs.show_dialup_warning(device);
 }
 
-bool disable_autodial(const Network::ZenkDevice& device) {
-    if (platform::Registry* registry = device.manager.registry()) {
-        write_autodial_off(*registry);
-    }
+bool disable_autodial(platform::Registry& registry) {
+    write_autodial_off(registry);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/internet_settings.h"
+#include "platform/registry.h"
 #include "platform/shell.h"
 
 namespace Network {
@@ -14,20 +15,20 @@ class Manager;
 }
 class WarningDialogs;
 class OpenFailureNotice;
+class ProxyBypassLedger;
 
 // A device's services, as the bits of its services field.
 enum class DeviceService { web_page = 0, telnet = 1, ftp = 2 };
 
-// What opening a device needs beyond the device and its manager.
+// What opening a device needs beyond the device.
 struct DeviceOpeningServices {
     platform::Shell& shell;
     platform::InternetSettings& internet_settings;
+    platform::Registry& registry;  // the current user's automatic dial-up setting
+    ProxyBypassLedger& bypassed;   // the addresses exempted from the proxy by this process
     WarningDialogs& dialogs;
     OpenFailureNotice& failure_notice;  // told when the shell cannot open the address
 };
-
-// The device's address in dotted decimal.
-std::string ip_address_text(const Network::ZenkDevice& device);
 
 // Opens the service through the shell as "http://", "telnet://" or "ftp://" and the address. The
 // web page is opened only after the dial-up and proxy checks let it. False when the device does not
@@ -37,10 +38,11 @@ bool open_device(const Network::ZenkDevice& device, DeviceService service,
                  const DeviceOpeningServices& services);
 
 // True to go on opening: automatic dial-up is off, or the dial-up warning let it go on.
-bool check_dialup(const Network::ZenkDevice& device, WarningDialogs& dialogs);
+bool check_dialup(const Network::ZenkDevice& device, platform::Registry& registry,
+                  WarningDialogs& dialogs);
 
 // Switches automatic dial-up off for the current user. Always true.
-bool disable_autodial(const Network::ZenkDevice& device);
+bool disable_autodial(platform::Registry& registry);
 
 // Opens "docs/" + the term's label. The label must be a plain file name (no folder separators, not
 // "." or ".."), so that only documents inside docs/ can be opened; anything else opens nothing.

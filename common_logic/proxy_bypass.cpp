@@ -6,11 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "common_logic/device_opening.h"
 #include "common_logic/warning_dialogs.h"
 #include "network/ipv4_text.h"
 #include "network/zenk_device.h"
-#include "network/zenk_device_manager.h"
 
 namespace {
 
@@ -100,8 +98,12 @@ BypassPattern bypass_pattern_to_address(std::string_view entry) {
     return {Network::dotted_address(htonl(address)), htonl(mask)};
 }
 
+bool ProxyBypassLedger::holds(std::uint32_t address) const {
+    return std::find(addresses_.begin(), addresses_.end(), address) != addresses_.end();
+}
+
 bool check_proxy(const Network::ZenkDevice& device, platform::InternetSettings& settings,
-                 WarningDialogs& dialogs) {
+                 const ProxyBypassLedger& bypassed, WarningDialogs& dialogs) {
     const auto proxy = settings.query_proxy();
     if (!proxy) {
         return false;
@@ -110,8 +112,7 @@ bool check_proxy(const Network::ZenkDevice& device, platform::InternetSettings& 
         proxy->access_type != platform::proxy_access_proxy) {
         return true;
     }
-    const auto& bypassed = device.manager.bypassed_addresses();
-    if (std::find(bypassed.begin(), bypassed.end(), device.ip_address) != bypassed.end()) {
+    if (bypassed.holds(device.ip_address)) {
         return true;
     }
     const std::vector<std::string_view> entries = bypass_entries(proxy->proxy_bypass);
@@ -122,7 +123,8 @@ bool check_proxy(const Network::ZenkDevice& device, platform::InternetSettings& 
     return dialogs.show_proxy_warning(device);
 }
 
-bool add_proxy_bypass(const Network::ZenkDevice& device, platform::InternetSettings& settings) {
+bool add_proxy_bypass(const Network::ZenkDevice& device, platform::InternetSettings& settings,
+                      ProxyBypassLedger& bypassed) {
     const auto proxy = settings.query_proxy();
     if (!proxy) {
         return false;
@@ -143,7 +145,7 @@ bool add_proxy_bypass(const Network::ZenkDevice& device, platform::InternetSetti
     if (!set_proxy_options(settings, proxy->access_type, proxy->proxy_server, joined)) {
         return false;
     }
-    device.manager.bypassed_addresses().push_back(device.ip_address);
+    bypassed.add(device.ip_address);
     return true;
 }
 

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-#include "common_logic/language_manager.h"
 #include "common_forms/message_boxes.h"
+#include "common_logic/language_manager.h"
 #include "device_manager/usb_device_eject.h"
 #include "window_helpers/busy_cursor.h"
+#include "window_helpers/utf8_text.h"
 
 bool eject_and_tell(platform::UsbDevices& usb_devices, const Language::Manager& catalogue) {
     UsbEjectOutcome outcome = UsbEjectOutcome::no_device;
@@ -14,8 +15,8 @@ bool eject_and_tell(platform::UsbDevices& usb_devices, const Language::Manager& 
         outcome = eject_usb_device(usb_devices);
     }
     if (const std::optional<std::string_view> term = eject_failure_term(outcome)) {
-        show_error(QString::fromStdString(catalogue.term_label("main_eject_usb_button")),
-                   QString::fromStdString(catalogue.term_label(*term)));
+        show_error(utf8_text(catalogue.term_label("main_eject_usb_button")),
+                   utf8_text(catalogue.term_label(*term)));
     }
     return outcome != UsbEjectOutcome::no_device;
 }

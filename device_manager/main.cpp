@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common_forms/about_form.h"
-#include "common_forms/dialup_settings_form.h"
-#include "common_forms/proxy_settings_form.h"
+#include "common_logic/language_manager.h"
 #include "device_manager/command_line_options.h"
-#include "device_manager/device_table_dont_ask.h"
+#include "device_manager/device_catalogue.h"
+#include "device_manager/device_manager_forms.h"
 #include "device_manager/main_window.h"
 #include "device_manager/usb_eject_helper.h"
 #include "platform/desktop_internet_settings.h"
@@ -38,23 +37,18 @@ int main(int argc, char* argv[]) {
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();
-    DeviceManagerServices services{adapters,
-                                   usb_devices,
-                                   shell,
-                                   *internet_settings,
-                                   [] {
-                                       return std::make_unique<platform::FileRegistry>(
-                                           platform::FileRegistry::from_environment());
-                                   },
-                                   {},
-                                   "lang",
-                                   platform::desktop_message_locale()};
     try {
-        const std::unique_ptr<QWidget> main_window = create_main_window(options, services);
-        DeviceTableDontAsk dont_ask;
-        TProxySettingsForm proxy_settings_form(shell, *internet_settings);
-        TDialupSettingsForm dialup_settings_form(shell, dont_ask);
-        TAboutForm about_form(shell);
+        platform::FileRegistry registry = platform::FileRegistry::from_environment();
+        DeviceManagerServices services{
+            adapters, usb_devices, shell,  *internet_settings,
+            registry, {},          "lang", platform::desktop_message_locale()};
+        // The catalogue is the current instance, from which the shared windows take their texts,
+        // so it comes first.
+        Language::Manager catalogue;
+        load_device_catalogue(catalogue, services);
+        DeviceManagerForms forms(services);
+        const std::unique_ptr<QWidget> main_window =
+            create_main_window(options, services, catalogue, forms);
         main_window->show();
         return application.exec();
     } catch (...) {

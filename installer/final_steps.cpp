@@ -1,6 +1,5 @@
 #include "installer/final_steps.h"
 
-#include "common_logic/device_opening.h"
 #include "common_logic/language_manager.h"
 #include "common_logic/registry_settings.h"
 #include "installer/step_messages.h"
@@ -105,9 +104,8 @@ bool Item_CheckWindowsSetting::enter(Wizard& wizard) {
                             proxy_in_use(wizard.services.internet_settings), Button::proxy_details,
                             catalogue.term_description("status_check_windows_msg_proxy_nok"),
                             catalogue.term_description("status_check_windows_msg_proxy_ok"));
-        platform::Registry* registry = devices.registry();
         write_setting_check(wizard, "2. " + catalogue.term_label("status_check_windows_msg_dialup"),
-                            registry != nullptr && autodial_enabled(*registry),
+                            autodial_enabled(wizard.services.internet_registry),
                             Button::dialup_details,
                             catalogue.term_description("status_check_windows_msg_dialup_nok"),
                             catalogue.term_description("status_check_windows_msg_dialup_ok"));

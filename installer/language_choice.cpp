@@ -11,3 +11,11 @@ int installer_language_id(platform::Registry& registry, std::string_view command
     }
     return language_id_of_code(command_line);
 }
+
+void load_installer_catalogue(Language::Manager& catalogue, platform::Registry& registry,
+                              std::string_view command_line,
+                              const std::filesystem::path& language_folder) {
+    catalogue.device_name = "VRX";
+    catalogue.load_language_files(language_folder);
+    catalogue.select_language(installer_language_id(registry, command_line));
+}

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "common_forms/about_form.h"
+#include "common_logic/language_manager.h"
+#include "installer/language_choice.h"
 #include "installer/main_unit.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
-#include "window_helpers/error_reporting_application.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/linux_system.h"
+#include "window_helpers/error_reporting_application.h"
 
 namespace {
 
@@ -46,16 +48,18 @@ int main(int argc, char* argv[]) {
         platform::DesktopShell shell;
         platform::LinuxSystem system;
 
+        // The catalogue is the current instance, from which the about window takes its texts, so
+        // it comes first.
+        Language::Manager catalogue;
+        load_installer_catalogue(catalogue, registry, command_line);
+        TAboutForm about(shell);
         TMainForm window({.adapters = adapters,
-                          .registry = registry,
-                          .internet_registry = std::make_unique<platform::FileRegistry>(
-                              platform::FileRegistry::from_environment()),
+                          .internet_registry = registry,
                           .internet_settings = *internet,
                           .shell = shell,
                           .system = system,
-                          .command_line = command_line,
-                          .program_folder = QApplication::applicationDirPath().toStdString()});
-        TAboutForm about(shell);
+                          .program_folder = QApplication::applicationDirPath().toStdString()},
+                         catalogue, about);
         window.show();
         return QApplication::exec();
     } catch (...) {

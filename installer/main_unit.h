@@ -25,19 +25,16 @@ class Shell;
 class System;
 }  // namespace platform
 class QPushButton;
+class TAboutForm;
 
 // What the installer window works with. main.cpp picks the real services; tests pass fakes.
 struct InstallerServices {
     platform::NetworkAdapters& adapters;
-    platform::Registry& registry;  // the machine's language value
-    // The accessor of the current user's Internet settings, owned by the device manager.
-    std::unique_ptr<platform::Registry> internet_registry;
+    platform::Registry& internet_registry;  // the current user's automatic dial-up setting
     platform::InternetSettings& internet_settings;
     platform::Shell& shell;
     platform::System& system;
-    std::string command_line;              // a language code, or empty
     std::filesystem::path program_folder;  // where the driver folder lies
-    std::filesystem::path language_folder = "lang";
     Network::DiscoverySettings discovery = {};
     Status::SleepFunction sleep = {};  // empty: really sleep
 };
@@ -48,7 +45,9 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     Q_OBJECT
 
   public:
-    explicit TMainForm(InstallerServices services, QWidget* parent = nullptr);
+    // The catalogue is loaded; it and the about window outlive the window.
+    TMainForm(InstallerServices services, Language::Manager& catalogue, TAboutForm& about_form,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The system checks, then the welcome step. Runs once, right after the window is first shown.
@@ -65,7 +64,6 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
 
     Status::Wizard& wizard() { return wizard_; }
     const Language::Manager& language_manager() const { return language_manager_; }
-    int language_id() const { return language_id_; }
 
     // Window operations of the steps.
     void show_button(Status::Button button, bool visible) override;
@@ -92,20 +90,17 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void load_settings(const std::filesystem::path& language_folder);
     void apply_language();
     QPushButton* button(Status::Button button) const;
 
     std::unique_ptr<Ui::TMainForm> ui_;
-    platform::Registry& registry_;
     platform::Shell& shell_;
     platform::System& system_;
-    std::string command_line_;
+    Language::Manager& language_manager_;
+    TAboutForm& about_form_;
     Network::ZenkDeviceManager device_manager_;
-    Language::Manager language_manager_;
     Status::Manager status_manager_;
     Status::Wizard wizard_;
-    int language_id_ = 0;
     bool shown_ = false;
     bool refused_ = false;  // a system check failed: the window closes, nothing is installed
     bool has_message_lines_ = false;

@@ -14,6 +14,7 @@ class ZenkDeviceManager;
 }
 namespace platform {
 class InternetSettings;
+class Registry;
 class Shell;
 }  // namespace platform
 
@@ -25,7 +26,8 @@ struct WizardServices {
     Network::ZenkDeviceManager& device_manager;
     platform::Shell& shell;
     platform::InternetSettings& internet_settings;
-    std::filesystem::path setup_program;  // the driver package's setup program
+    platform::Registry& internet_registry;  // the current user's automatic dial-up setting
+    std::filesystem::path setup_program;    // the driver package's setup program
 };
 
 // The installer window's step operations: which step is current and how the wizard moves

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "device_manager/main_unit.h"
-#include "tests/device_manager/registry_reference.h"
+#include "tests/device_manager/program_parts.h"
 #include "tests/fakes/fake_usb_devices.h"
 #include "tests/fakes/fixed_network_adapters.h"
 #include "tests/fakes/memory_internet_settings.h"
@@ -38,15 +38,12 @@ class ThousandScanners {
     ThousandScanners()
         : simulator_({"--count", "1000", "--source-base", "127.0.1.1"}),
           adapters_({{"Loopback", "127.0.0.1", "255.255.255.0"}}),
-          services_{adapters_,
-                    usb_,
-                    shell_,
-                    internet_,
-                    [this] { return std::make_unique<RegistryReference>(registry_); },
-                    {simulator_.port()}} {
+          services_{adapters_, usb_, shell_, internet_, registry_, {simulator_.port()}} {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         test_application();
-        window = std::make_unique<TMainForm>(CommandLineOptions{}, services_);
+        parts_ = std::make_unique<ProgramParts>(services_);
+        window = std::make_unique<TMainForm>(CommandLineOptions{}, services_, parts_->catalogue,
+                                             parts_->forms);
         table = window->findChild<QListWidget*>("table_");
         window->show();
         QCoreApplication::processEvents();
@@ -63,6 +60,7 @@ class ThousandScanners {
     platform::MemoryInternetSettings internet_;
     platform::MemoryRegistry registry_;
     DeviceManagerServices services_;
+    std::unique_ptr<ProgramParts> parts_;
 };
 
 ThousandScanners& scanners() {

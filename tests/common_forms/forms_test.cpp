@@ -17,11 +17,10 @@
 #include "common_forms/proxy_settings_form.h"
 #include "common_logic/about_text.h"
 #include "common_logic/language_manager.h"
+#include "common_logic/proxy_bypass.h"
 #include "common_logic/registry_settings.h"
 #include "network/zenk_device.h"
-#include "network/zenk_device_manager.h"
 #include "support/build_info.h"
-#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/fakes/memory_internet_settings.h"
 #include "tests/fakes/memory_registry.h"
 #include "tests/fakes/recording_shell.h"
@@ -71,45 +70,44 @@ class FormsTest : public ::testing::Test {
         catalogue.load_language_files(std::string(std::getenv("VANDOR_SOURCE_DIR")) + "/lang");
         catalogue.select_language(1);
         catalogue.device_name = "VRX";
-        auto owned = std::make_unique<platform::MemoryRegistry>();
-        registry = owned.get();
-        registry->current_user.ensure_key(internet_settings_key)
+        registry.current_user.ensure_key(internet_settings_key)
             .set_value("EnableAutodial", RegistryValue::of_number(1));
-        manager = std::make_unique<Network::ZenkDeviceManager>(
-            adapters, Network::DiscoverySettings{}, std::move(owned));
         Network::DeviceValues values;
         values.services = 7;
         values.ip_address = inet_addr("10.0.0.5");
-        device = std::make_unique<Network::ZenkDevice>(0, values, *manager);
+        device = std::make_unique<Network::ZenkDevice>(0, values);
         internet.proxy = platform::ProxyInfo{platform::proxy_access_proxy, "proxy:8080", "<local>"};
     }
 
     std::uint32_t autodial() {
-        return registry->current_user.find_key(internet_settings_key)
+        return registry.current_user.find_key(internet_settings_key)
             ->find_value("EnableAutodial")
             ->number;
     }
 
     Language::Manager catalogue;
-    platform::FixedNetworkAdapters adapters;
-    platform::MemoryRegistry* registry = nullptr;
-    std::unique_ptr<Network::ZenkDeviceManager> manager;
+    platform::MemoryRegistry registry;
+    ProxyBypassLedger bypassed;
     std::unique_ptr<Network::ZenkDevice> device;
     platform::RecordingShell shell;
     platform::MemoryInternetSettings internet;
     DontAskFlag dont_ask;
 };
 
-TEST_F(FormsTest, WithoutDialogsNothingIsShownAndTheWarningsRefuse) {
-    EXPECT_FALSE(show_dialup_warning(*device));
-    EXPECT_FALSE(show_proxy_warning(*device));
-    show_about(305, "title");  // returns at once
-    FormWarningDialogs dialogs;
-    EXPECT_FALSE(dialogs.show_proxy_warning(*device));
+TEST_F(FormsTest, TheWarningsAreAnsweredByTheDialogsTheyWereGiven) {
+    TDialupSettingsForm dialup(shell, registry, dont_ask);
+    TProxySettingsForm proxy(shell, internet, bypassed);
+    FormWarningDialogs dialogs(dialup, proxy);
+    when_shown(proxy, [&] { click(proxy, "ok_button_"); });
+    EXPECT_TRUE(dialogs.show_proxy_warning(*device));
+    EXPECT_EQ(bypassed.addresses(), std::vector<std::uint32_t>{inet_addr("10.0.0.5")});
+    when_shown(dialup, [&] { click(dialup, "cancel_button_"); });
+    EXPECT_TRUE(dialogs.show_dialup_warning(*device));
+    EXPECT_EQ(autodial(), 1u);
 }
 
 TEST_F(FormsTest, DialupOkSwitchesAutodialOffAndShowsTheDevice) {
-    TDialupSettingsForm form(shell, dont_ask);
+    TDialupSettingsForm form(shell, registry, dont_ask);
     EXPECT_EQ(plain(form.windowTitle()), "Automatic dial-up");
     when_shown(form, [&] {
         EXPECT_EQ(plain(label_text(form, "ip_address_label_")), "Network address: 10.0.0.5");
@@ -118,19 +116,19 @@ TEST_F(FormsTest, DialupOkSwitchesAutodialOffAndShowsTheDevice) {
                   catalogue.term_description("dialup_message"));
         click(form, "ok_button_");
     });
-    EXPECT_TRUE(FormWarningDialogs().show_dialup_warning(*device));
+    EXPECT_TRUE(form.show_dialup_warning(*device));
     EXPECT_EQ(autodial(), 0u);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(dont_ask.set_calls, 0);
 }
 
 TEST_F(FormsTest, DialupCancelWithTheBoxTickedGoesOnAndIsNotAskedAgain) {
-    TDialupSettingsForm form(shell, dont_ask);
+    TDialupSettingsForm form(shell, registry, dont_ask);
     when_shown(form, [&] {
         QTest::mouseClick(form.findChild<QCheckBox*>("dont_ask_box_"), Qt::LeftButton);
         click(form, "cancel_button_");
     });
-    EXPECT_TRUE(show_dialup_warning(*device));
+    EXPECT_TRUE(form.show_dialup_warning(*device));
     EXPECT_EQ(autodial(), 1u);
     EXPECT_EQ(dont_ask.set_calls, 1);
     EXPECT_TRUE(form.findChild<QCheckBox*>("dont_ask_box_")->isChecked());
@@ -141,48 +139,47 @@ TEST_F(FormsTest, DialupCancelWithTheBoxTickedGoesOnAndIsNotAskedAgain) {
         shown_again = form.isVisible();
         form.reject();
     });
-    EXPECT_TRUE(show_dialup_warning(*device));
+    EXPECT_TRUE(form.show_dialup_warning(*device));
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown_again);
 }
 
 TEST_F(FormsTest, DialogsSurviveTheirCloseBoxAndShowAgain) {
-    TDialupSettingsForm dialup(shell, dont_ask);
-    TProxySettingsForm proxy(shell, internet);
+    TDialupSettingsForm dialup(shell, registry, dont_ask);
+    TProxySettingsForm proxy(shell, internet, bypassed);
     for (int round = 0; round < 2; ++round) {
         when_shown(dialup, [&] { dialup.close(); });
-        EXPECT_TRUE(show_dialup_warning(*device));
+        EXPECT_TRUE(dialup.show_dialup_warning(*device));
         when_shown(proxy, [&] { proxy.close(); });
-        EXPECT_FALSE(show_proxy_warning(*device));
+        EXPECT_FALSE(proxy.show_proxy_warning(*device));
     }
     EXPECT_EQ(autodial(), 1u);
     EXPECT_TRUE(internet.set_requests.empty());
-    EXPECT_EQ(TDialupSettingsForm::existing(), &dialup);
 }
 
 TEST_F(FormsTest, DetailsOpensTheDocumentAndLeavesTheDialogWaiting) {
-    TDialupSettingsForm dialup(shell, dont_ask);
+    TDialupSettingsForm dialup(shell, registry, dont_ask);
     when_shown(dialup, [&] {
         click(dialup, "details_button_");
         EXPECT_TRUE(dialup.isVisible());
         click(dialup, "ok_button_");
     });
-    EXPECT_TRUE(show_dialup_warning(*device));
+    EXPECT_TRUE(dialup.show_dialup_warning(*device));
     EXPECT_EQ(autodial(), 0u);
 
-    TProxySettingsForm proxy(shell, internet);
+    TProxySettingsForm proxy(shell, internet, bypassed);
     when_shown(proxy, [&] {
         click(proxy, "details_button_");
         EXPECT_TRUE(proxy.isVisible());
         click(proxy, "cancel_button_");
     });
-    EXPECT_FALSE(show_proxy_warning(*device));
+    EXPECT_FALSE(proxy.show_proxy_warning(*device));
     EXPECT_EQ(shell.opened,
               (std::vector<std::string>{"docs/dialup_help_en.pdf", "docs/proxy_help_en.pdf"}));
 }
 
 TEST_F(FormsTest, ProxyOkAddsTheBypassAndReportsWhetherItWasStored) {
-    TProxySettingsForm form(shell, internet);
+    TProxySettingsForm form(shell, internet, bypassed);
     EXPECT_TRUE(form.findChild<QCheckBox*>("dont_ask_box_")->isHidden());
     for (bool stored : {false, true}) {
         internet.set_succeeds = stored;
@@ -190,15 +187,15 @@ TEST_F(FormsTest, ProxyOkAddsTheBypassAndReportsWhetherItWasStored) {
             EXPECT_EQ(plain(label_text(form, "ip_address_label_")), "Network address: 10.0.0.5");
             click(form, "ok_button_");
         });
-        EXPECT_EQ(show_proxy_warning(*device), stored);
+        EXPECT_EQ(form.show_proxy_warning(*device), stored);
     }
     ASSERT_EQ(internet.set_requests.size(), 2u);
     EXPECT_EQ(internet.set_requests.back().proxy_bypass, "10.0.0.5;<local>");
-    EXPECT_EQ(manager->bypassed_addresses().size(), 1u);
+    EXPECT_EQ(bypassed.addresses().size(), 1u);
 }
 
 TEST_F(FormsTest, ProxyOkWithReadOnlySettingsTellsToAddTheExceptionByHand) {
-    TProxySettingsForm form(shell, internet);
+    TProxySettingsForm form(shell, internet, bypassed);
     internet.set_succeeds = false;
     internet.is_read_only = true;
     QString told;
@@ -209,16 +206,16 @@ TEST_F(FormsTest, ProxyOkWithReadOnlySettingsTellsToAddTheExceptionByHand) {
         });
         click(form, "ok_button_");
     });
-    EXPECT_FALSE(show_proxy_warning(*device));
+    EXPECT_FALSE(form.show_proxy_warning(*device));
     EXPECT_TRUE(told.contains("no_proxy by hand")) << plain(told);
     EXPECT_TRUE(told.endsWith("no_proxy: 10.0.0.5")) << plain(told);
-    EXPECT_TRUE(manager->bypassed_addresses().empty());
+    EXPECT_TRUE(bypassed.addresses().empty());
 }
 
 TEST_F(FormsTest, OutsideTextsAreShownAsPlainText) {
     catalogue.device_name = "<b>bold</b>";
-    TDialupSettingsForm dialup(shell, dont_ask);
-    TProxySettingsForm proxy(shell, internet);
+    TDialupSettingsForm dialup(shell, registry, dont_ask);
+    TProxySettingsForm proxy(shell, internet, bypassed);
     TAboutForm about(shell);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&dialup, &proxy, &about}) {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -248,7 +245,7 @@ TEST_F(FormsTest, AboutShowsTitleRevisionAndOpensTheMakersSite) {
         QTest::mouseClick(form.findChild<QLabel*>("about_company_label_"), Qt::LeftButton);
         form.close();
     });
-    show_about(305, "Zenk devices");
+    form.show_about(305, "Zenk devices");
     EXPECT_EQ(shell.opened, std::vector<std::string>{maker_web_address});
     EXPECT_EQ(plain(label_text(form, "about_company_label_")), "Vandor\n");
 }
@@ -264,7 +261,7 @@ TEST(AboutForm, WithoutLanguageFilesShowsInternalNames) {
             plain(label_text(form, "about_label_")).starts_with("about_revision:\t 12.05\n"));
         click(form, "close_button_");
     });
-    show_about(1205, "t");
+    form.show_about(1205, "t");
     EXPECT_FALSE(form.isVisible());
 }
 

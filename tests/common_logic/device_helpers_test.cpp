@@ -11,8 +11,6 @@
 #include "common_logic/registry_settings.h"
 #include "common_logic/warning_dialogs.h"
 #include "network/zenk_device.h"
-#include "network/zenk_device_manager.h"
-#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/fakes/memory_internet_settings.h"
 #include "tests/fakes/memory_registry.h"
 #include "tests/fakes/recording_shell.h"
@@ -49,32 +47,24 @@ class RecordingFailureNotice final : public OpenFailureNotice {
 
 class DeviceHelpersTest : public ::testing::Test {
   protected:
-    DeviceHelpersTest() {
-        auto owned = std::make_unique<platform::MemoryRegistry>();
-        registry = owned.get();
-        manager = std::make_unique<Network::ZenkDeviceManager>(
-            adapters, Network::DiscoverySettings{}, std::move(owned));
-    }
-
     Network::ZenkDevice device(const char* address, std::uint32_t services = 7) {
         Network::DeviceValues values;
         values.services = services;
         values.ip_address = inet_addr(address);
-        return Network::ZenkDevice(0, values, *manager);
+        return Network::ZenkDevice(0, values);
     }
 
     void set_autodial(const RegistryValue& value) {
-        registry->current_user.ensure_key(internet_settings_key).set_value("EnableAutodial", value);
+        registry.current_user.ensure_key(internet_settings_key).set_value("EnableAutodial", value);
     }
 
-    platform::FixedNetworkAdapters adapters;
-    platform::MemoryRegistry* registry = nullptr;  // owned by the manager
-    std::unique_ptr<Network::ZenkDeviceManager> manager;
+    platform::MemoryRegistry registry;
+    ProxyBypassLedger bypassed;
     platform::RecordingShell shell;
     platform::MemoryInternetSettings internet;
     ScriptedDialogs dialogs;
     RecordingFailureNotice failures;
-    DeviceOpeningServices services{shell, internet, dialogs, failures};
+    DeviceOpeningServices services{shell, internet, registry, bypassed, dialogs, failures};
 };
 
 TEST(BypassPattern, EntriesBecomeAddressAndWildcardMask) {
@@ -138,7 +128,8 @@ TEST_F(DeviceHelpersTest, ProxyCheckAsksOnlyWhenNoEntryCoversTheDevice) {
             dialogs.proxy_shown = 0;
             dialogs.proxy_answer = [answer](auto&) { return answer; };
             internet.proxy = ProxyInfo{c.access_type, "proxy:8080", c.bypass};
-            EXPECT_EQ(check_proxy(device("10.0.0.5"), internet, dialogs), !c.asks || answer);
+            EXPECT_EQ(check_proxy(device("10.0.0.5"), internet, bypassed, dialogs),
+                      !c.asks || answer);
             EXPECT_EQ(dialogs.proxy_shown, c.asks ? 1 : 0);
         }
     }
@@ -146,8 +137,8 @@ TEST_F(DeviceHelpersTest, ProxyCheckAsksOnlyWhenNoEntryCoversTheDevice) {
 
 TEST_F(DeviceHelpersTest, UnreadableProxySettingsRefuseWithoutAsking) {
     internet.proxy.reset();
-    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, dialogs));
-    EXPECT_FALSE(add_proxy_bypass(device("10.0.0.5"), internet));
+    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, bypassed, dialogs));
+    EXPECT_FALSE(add_proxy_bypass(device("10.0.0.5"), internet, bypassed));
     EXPECT_EQ(dialogs.proxy_shown, 0);
     EXPECT_TRUE(internet.set_requests.empty());
 }
@@ -155,43 +146,44 @@ TEST_F(DeviceHelpersTest, UnreadableProxySettingsRefuseWithoutAsking) {
 TEST_F(DeviceHelpersTest, AddingTheBypassPutsTheAddressFirstAndDropsTheServer) {
     internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080",
                                "  localhost\tproxy:8080 <local>\n proxy:80 "};
-    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet));
+    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet, bypassed));
     ASSERT_EQ(internet.set_requests.size(), 1u);
     EXPECT_EQ(internet.set_requests[0], (ProxyInfo{platform::proxy_access_proxy, "proxy:8080",
                                                    "10.0.0.5;localhost;<local>;proxy:80"}));
-    EXPECT_EQ(manager->bypassed_addresses(), std::vector<std::uint32_t>{inet_addr("10.0.0.5")});
+    EXPECT_EQ(bypassed.addresses(), std::vector<std::uint32_t>{inet_addr("10.0.0.5")});
 }
 
 TEST_F(DeviceHelpersTest, AddingTheBypassLeavesOutAnAddressThatANetworkEntryCovers) {
     internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080",
                                "192.168.0.0/16 10.0.0.0/8 proxy:8080"};
-    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet));
+    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet, bypassed));
     ASSERT_EQ(internet.set_requests.size(), 1u);
     EXPECT_EQ(internet.set_requests[0].proxy_bypass, "192.168.0.0/16;10.0.0.0/8");
 
     internet.proxy->proxy_bypass = "10.0.1.0/24";
-    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet));
+    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet, bypassed));
     EXPECT_EQ(internet.set_requests.back().proxy_bypass, "10.0.0.5;10.0.1.0/24");
 }
 
 TEST_F(DeviceHelpersTest, FailedBypassStoreIsNotRemembered) {
     internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080", ""};
     internet.set_succeeds = false;
-    dialogs.proxy_answer = [this](auto& d) { return add_proxy_bypass(d, internet); };
-    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, dialogs));
-    EXPECT_TRUE(manager->bypassed_addresses().empty());
-    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    dialogs.proxy_answer = [this](auto& d) { return add_proxy_bypass(d, internet, bypassed); };
+    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, bypassed, dialogs));
+    EXPECT_TRUE(bypassed.addresses().empty());
+    EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, bypassed, dialogs));
     EXPECT_EQ(dialogs.proxy_shown, 2);
 }
 
 TEST_F(DeviceHelpersTest, OnceConfirmedAddressSkipsTheProxyCheck) {
     internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080", "<local>"};
-    dialogs.proxy_answer = [this](auto& d) { return add_proxy_bypass(d, internet); };
-    ASSERT_TRUE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    dialogs.proxy_answer = [this](auto& d) { return add_proxy_bypass(d, internet, bypassed); };
+    ASSERT_TRUE(check_proxy(device("10.0.0.5"), internet, bypassed, dialogs));
     internet.proxy->proxy_bypass = "<local>";  // as if the desktop no longer listed it
-    EXPECT_TRUE(check_proxy(device("10.0.0.5"), internet, dialogs));
+    EXPECT_TRUE(check_proxy(device("10.0.0.5"), internet, bypassed, dialogs));
     EXPECT_EQ(dialogs.proxy_shown, 1);
-    EXPECT_TRUE(check_proxy(device("10.0.0.6"), internet, dialogs));  // another device is asked
+    EXPECT_TRUE(
+        check_proxy(device("10.0.0.6"), internet, bypassed, dialogs));  // another device is asked
     EXPECT_EQ(dialogs.proxy_shown, 2);
 }
 
@@ -210,38 +202,36 @@ TEST_F(DeviceHelpersTest, DialupWarningOnlyForANumberOtherThanZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        registry->current_user = {};
+        registry.current_user = {};
         if (c.value) {
             set_autodial(*c.value);
         }
         for (bool answer : {false, true}) {
             dialogs.dialup_shown = 0;
             dialogs.dialup_answer = answer;
-            EXPECT_EQ(check_dialup(device("10.0.0.5"), dialogs), !c.asks || answer);
+            EXPECT_EQ(check_dialup(device("10.0.0.5"), registry, dialogs), !c.asks || answer);
             EXPECT_EQ(dialogs.dialup_shown, c.asks ? 1 : 0);
         }
     }
 }
 
 TEST_F(DeviceHelpersTest, DialupIsOffWithoutAnInternetSettingsKeyOrRegistry) {
-    EXPECT_TRUE(check_dialup(device("10.0.0.5"), dialogs));
-    EXPECT_TRUE(disable_autodial(device("10.0.0.5")));
-    EXPECT_TRUE(registry->current_user.keys().empty());  // the key is never created
+    EXPECT_TRUE(check_dialup(device("10.0.0.5"), registry, dialogs));
+    EXPECT_TRUE(disable_autodial(registry));
+    EXPECT_TRUE(registry.current_user.keys().empty());  // the key is never created
 
-    platform::FixedNetworkAdapters none;
-    Network::ZenkDeviceManager without_registry(none);
-    const Network::ZenkDevice orphan(0, Network::DeviceValues{}, without_registry);
-    EXPECT_TRUE(check_dialup(orphan, dialogs));
-    EXPECT_TRUE(disable_autodial(orphan));
+    registry.current_user_fails = true;
+    EXPECT_TRUE(check_dialup(device("10.0.0.5"), registry, dialogs));
+    EXPECT_TRUE(disable_autodial(registry));
     EXPECT_EQ(dialogs.dialup_shown, 0);
 }
 
 TEST_F(DeviceHelpersTest, DisablingAutodialStoresZero) {
     set_autodial(RegistryValue::of_number(1));
-    EXPECT_TRUE(disable_autodial(device("10.0.0.5")));
-    EXPECT_EQ(*registry->current_user.find_key(internet_settings_key)->find_value("EnableAutodial"),
+    EXPECT_TRUE(disable_autodial(registry));
+    EXPECT_EQ(*registry.current_user.find_key(internet_settings_key)->find_value("EnableAutodial"),
               RegistryValue::of_number(0));
-    EXPECT_TRUE(check_dialup(device("10.0.0.5"), dialogs));
+    EXPECT_TRUE(check_dialup(device("10.0.0.5"), registry, dialogs));
     EXPECT_EQ(dialogs.dialup_shown, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -40,7 +41,9 @@ const char* const one_device = R"([{"name": "A", "serial_no": "S1", "source": "1
 class DeviceTable : public DeviceManagerWindowTest {
   protected:
     std::unique_ptr<TMainForm> open_window(CommandLineOptions options = {}) {
-        auto window = std::make_unique<TMainForm>(options, services);
+        ProgramParts& parts = program_parts();
+        forms = &parts.forms;
+        auto window = std::make_unique<TMainForm>(options, services, parts.catalogue, parts.forms);
         table = control<QListWidget>(*window, "table_");
         header = control<QHeaderView>(*window, "table_header_");
         open = control<QPushButton>(*window, "open_button_");
@@ -74,6 +77,7 @@ class DeviceTable : public DeviceManagerWindowTest {
     QListWidget* table = nullptr;
     QHeaderView* header = nullptr;
     QPushButton* open = nullptr;
+    DeviceManagerForms* forms = nullptr;  // those of the last window opened
 };
 
 TEST_F(DeviceTable, ShowsARowPerDeviceWithIdsFromOneAndAGapAfterADuplicate) {
@@ -289,7 +293,6 @@ TEST_P(Autostart, OpensTheOnlyDeviceOnTheFirstShowAndThenCloses) {
     const AutostartCase& c = GetParam();
     SimulatorProcess simulator = scanners(c.scanners);
     discover_at(simulator);
-    TProxySettingsForm proxy_form(shell, internet);
     if (c.proxy_declined) {
         internet.proxy = platform::ProxyInfo{platform::proxy_access_proxy, "proxy:8080", ""};
         when_modal_shown([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
@@ -437,33 +440,38 @@ TEST_F(DeviceTable, DraggingASectionEdgeRepaintsTheRowsAtOnce) {
 TEST_F(DeviceTable, TheDialupFlagComesFromTheUserRegistryAndIsStoredThere) {
     registry.current_user.ensure_key(tools_key).set_value("dialup_dont_ask",
                                                           RegistryValue::of_number(1));
-    EXPECT_TRUE(open_window()->get_dialup_dont_ask());
+    EXPECT_TRUE(DeviceTableDontAsk(registry).get_dialup_dont_ask());
 
     registry.current_user = {};
-    auto window = open_window();
-    EXPECT_FALSE(window->get_dialup_dont_ask());
-    window->set_dialup_dont_ask();
-    EXPECT_TRUE(window->get_dialup_dont_ask());
+    DeviceTableDontAsk dont_ask(registry);
+    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
+    dont_ask.set_dialup_dont_ask();
+    EXPECT_TRUE(dont_ask.get_dialup_dont_ask());
     EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"),
               RegistryValue::of_number(1));
 }
 
-TEST_F(DeviceTable, TheDialupDialogReachesTheFlagOnlyWhileTheTableExists) {
-    DeviceTableDontAsk dont_ask;
-    dont_ask.set_dialup_dont_ask();  // no table: nothing is stored
-    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
-    EXPECT_FALSE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
-
+TEST_F(DeviceTable, TheDialupDialogOfTheTableStoresTheFlagAndAsksNoMore) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    registry.current_user.ensure_key(internet_settings_key)
+        .set_value("EnableAutodial", RegistryValue::of_number(1));
     auto window = open_window();
-    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
-    dont_ask.set_dialup_dont_ask();
-    EXPECT_TRUE(window->get_dialup_dont_ask());
-    EXPECT_TRUE(dont_ask.get_dialup_dont_ask());
-    EXPECT_TRUE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
+    table->setCurrentRow(0);
+    when_modal_shown([this](QWidget& dialog) {
+        EXPECT_EQ(&dialog, &forms->dialup_settings_form);
+        dialog.findChild<QCheckBox*>("dont_ask_box_")->setChecked(true);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    window->open_button_Click();
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"),
+              RegistryValue::of_number(1));
+    EXPECT_TRUE(forms->dialup_dont_ask.get_dialup_dont_ask());
+    window->open_button_Click();  // no dialog now
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1", "http://127.0.1.1"}));
 }
 
 TEST_F(DeviceTable, AboutShowsRevision305AndTheWindowTitle) {
-    TAboutForm about(shell);
     auto window = open_window();
     QString title, lines;
     when_modal_shown([&](QWidget& dialog) {
@@ -495,14 +503,10 @@ TEST_F(DeviceTable, TheHourglassIsRestoredWhenOpeningThrows) {
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     FailingShell failing;
-    DeviceManagerServices with_failing_shell{adapters,
-                                             usb,
-                                             failing,
-                                             internet,
-                                             services.new_registry,
-                                             services.discovery,
-                                             services.language_folder};
-    TMainForm window(CommandLineOptions{}, with_failing_shell);
+    DeviceManagerServices with_failing_shell{
+        adapters, usb, failing, internet, registry, services.discovery, services.language_folder};
+    ProgramParts& parts = program_parts();
+    TMainForm window(CommandLineOptions{}, with_failing_shell, parts.catalogue, parts.forms);
     control<QListWidget>(window, "table_")->setCurrentRow(0);
     EXPECT_THROW(window.open_button_Click(), std::runtime_error);
     EXPECT_TRUE(failing.hourglass);

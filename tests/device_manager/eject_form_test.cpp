@@ -18,7 +18,7 @@ namespace {
 class EjectDialog : public DeviceManagerWindowTest {};
 
 TEST_F(EjectDialog, IsASmallTopmostDialogWithoutCloseBoxWithTheTermTexts) {
-    TEjectForm form(services);
+    TEjectForm form(services, program_parts().catalogue);
     EXPECT_EQ(form.size(), QSize(214, 99));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.geometry().center(),
@@ -39,7 +39,7 @@ TEST_F(EjectDialog, IsASmallTopmostDialogWithoutCloseBoxWithTheTermTexts) {
 
 TEST_F(EjectDialog, WithADeviceItWaitsAndOkEjectsAndEnds) {
     usb.add("1-1", "Vandor VRX410n");
-    TEjectForm form(services);
+    TEjectForm form(services, program_parts().catalogue);
     form.show();
     QTest::qWait(50);
     EXPECT_TRUE(form.isVisible());
@@ -64,7 +64,7 @@ TEST_F(EjectDialog, ARefusedOrFailedEjectIsToldInAnErrorBoxBeforeTheEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         usb.eject_result = c.result;
-        TEjectForm form(services);
+        TEjectForm form(services, program_parts().catalogue);
         form.show();
         QTest::qWait(20);
         QString text, title;
@@ -86,7 +86,7 @@ TEST_F(EjectDialog, ARefusedOrFailedEjectIsToldInAnErrorBoxBeforeTheEnd) {
 
 TEST_F(EjectDialog, WithADeviceCancelEndsWithoutEjecting) {
     usb.add("1-1", "Vandor VRX410n");
-    TEjectForm form(services);
+    TEjectForm form(services, program_parts().catalogue);
     form.show();
     QTest::qWait(20);
     QTest::mouseClick(control<QPushButton>(form, "cancel_button_"), Qt::LeftButton);
@@ -96,7 +96,7 @@ TEST_F(EjectDialog, WithADeviceCancelEndsWithoutEjecting) {
 
 TEST_F(EjectDialog, WithoutADeviceItWarnsAndEnds) {
     usb.add("1-1", "Vandor VRX410n", platform::UsbDeviceStatus::problem);
-    TEjectForm form(services);
+    TEjectForm form(services, program_parts().catalogue);
     QString text, title;
     bool dialog_shown_meanwhile = false;
     when_modal_shown([&](QWidget& box) {
@@ -116,11 +116,13 @@ TEST_F(EjectDialog, WithoutADeviceItWarnsAndEnds) {
 
 TEST_F(EjectDialog, EjectChoosesTheDialogWhateverElseIsGiven) {
     CommandLineOptions options = read_command_line_options({"-autostart", "-eject", "-all"});
-    std::unique_ptr<QWidget> window = create_main_window(options, services);
+    ProgramParts& parts = program_parts();
+    std::unique_ptr<QWidget> window =
+        create_main_window(options, services, parts.catalogue, parts.forms);
     EXPECT_NE(qobject_cast<TEjectForm*>(window.get()), nullptr);
 
     options.eject = false;
-    window = create_main_window(options, services);
+    window = create_main_window(options, services, parts.catalogue, parts.forms);
     EXPECT_NE(qobject_cast<TMainForm*>(window.get()), nullptr);
 }
 

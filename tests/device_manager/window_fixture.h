@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device_manager/device_manager_services.h"
-#include "tests/device_manager/registry_reference.h"
+#include "tests/device_manager/program_parts.h"
 #include "tests/fakes/fake_usb_devices.h"
 #include "tests/fakes/fixed_network_adapters.h"
 #include "tests/fakes/memory_internet_settings.h"
@@ -47,9 +47,19 @@ class DeviceManagerWindowTest : public ::testing::Test {
                                    usb,
                                    shell,
                                    internet,
-                                   [this] { return std::make_unique<RegistryReference>(registry); },
+                                   registry,
                                    {},
                                    std::string(std::getenv("VANDOR_SOURCE_DIR")) + "/lang"};
+
+    // The catalogue and the shared windows, built from the services as the test has set them;
+    // they live until the test ends.
+    ProgramParts& program_parts() {
+        built_parts_.push_back(std::make_unique<ProgramParts>(services));
+        return *built_parts_.back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<ProgramParts>> built_parts_;
 };
 
 template <class Control>

@@ -15,7 +15,9 @@
 #include <map>
 
 #include "common_forms/about_form.h"
+#include "common_logic/language_manager.h"
 #include "installer/bold_markers.h"
+#include "installer/language_choice.h"
 #include "installer/step_list_image.h"
 #include "tests/fakes/fake_system.h"
 #include "tests/fakes/memory_internet_settings.h"
@@ -56,17 +58,21 @@ class InstallerWindow : public ::testing::Test {
     // Builds the window; the discovery asks the simulator when there is one.
     TMainForm& make_window(std::uint16_t discovery_port = Network::discovery_port,
                            std::string command_line = "") {
-        window_ = std::make_unique<TMainForm>(InstallerServices{
-            .adapters = adapters_,
-            .registry = registry_,
-            .internet_registry = std::make_unique<platform::MemoryRegistry>(),
-            .internet_settings = internet_,
-            .shell = shell_,
-            .system = system_,
-            .command_line = command_line,
-            .program_folder = folder_.path(),
-            .discovery = {discovery_port},
-            .sleep = [this](std::chrono::milliseconds slice) { advance(slice); }});
+        window_.reset();
+        about_.reset();
+        catalogue_ = std::make_unique<Language::Manager>();
+        load_installer_catalogue(*catalogue_, registry_, command_line);
+        about_ = std::make_unique<TAboutForm>(shell_);
+        window_ = std::make_unique<TMainForm>(
+            InstallerServices{.adapters = adapters_,
+                              .internet_registry = internet_registry_,
+                              .internet_settings = internet_,
+                              .shell = shell_,
+                              .system = system_,
+                              .program_folder = folder_.path(),
+                              .discovery = {discovery_port},
+                              .sleep = [this](std::chrono::milliseconds slice) { advance(slice); }},
+            *catalogue_, *about_);
         return *window_;
     }
 
@@ -104,12 +110,15 @@ class InstallerWindow : public ::testing::Test {
 
     ConnectingAdapters adapters_;
     platform::MemoryRegistry registry_;
+    platform::MemoryRegistry internet_registry_;
     platform::MemoryInternetSettings internet_;
     SetupShell shell_;
     platform::FakeSystem system_;
     TempFolder folder_;
     std::chrono::milliseconds now_{0};
     std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> due_;
+    std::unique_ptr<Language::Manager> catalogue_;
+    std::unique_ptr<TAboutForm> about_;
     std::unique_ptr<TMainForm> window_;
 };
 
@@ -276,7 +285,6 @@ TEST_F(InstallerWindow, DoubleClicksOnTheStepListTheMessagesAndThePanelsChangeNo
 }
 
 TEST_F(InstallerWindow, TheWindowsItOpensComeUpAboveItsOwnTopmostWindow) {
-    TAboutForm about(shell_.recorded);
     TMainForm& window = make_window();
     show_window();
     const std::pair<const char*, std::function<void()>> openings[] = {
@@ -303,7 +311,7 @@ TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
                           "Software\\Vandor\\ZenkDeviceManager", "language",
                           platform::RegistryValue::of_text("en_1"));
     TMainForm& window = make_window(Network::discovery_port, "de_2");
-    EXPECT_EQ(window.language_id(), 2);
+    EXPECT_EQ(window.language_manager().current->id, 2);
     EXPECT_EQ(button("start_button_")->text(), "Start");
     EXPECT_EQ(button("close_button_")->text(), "Schlie\u00dfen");
 }

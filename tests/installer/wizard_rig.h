@@ -21,13 +21,13 @@
 // processing, as a button press would.
 struct WizardRig {
     explicit WizardRig(std::uint16_t discovery_port = Network::discovery_port)
-        : devices(adapters, {discovery_port}, std::move(owned_registry)),
+        : devices(adapters, {discovery_port}),
           status(
               catalogue, [this] { window.process_events(); },
               [this](std::chrono::milliseconds slice) { now += slice; }),
-          wizard(
-              window, status,
-              {catalogue, devices, shell, internet, "/opt/setup/driver/VandorVrxUsbSetup/Setup"}) {
+          wizard(window, status,
+                 {catalogue, devices, shell, internet, registry,
+                  "/opt/setup/driver/VandorVrxUsbSetup/Setup"}) {
         Status::create_steps(status);
         window.on_events = [this] { run_due_actions(); };
     }
@@ -54,9 +54,7 @@ struct WizardRig {
 
     Language::Manager catalogue;
     ConnectingAdapters adapters;
-    std::unique_ptr<platform::MemoryRegistry> owned_registry =
-        std::make_unique<platform::MemoryRegistry>();
-    platform::MemoryRegistry& registry = *owned_registry;
+    platform::MemoryRegistry registry;
     Network::ZenkDeviceManager devices;
     platform::RecordingShell shell;
     platform::MemoryInternetSettings internet;

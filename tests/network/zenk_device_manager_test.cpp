@@ -77,7 +77,6 @@ TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
     EXPECT_EQ(first.version, "V 3.12.45");
     EXPECT_EQ(first.serial_no, "S1");
     EXPECT_EQ(first.services, 5u);
-    EXPECT_EQ(&first.manager, &manager);
 
     // The next run starts from an empty list and numbers its records from 0 again.
     manager.discover_devices({}, false, false);
