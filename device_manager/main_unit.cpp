@@ -36,6 +36,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
       services_(services),
       catalogue_(catalogue),
       forms_(forms),
+      open_failure_box_(catalogue),
       device_manager_(services.adapters, services.discovery) {
     Q_INIT_RESOURCE(device_manager);
     ui_->setupUi(this);
@@ -117,7 +118,7 @@ bool TMainForm::open_device_web_page(const Network::ZenkDevice& device) {
 
 DeviceOpeningServices TMainForm::opening_services() {
     return {services_.shell,           services_.internet_settings, services_.registry,
-            forms_.bypassed_addresses, forms_.warning_dialogs,      *this};
+            forms_.bypassed_addresses, forms_.warning_dialogs,      open_failure_box_};
 }
 
 void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) {
@@ -216,11 +217,6 @@ void TMainForm::about_button_Click() {
 
 void TMainForm::close_button_Click() {
     close();
-}
-
-void TMainForm::tell_open_failed(const std::string& address) {
-    show_error(utf8_text(catalogue_.term_label("open_failed")),
-               utf8_text(address + "\n\n" + catalogue_.term_description("open_failed")));
 }
 
 void TMainForm::table_header_SectionResize() {

@@ -6,10 +6,10 @@
 
 #include "common_logic/device_opening.h"
 #include "common_logic/language_manager.h"
-#include "common_logic/open_failure_notice.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_forms.h"
 #include "device_manager/device_manager_services.h"
+#include "device_manager/open_failure_box.h"
 #include "network/zenk_device_manager.h"
 
 namespace Ui {
@@ -22,7 +22,7 @@ class DeviceTableHeader;
 // address. Opens the selected device's web page, telnet or ftp service, runs the discovery again
 // on request and ejects the USB-attached scanner. The first discovery runs while the window is
 // built, before it is shown.
-class TMainForm final : public QWidget, public OpenFailureNotice {
+class TMainForm final : public QWidget {
     Q_OBJECT
 
   public:
@@ -53,9 +53,6 @@ class TMainForm final : public QWidget, public OpenFailureNotice {
     void table_header_SectionResize();
     void FormShow();
 
-    // The standard error box: the address and that no program is set up for it.
-    void tell_open_failed(const std::string& address) override;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +75,7 @@ class TMainForm final : public QWidget, public OpenFailureNotice {
     DeviceManagerServices& services_;
     Language::Manager& catalogue_;
     DeviceManagerForms& forms_;
+    OpenFailureBox open_failure_box_;
     Network::ZenkDeviceManager device_manager_;
     bool autostart_ = false;
     bool all_networks_ = false;

@@ -170,7 +170,7 @@ void TMainForm::FormDblClick() {
     }
 }
 
-QPushButton* TMainForm::button(Status::Button button) const {
+QPushButton* TMainForm::wizard_button(Status::Button button) const {
     switch (button) {
         case Status::Button::start:
             return ui_->start_button_;
@@ -189,15 +189,15 @@ QPushButton* TMainForm::button(Status::Button button) const {
 }
 
 void TMainForm::show_button(Status::Button which, bool visible) {
-    button(which)->setVisible(visible);
+    wizard_button(which)->setVisible(visible);
 }
 
 void TMainForm::enable_button(Status::Button which, bool enabled) {
-    button(which)->setEnabled(enabled);
+    wizard_button(which)->setEnabled(enabled);
 }
 
 void TMainForm::focus_button(Status::Button which) {
-    button(which)->setFocus();
+    wizard_button(which)->setFocus();
 }
 
 void TMainForm::show_logo() {

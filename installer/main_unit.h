@@ -91,7 +91,7 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
 
   private:
     void apply_language();
-    QPushButton* button(Status::Button button) const;
+    QPushButton* wizard_button(Status::Button button) const;
 
     std::unique_ptr<Ui::TMainForm> ui_;
     platform::Shell& shell_;
