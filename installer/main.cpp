@@ -9,6 +9,7 @@
 #include "common_logic/language_manager.h"
 #include "installer/language_choice.h"
 #include "installer/main_unit.h"
+#include "installer/setup_program_trust.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_registry.h"
@@ -58,7 +59,10 @@ int main(int argc, char* argv[]) {
                           .internet_settings = *internet,
                           .shell = shell,
                           .system = system,
-                          .program_folder = QApplication::applicationDirPath().toStdString()},
+                          .program_folder = QApplication::applicationDirPath().toStdString(),
+                          // As root, run only a setup program that root alone can change.
+                          .setup_program_check = system.is_admin() ? Status::setup_program_check(0)
+                                                                   : Status::SetupProgramCheck()},
                          catalogue, about);
         window.show();
         return QApplication::exec();

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 
 namespace {
 

@@ -32,6 +32,8 @@ ProgramRun run(const QStringList& arguments, const QString& output_file = {}) {
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
+    // As for root without a login session, where Qt finds no runtime folder.
+    environment.remove("XDG_RUNTIME_DIR");
     process.setProcessEnvironment(environment);
     process.start(PYL_CALCULATION_TOOL, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
@@ -117,6 +119,19 @@ TEST_F(ReportMode, ValidFileGivesTheFinalStateAsJson) {
     EXPECT_EQ(report[5], QString("        first area from %1 ° to %2 °")
                              .arg(first[0].toInt())
                              .arg(first[1].toInt()));
+}
+
+// Standard error is for what went wrong: a run that succeeds leaves it empty.
+TEST_F(ReportMode, HeadlessRunsThatSucceedPrintNothingOnStandardError) {
+    const QString settings = file("one.txt", one_scanner_file);
+    for (const QStringList& arguments :
+         {QStringList{"--report", settings, "--json"},
+          QStringList{"--report", settings, "--image", path("chart.png"), "--pdf", path("r.pdf")},
+          QStringList{"--optimise", settings, "--write", path("w.txt")}}) {
+        const ProgramRun r = run(arguments);
+        EXPECT_EQ(r.exit_code, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err.toStdString(), "") << arguments.join(' ').toStdString();
+    }
 }
 
 TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {

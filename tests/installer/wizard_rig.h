@@ -26,8 +26,13 @@ struct WizardRig {
               catalogue, [this] { window.process_events(); },
               [this](std::chrono::milliseconds slice) { now += slice; }),
           wizard(window, status,
-                 {catalogue, devices, shell, internet, registry,
-                  "/opt/setup/driver/VandorVrxUsbSetup/Setup"}) {
+                 {catalogue,
+                  devices,
+                  shell,
+                  internet,
+                  registry,
+                  "/opt/setup/driver/VandorVrxUsbSetup/Setup",
+                  {}}) {
         Status::create_steps(status);
         window.on_events = [this] { run_due_actions(); };
     }

@@ -1,9 +1,9 @@
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 
 #include <sstream>
 #include <string>
 
-#include "calc_ui/settings_item_reader.h"
+#include "calc_model/settings_item_reader.h"
 #include "platform/atomic_file.h"
 #include "platform/input_file.h"
 

@@ -1,4 +1,4 @@
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
