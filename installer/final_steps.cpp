@@ -51,7 +51,7 @@ bool proxy_in_use(platform::InternetSettings& settings) {
                      proxy->access_type == platform::proxy_access_proxy);
 }
 
-bool Item_ShowFoundDevice::enter(Wizard& wizard) {
+void Item_ShowFoundDevice::write_messages(Wizard& wizard) {
     Language::Manager& catalogue = wizard.services.catalogue;
     const auto& devices = wizard.services.device_manager.devices();
     StepMessages messages(wizard);
@@ -80,15 +80,6 @@ bool Item_ShowFoundDevice::enter(Wizard& wizard) {
         messages.blank();
         messages.write_term_description("status_present_next");
     }
-    wizard.window.show_button(Button::next, true);
-    wizard.window.focus_button(Button::next);
-    return true;
-}
-
-bool Item_ShowFoundDevice::leave(Wizard& wizard) {
-    wizard.window.show_button(Button::next, false);
-    wizard.window.clear_messages();
-    return true;
 }
 
 bool Item_ShowFoundDevice::on_next(Wizard& wizard) {
