@@ -2,11 +2,14 @@
 
 #include <QMessageBox>
 
+#include "window_helpers/utf8_text.h"
+
 namespace {
 
-QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const QString& title,
-                                     const QString& text, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, text, buttons);
+QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const std::string& title,
+                                     const std::string& text,
+                                     QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, utf8_text(title), utf8_text(text), buttons);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);  // after the modality, which resets the flags
@@ -15,15 +18,15 @@ QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const QString& titl
 
 }  // namespace
 
-bool ask_yes_no(const QString& title, const QString& text) {
+bool QtMessageBoxes::ask_yes_no(const std::string& title, const std::string& text) {
     return show_box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
-void show_warning(const QString& title, const QString& text) {
+void QtMessageBoxes::show_warning(const std::string& title, const std::string& text) {
     show_box(QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
-void show_error(const QString& title, const QString& text) {
+void QtMessageBoxes::show_error(const std::string& title, const std::string& text) {
     show_box(QMessageBox::Critical, title, text, QMessageBox::Ok);
 }

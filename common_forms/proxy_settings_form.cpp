@@ -10,7 +10,8 @@
 #include "window_helpers/utf8_text.h"
 
 TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
-                                       ProxyBypassLedger& bypassed, QWidget* parent)
+                                       ProxyBypassLedger& bypassed, MessageBoxes& message_boxes,
+                                       QWidget* parent)
     : TSettingsWarningForm({Language::Manager::instance().term_label("proxy_title"),
                             Language::Manager::instance().term_label("proxy_ok_button"),
                             Language::Manager::instance().term_label("proxy_cancel_button"),
@@ -18,7 +19,8 @@ TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::Interne
                            parent),
       shell_(shell),
       settings_(settings),
-      bypassed_(bypassed) {
+      bypassed_(bypassed),
+      message_boxes_(message_boxes) {
     dont_ask_box().hide();
 }
 
@@ -36,9 +38,9 @@ bool TProxySettingsForm::show_proxy_warning(const Network::ZenkDevice& device) {
     }
     if (settings_.read_only()) {
         // The proxy comes from the session's environment: the user has to exempt the device.
-        show_warning(
-            utf8_text(catalogue.term_label("proxy_by_hand")),
-            utf8_text(catalogue.term_description("proxy_by_hand") + "\n\nno_proxy: " + address));
+        message_boxes_.show_warning(
+            catalogue.term_label("proxy_by_hand"),
+            catalogue.term_description("proxy_by_hand") + "\n\nno_proxy: " + address);
     }
     return false;
 }

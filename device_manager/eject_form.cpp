@@ -4,19 +4,19 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "common_forms/message_boxes.h"
 #include "device_manager/eject_and_tell.h"
 #include "device_manager/usb_device_eject.h"
 #include "ui_eject_form.h"
 #include "window_helpers/utf8_text.h"
 
 TEjectForm::TEjectForm(DeviceManagerServices& services, const Language::Manager& catalogue,
-                       QWidget* parent)
+                       MessageBoxes& message_boxes, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TEjectForm>()),
       services_(services),
-      catalogue_(catalogue) {
+      catalogue_(catalogue),
+      message_boxes_(message_boxes) {
     Q_INIT_RESOURCE(device_manager);
     ui_->setupUi(this);
     setFixedSize(size());
@@ -45,13 +45,13 @@ void TEjectForm::FormShow() {
     if (is_usb_device_present(services_.usb_devices)) {
         return;
     }
-    show_warning(utf8_text(catalogue_.term_label("main_eject_usb_button")),
-                 utf8_text(catalogue_.term_label("eject_error")));
+    message_boxes_.show_warning(catalogue_.term_label("main_eject_usb_button"),
+                                catalogue_.term_label("eject_error"));
     close();
 }
 
 void TEjectForm::ok_button_Click() {
-    eject_and_tell(services_.usb_devices, catalogue_);
+    eject_and_tell(services_.usb_devices, catalogue_, message_boxes_);
     close();
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
 #include "device_manager/device_manager_services.h"
 
@@ -18,7 +19,7 @@ class TEjectForm final : public QWidget {
   public:
     // The catalogue is loaded; it and the services outlive the dialog.
     TEjectForm(DeviceManagerServices& services, const Language::Manager& catalogue,
-               QWidget* parent = nullptr);
+               MessageBoxes& message_boxes, QWidget* parent = nullptr);
     ~TEjectForm() override;
 
     void FormShow();
@@ -34,5 +35,6 @@ class TEjectForm final : public QWidget {
     std::unique_ptr<Ui::TEjectForm> ui_;
     DeviceManagerServices& services_;
     const Language::Manager& catalogue_;
+    MessageBoxes& message_boxes_;
     bool first_show_ = true;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_catalogue.h"
@@ -46,7 +47,8 @@ int main(int argc, char* argv[]) {
         // so it comes first.
         Language::Manager catalogue;
         load_device_catalogue(catalogue, services);
-        DeviceManagerForms forms(services);
+        QtMessageBoxes message_boxes;
+        DeviceManagerForms forms(services, message_boxes);
         const std::unique_ptr<QWidget> main_window =
             create_main_window(options, services, catalogue, forms);
         main_window->show();

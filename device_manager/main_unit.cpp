@@ -8,7 +8,6 @@
 #include <QShowEvent>
 #include <utility>
 
-#include "common_forms/message_boxes.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
@@ -36,7 +35,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
       services_(services),
       catalogue_(catalogue),
       forms_(forms),
-      open_failure_box_(catalogue),
+      open_failure_box_(catalogue, forms.message_boxes),
       device_manager_(services.adapters, services.discovery) {
     Q_INIT_RESOURCE(device_manager);
     ui_->setupUi(this);
@@ -202,11 +201,11 @@ void TMainForm::table_KeyPress(QChar key) {
 }
 
 void TMainForm::eject_usb_button_Click() {
-    if (!ask_yes_no(ui_->eject_usb_button_->text(),
-                    utf8_text(catalogue_.term_label("main_ask_eject")))) {
+    if (!forms_.message_boxes.ask_yes_no(ui_->eject_usb_button_->text().toStdString(),
+                                         catalogue_.term_label("main_ask_eject"))) {
         return;
     }
-    if (eject_and_tell(services_.usb_devices, catalogue_)) {
+    if (eject_and_tell(services_.usb_devices, catalogue_, forms_.message_boxes)) {
         refresh_device_table();
     }
 }

@@ -8,7 +8,7 @@ std::unique_ptr<QWidget> create_main_window(const CommandLineOptions& options,
                                             Language::Manager& catalogue,
                                             DeviceManagerForms& forms) {
     if (options.eject) {
-        return std::make_unique<TEjectForm>(services, catalogue);
+        return std::make_unique<TEjectForm>(services, catalogue, forms.message_boxes);
     }
     return std::make_unique<TMainForm>(options, services, catalogue, forms);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
 #include "common_logic/open_failure_notice.h"
 
@@ -9,10 +10,12 @@
 // program is set up for it, in the catalogue's language.
 class OpenFailureBox final : public OpenFailureNotice {
   public:
-    explicit OpenFailureBox(const Language::Manager& catalogue) : catalogue_(catalogue) {}
+    OpenFailureBox(const Language::Manager& catalogue, MessageBoxes& message_boxes)
+        : catalogue_(catalogue), message_boxes_(message_boxes) {}
 
     void tell_open_failed(const std::string& address) override;
 
   private:
     const Language::Manager& catalogue_;
+    MessageBoxes& message_boxes_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common_forms/about_form.h"
+#include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
 #include "installer/language_choice.h"
 #include "installer/main_unit.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
             platform::desktop_internet_settings();
         platform::DesktopShell shell;
         platform::LinuxSystem system;
+        QtMessageBoxes message_boxes;
 
         // The catalogue is the current instance, from which the about window takes its texts, so
         // it comes first.
@@ -59,6 +61,7 @@ int main(int argc, char* argv[]) {
                           .internet_settings = *internet,
                           .shell = shell,
                           .system = system,
+                          .message_boxes = message_boxes,
                           .program_folder = QApplication::applicationDirPath().toStdString(),
                           // As root, run only a setup program that root alone can change.
                           .setup_program_check = system.is_admin() ? Status::setup_program_check(0)

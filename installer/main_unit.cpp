@@ -39,6 +39,7 @@ TMainForm::TMainForm(InstallerServices services, Language::Manager& catalogue,
       ui_(std::make_unique<Ui::TMainForm>()),
       shell_(services.shell),
       system_(services.system),
+      message_boxes_(services.message_boxes),
       language_manager_(catalogue),
       about_form_(about_form),
       device_manager_(services.adapters, services.discovery),
@@ -288,9 +289,9 @@ void TMainForm::process_events() {
 }
 
 void TMainForm::show_error_box(const std::string& title, const std::string& message) {
-    show_error(utf8_text(title), utf8_text(message));
+    message_boxes_.show_error(title, message);
 }
 
 bool TMainForm::ask_question(const std::string& title, const std::string& message) {
-    return ask_yes_no(utf8_text(title), utf8_text(message));
+    return message_boxes_.ask_yes_no(title, message);
 }

@@ -27,6 +27,7 @@ class System;
 }  // namespace platform
 class QPushButton;
 class TAboutForm;
+class MessageBoxes;
 
 // What the installer window works with. main.cpp picks the real services; tests pass fakes.
 struct InstallerServices {
@@ -35,6 +36,7 @@ struct InstallerServices {
     platform::InternetSettings& internet_settings;
     platform::Shell& shell;
     platform::System& system;
+    MessageBoxes& message_boxes;
     std::filesystem::path program_folder;  // where the driver folder lies
     // Whether the setup program may be run; main.cpp sets it when the installer runs as root.
     Status::SetupProgramCheck setup_program_check = {};
@@ -99,6 +101,7 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     std::unique_ptr<Ui::TMainForm> ui_;
     platform::Shell& shell_;
     platform::System& system_;
+    MessageBoxes& message_boxes_;
     Language::Manager& language_manager_;
     TAboutForm& about_form_;
     Network::ZenkDeviceManager device_manager_;

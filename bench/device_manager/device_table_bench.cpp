@@ -41,7 +41,7 @@ class ThousandScanners {
           services_{adapters_, usb_, shell_, internet_, registry_, {simulator_.port()}} {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         test_application();
-        parts_ = std::make_unique<ProgramParts>(services_);
+        parts_ = std::make_unique<ProgramParts>(services_, message_boxes_);
         window = std::make_unique<TMainForm>(CommandLineOptions{}, services_, parts_->catalogue,
                                              parts_->forms);
         table = window->findChild<QListWidget*>("table_");
@@ -60,6 +60,7 @@ class ThousandScanners {
     platform::MemoryInternetSettings internet_;
     platform::MemoryRegistry registry_;
     DeviceManagerServices services_;
+    QtMessageBoxes message_boxes_;
     std::unique_ptr<ProgramParts> parts_;
 };
 

@@ -14,6 +14,7 @@
 #include "common_forms/dialup_dont_ask.h"
 #include "common_forms/dialup_settings_form.h"
 #include "common_forms/form_warning_dialogs.h"
+#include "common_forms/message_boxes.h"
 #include "common_forms/proxy_settings_form.h"
 #include "common_logic/about_text.h"
 #include "common_logic/language_manager.h"
@@ -24,6 +25,7 @@
 #include "tests/fakes/memory_internet_settings.h"
 #include "tests/fakes/memory_registry.h"
 #include "tests/fakes/recording_shell.h"
+#include "tests/support/answering_message_boxes.h"
 #include "tests/support/gui_application.h"
 
 namespace {
@@ -92,11 +94,12 @@ class FormsTest : public ::testing::Test {
     platform::RecordingShell shell;
     platform::MemoryInternetSettings internet;
     DontAskFlag dont_ask;
+    AnsweringMessageBoxes message_boxes;
 };
 
 TEST_F(FormsTest, TheWarningsAreAnsweredByTheDialogsTheyWereGiven) {
     TDialupSettingsForm dialup(shell, registry, dont_ask);
-    TProxySettingsForm proxy(shell, internet, bypassed);
+    TProxySettingsForm proxy(shell, internet, bypassed, message_boxes);
     FormWarningDialogs dialogs(dialup, proxy);
     when_shown(proxy, [&] { click(proxy, "ok_button_"); });
     EXPECT_TRUE(dialogs.show_proxy_warning(*device));
@@ -146,7 +149,7 @@ TEST_F(FormsTest, DialupCancelWithTheBoxTickedGoesOnAndIsNotAskedAgain) {
 
 TEST_F(FormsTest, DialogsSurviveTheirCloseBoxAndShowAgain) {
     TDialupSettingsForm dialup(shell, registry, dont_ask);
-    TProxySettingsForm proxy(shell, internet, bypassed);
+    TProxySettingsForm proxy(shell, internet, bypassed, message_boxes);
     for (int round = 0; round < 2; ++round) {
         when_shown(dialup, [&] { dialup.close(); });
         EXPECT_TRUE(dialup.show_dialup_warning(*device));
@@ -167,7 +170,7 @@ TEST_F(FormsTest, DetailsOpensTheDocumentAndLeavesTheDialogWaiting) {
     EXPECT_TRUE(dialup.show_dialup_warning(*device));
     EXPECT_EQ(autodial(), 0u);
 
-    TProxySettingsForm proxy(shell, internet, bypassed);
+    TProxySettingsForm proxy(shell, internet, bypassed, message_boxes);
     when_shown(proxy, [&] {
         click(proxy, "details_button_");
         EXPECT_TRUE(proxy.isVisible());
@@ -179,7 +182,7 @@ TEST_F(FormsTest, DetailsOpensTheDocumentAndLeavesTheDialogWaiting) {
 }
 
 TEST_F(FormsTest, ProxyOkAddsTheBypassAndReportsWhetherItWasStored) {
-    TProxySettingsForm form(shell, internet, bypassed);
+    TProxySettingsForm form(shell, internet, bypassed, message_boxes);
     EXPECT_TRUE(form.findChild<QCheckBox*>("dont_ask_box_")->isHidden());
     for (bool stored : {false, true}) {
         internet.set_succeeds = stored;
@@ -195,27 +198,83 @@ TEST_F(FormsTest, ProxyOkAddsTheBypassAndReportsWhetherItWasStored) {
 }
 
 TEST_F(FormsTest, ProxyOkWithReadOnlySettingsTellsToAddTheExceptionByHand) {
-    TProxySettingsForm form(shell, internet, bypassed);
+    TProxySettingsForm form(shell, internet, bypassed, message_boxes);
     internet.set_succeeds = false;
     internet.is_read_only = true;
-    QString told;
-    when_shown(form, [&] {
-        when_modal_shown([&](QWidget& box) {
-            told = static_cast<QMessageBox&>(box).text();
-            static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
-        });
-        click(form, "ok_button_");
-    });
+    when_shown(form, [&] { click(form, "ok_button_"); });
     EXPECT_FALSE(form.show_proxy_warning(*device));
-    EXPECT_TRUE(told.contains("no_proxy by hand")) << plain(told);
-    EXPECT_TRUE(told.endsWith("no_proxy: 10.0.0.5")) << plain(told);
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    const std::string& told = message_boxes.shown[0].text;
+    EXPECT_EQ(message_boxes.shown[0].kind, "warning");
+    EXPECT_TRUE(told.find("no_proxy by hand") != std::string::npos) << told;
+    EXPECT_TRUE(told.ends_with("no_proxy: 10.0.0.5")) << told;
     EXPECT_TRUE(bypassed.addresses().empty());
+}
+
+// The real boxes: ownerless, modal for the whole program, above every window, the text as plain
+// text, and the answer that of the button pressed.
+TEST(MessageBoxes, AreModalAboveEveryWindowAndShowPlainText) {
+    test_application();
+    QtMessageBoxes boxes;
+    struct Case {
+        const char* what;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton pressed;
+        std::function<bool()> show;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"yes", QMessageBox::Question, QMessageBox::Yes,
+         [&] { return boxes.ask_yes_no("T\u00edtle", "<b>text</b>"); }, true},
+        {"no", QMessageBox::Question, QMessageBox::No,
+         [&] { return boxes.ask_yes_no("T\u00edtle", "<b>text</b>"); }, false},
+        {"warning", QMessageBox::Warning, QMessageBox::Ok,
+         [&] {
+             boxes.show_warning("T\u00edtle", "<b>text</b>");
+             return false;
+         },
+         false},
+        {"error", QMessageBox::Critical, QMessageBox::Ok,
+         [&] {
+             boxes.show_error("T\u00edtle", "<b>text</b>");
+             return false;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMessageBox* seen = nullptr;
+        bool on_top = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        Qt::TextFormat format = Qt::AutoText;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        when_modal_shown([&](QWidget& widget) {
+            seen = qobject_cast<QMessageBox*>(&widget);
+            ASSERT_NE(seen, nullptr);
+            on_top = seen->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            modality = seen->windowModality();
+            format = seen->textFormat();
+            title = seen->windowTitle();
+            text = seen->text();
+            icon = seen->icon();
+            seen->button(c.pressed)->click();
+        });
+        EXPECT_EQ(c.show(), c.answer);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_TRUE(on_top);
+        EXPECT_EQ(modality, Qt::ApplicationModal);
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(title, QString::fromUtf8("T\u00edtle"));
+        EXPECT_EQ(text, "<b>text</b>");
+        EXPECT_EQ(icon, c.icon);
+    }
 }
 
 TEST_F(FormsTest, OutsideTextsAreShownAsPlainText) {
     catalogue.device_name = "<b>bold</b>";
     TDialupSettingsForm dialup(shell, registry, dont_ask);
-    TProxySettingsForm proxy(shell, internet, bypassed);
+    TProxySettingsForm proxy(shell, internet, bypassed, message_boxes);
     TAboutForm about(shell);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&dialup, &proxy, &about}) {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {

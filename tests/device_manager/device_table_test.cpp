@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +43,7 @@ class DeviceTable : public DeviceManagerWindowTest {
         ProgramParts& parts = program_parts();
         forms = &parts.forms;
         auto window = std::make_unique<TMainForm>(options, services, parts.catalogue, parts.forms);
+        opened = window.get();
         table = control<QListWidget>(*window, "table_");
         header = control<QHeaderView>(*window, "table_header_");
         open = control<QPushButton>(*window, "open_button_");
@@ -78,6 +78,9 @@ class DeviceTable : public DeviceManagerWindowTest {
     QHeaderView* header = nullptr;
     QPushButton* open = nullptr;
     DeviceManagerForms* forms = nullptr;  // those of the last window opened
+    TMainForm* opened = nullptr;          // the last window opened; the test owns it
+
+    QWidget& window_under_test() override { return *opened; }
 };
 
 TEST_F(DeviceTable, ShowsARowPerDeviceWithIdsFromOneAndAGapAfterADuplicate) {
@@ -332,22 +335,19 @@ TEST_F(DeviceTable, AnAddressThatCannotBeOpenedIsToldAndAutostartKeepsTheWindow)
     SimulatorProcess simulator = scanners(R"([{"source": "127.0.1.1"}])");
     discover_at(simulator);
     shell.open_succeeds = false;
-    QString title, told;
-    when_modal_shown([&](QWidget& box) {
-        title = box.windowTitle();
-        told = static_cast<QMessageBox&>(box).text();
-        static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
-    });
     CommandLineOptions options;
     options.autostart = true;
     auto window = open_window(options);
     window->show();
-    QTest::qWait(300);
+    QTest::qWait(100);
     EXPECT_EQ(shell.opened, std::vector<std::string>{"http://127.0.1.1"});
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(title, "Cannot open the address");
-    EXPECT_TRUE(told.startsWith("http://127.0.1.1\n\n")) << told.toStdString();
-    EXPECT_TRUE(told.contains("no program is set up for it")) << told.toStdString();
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    const AnsweringMessageBoxes::Shown& told = message_boxes.shown[0];
+    EXPECT_EQ(told.kind, "error");
+    EXPECT_EQ(told.title, "Cannot open the address");
+    EXPECT_TRUE(told.text.starts_with("http://127.0.1.1\n\n")) << told.text;
+    EXPECT_TRUE(told.text.find("no program is set up for it") != std::string::npos) << told.text;
 }
 
 TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
@@ -362,22 +362,18 @@ TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
     auto* eject = control<QPushButton>(*window, "eject_usb_button_");
     EXPECT_TRUE(eject->isEnabled());
 
-    QString question, title;
-    when_modal_shown([&](QWidget& box) {
-        question = static_cast<QMessageBox&>(box).text();
-        title = box.windowTitle();
-        static_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
-    });
+    message_boxes.answer_next_question(false);
     QTest::mouseClick(eject, Qt::LeftButton);
-    EXPECT_EQ(question, "Do you want to eject the USB-attached VRX scanner?");
-    EXPECT_EQ(title, "Eject USB");
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].kind, "question");
+    EXPECT_EQ(message_boxes.shown[0].text, "Do you want to eject the USB-attached VRX scanner?");
+    EXPECT_EQ(message_boxes.shown[0].title, "Eject USB");
     EXPECT_TRUE(usb.ejected.empty());
     EXPECT_EQ(table->count(), 1);
 
     // Yes ejects and refreshes the table: the scanner no longer answers.
     simulator.stop();
-    when_modal_shown(
-        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); });
+    message_boxes.answer_next_question(true);
     QTest::mouseClick(eject, Qt::LeftButton);
     EXPECT_EQ(usb.ejected, (std::vector<std::string>{"1-1"}));
     EXPECT_EQ(table->count(), 0);

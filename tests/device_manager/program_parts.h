@@ -14,7 +14,8 @@ struct ProgramParts {
         }
     };
 
-    explicit ProgramParts(DeviceManagerServices& services) : catalogue(services), forms(services) {}
+    ProgramParts(DeviceManagerServices& services, MessageBoxes& message_boxes)
+        : catalogue(services), forms(services, message_boxes) {}
 
     LoadedCatalogue catalogue;
     DeviceManagerForms forms;

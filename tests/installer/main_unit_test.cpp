@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -25,8 +24,10 @@
 #include "tests/fakes/recording_shell.h"
 #include "tests/installer/connecting_adapters.h"
 #include "tests/network/simulator_process.h"
+#include "tests/support/answering_message_boxes.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_test.h"
 
 // The installer window on the offscreen platform with the English language file, fake services
 // and virtual time: a wait slice advances `now` and runs what is due at that time.
@@ -51,9 +52,9 @@ class SetupShell final : public platform::Shell {
     }
 };
 
-class InstallerWindow : public ::testing::Test {
+class InstallerWindow : public WindowTestBase {
   protected:
-    InstallerWindow() { test_application(); }
+    QWidget& window_under_test() override { return *window_; }
 
     // Builds the window; the discovery asks the simulator when there is one.
     TMainForm& make_window(std::uint16_t discovery_port = Network::discovery_port,
@@ -69,6 +70,7 @@ class InstallerWindow : public ::testing::Test {
                               .internet_settings = internet_,
                               .shell = shell_,
                               .system = system_,
+                              .message_boxes = message_boxes_,
                               .program_folder = folder_.path(),
                               .discovery = {discovery_port},
                               .sleep = [this](std::chrono::milliseconds slice) { advance(slice); }},
@@ -76,16 +78,9 @@ class InstallerWindow : public ::testing::Test {
         return *window_;
     }
 
-    template <class Widget = QWidget>
-    Widget* child(const char* name) {
-        Widget* widget = window_->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    QPushButton* button(const char* name) { return child<QPushButton>(name); }
-    QTextEdit* messages() { return child<QTextEdit>("messages_"); }
-    QString description() { return child<QLabel>("description_label_")->text(); }
+    QPushButton* button(const char* name) { return find<QPushButton>(name); }
+    QTextEdit* messages() { return find<QTextEdit>("messages_"); }
+    QString description() { return find<QLabel>("description_label_")->text(); }
 
     // Shows the window and lets it run its start-up checks and enter the welcome step.
     void show_window() {
@@ -96,16 +91,8 @@ class InstallerWindow : public ::testing::Test {
     // One wait slice in virtual time; what is due runs in the next event processing, as user
     // input would.
     void advance(std::chrono::milliseconds slice) {
-        now_ += slice;
-        for (auto& [time, action] : due_) {
-            if (action && now_ >= time) {
-                QTimer::singleShot(0, std::exchange(action, nullptr));
-            }
-        }
-    }
-
-    void at(std::chrono::milliseconds time, std::function<void()> action) {
-        due_.emplace_back(time, std::move(action));
+        clock.sleep(slice);
+        QTimer::singleShot(0, window_.get(), [this] { clock.run_due(); });
     }
 
     ConnectingAdapters adapters_;
@@ -115,8 +102,7 @@ class InstallerWindow : public ::testing::Test {
     SetupShell shell_;
     platform::FakeSystem system_;
     TempFolder folder_;
-    std::chrono::milliseconds now_{0};
-    std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> due_;
+    AnsweringMessageBoxes message_boxes_;
     std::unique_ptr<Language::Manager> catalogue_;
     std::unique_ptr<TAboutForm> about_;
     std::unique_ptr<TMainForm> window_;
@@ -169,7 +155,7 @@ TEST_F(InstallerWindow, IsBuiltAsDesigned) {
     };
     for (const Control& control : controls) {
         SCOPED_TRACE(control.name);
-        QWidget* widget = child(control.name);
+        QWidget* widget = find<QWidget>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), control.geometry);
         EXPECT_EQ(widget->isVisibleTo(&window), control.visible);
@@ -179,8 +165,8 @@ TEST_F(InstallerWindow, IsBuiltAsDesigned) {
     }
     EXPECT_TRUE(messages()->isReadOnly());
     EXPECT_TRUE(messages()->toPlainText().isEmpty());
-    EXPECT_FALSE(child<QLabel>("logo_image_")->pixmap().isNull());
-    EXPECT_FALSE(child<QToolButton>("about_button_")->icon().isNull());
+    EXPECT_FALSE(find<QLabel>("logo_image_")->pixmap().isNull());
+    EXPECT_FALSE(find<QToolButton>("about_button_")->icon().isNull());
 }
 
 TEST_F(InstallerWindow, BoldRunsCoverExactlyTheMarkedCharacters) {
@@ -225,7 +211,7 @@ TEST_F(InstallerWindow, CountdownLineIsRewrittenByItsNumberWithoutMarkers) {
 
 TEST_F(InstallerWindow, StepListShowsTheActiveRowFilledAndRepaintsOnlyTheRows) {
     TMainForm& window = make_window();
-    auto& image_widget = *child<StepListImage>("status_image_");
+    auto& image_widget = *find<StepListImage>("status_image_");
     window.wizard().show_step(2);
     const QImage& image = image_widget.image();
     ASSERT_EQ(image.size(), QSize(191, 527));
@@ -274,7 +260,7 @@ TEST_F(InstallerWindow, DoubleClicksOnTheStepListTheMessagesAndThePanelsChangeNo
     for (const char* name :
          {"status_image_", "status_panel_", "sp1_panel_", "description_label_", "messages_"}) {
         SCOPED_TRACE(name);
-        QWidget* target = child(name);
+        QWidget* target = find<QWidget>(name);
         if (auto* edit = qobject_cast<QTextEdit*>(target)) {
             target = edit->viewport();
         }
@@ -287,21 +273,18 @@ TEST_F(InstallerWindow, DoubleClicksOnTheStepListTheMessagesAndThePanelsChangeNo
 TEST_F(InstallerWindow, TheWindowsItOpensComeUpAboveItsOwnTopmostWindow) {
     TMainForm& window = make_window();
     show_window();
-    const std::pair<const char*, std::function<void()>> openings[] = {
-        {"about window",
-         [&] { QTest::mouseClick(child<QToolButton>("about_button_"), Qt::LeftButton); }},
-        {"question box", [&] { window.cancel_button_Click(); }},
-    };
-    for (const auto& [what, open] : openings) {
-        SCOPED_TRACE(what);
-        bool above = false;
-        when_modal_shown([&](QWidget& opened) {
-            above = opened.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            static_cast<QDialog&>(opened).reject();
-        });
-        open();
-        EXPECT_TRUE(above);
-    }
+    bool above = false;
+    when_modal_shown([&](QWidget& opened) {
+        EXPECT_EQ(&opened, about_.get());
+        above = opened.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        static_cast<QDialog&>(opened).reject();
+    });
+    QTest::mouseClick(find<QToolButton>("about_button_"), Qt::LeftButton);
+    EXPECT_TRUE(above);
+    // The question box is one of the message boxes, which stay above every window.
+    window.cancel_button_Click();
+    ASSERT_EQ(message_boxes_.shown.size(), 1u);
+    EXPECT_EQ(message_boxes_.shown[0].kind, "question");
 }
 
 TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
@@ -332,17 +315,13 @@ TEST_F(InstallerWindow, RefusedSystemShowsEachBoxStillEntersTheWelcomeStepAndClo
         system_.supported = c.supported;
         system_.admin = c.admin;
         TMainForm& window = make_window();
-        QStringList titles;
-        std::function<void(QWidget&)> answer = [&](QWidget& box) {
-            titles << box.windowTitle();
-            EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
-            static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
-            if (titles.size() < c.titles.size()) {
-                when_modal_shown(answer);
-            }
-        };
-        when_modal_shown(answer);
+        message_boxes_.shown.clear();
         show_window();
+        QStringList titles;
+        for (const AnsweringMessageBoxes::Shown& box : message_boxes_.shown) {
+            EXPECT_EQ(box.kind, "error");
+            titles << QString::fromStdString(box.title);
+        }
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(window.wizard().current_step, 0);
         EXPECT_TRUE(window.wizard().status.items[0]->active);
@@ -364,7 +343,7 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
         R"([{"name": "Förderband 3", "serial_no": "S-1234", "version_letter": "V",
              "version_number": 3012045}])");
     ASSERT_NE(simulator.port(), 0);
-    adapters_.connected = [this] { return now_ >= 20s; };
+    adapters_.connected = [this] { return clock.now() >= 20s; };
     internet_.proxy = platform::ProxyInfo{platform::proxy_access_proxy, "proxy:3128", ""};
     TMainForm& window = make_window(simulator.port());
     show_window();
@@ -384,7 +363,7 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
     EXPECT_FALSE(button("close_button_")->isVisible());
 
     QString countdown;
-    at(5s, [&] { countdown = messages()->toPlainText(); });
+    clock.at(5s, [&] { countdown = messages()->toPlainText(); });
     QTest::mouseClick(button("next_button_"), Qt::LeftButton);
     EXPECT_TRUE(countdown.endsWith("\t57 seconds...")) << countdown.toStdString();
     EXPECT_EQ(window.wizard().current_step, 4);
@@ -401,7 +380,7 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
     EXPECT_EQ(window.focusWidget(), button("next_button_"));
     QTest::keyClick(button("next_button_"), Qt::Key_Return);
     EXPECT_EQ(window.wizard().current_step, 6);
-    EXPECT_TRUE(child("logo_panel_")->isVisible());
+    EXPECT_TRUE(find<QWidget>("logo_panel_")->isVisible());
     EXPECT_TRUE(button("close_button_")->isEnabled());
     EXPECT_TRUE(button("proxy_details_button_")->isVisible());
     QTest::mouseClick(button("proxy_details_button_"), Qt::LeftButton);
@@ -414,17 +393,12 @@ TEST_F(InstallerWindow, CancelDuringTheCountdownAnsweredYesShowsTheCancelledFini
     TMainForm& window = make_window();
     show_window();
     QTest::mouseClick(button("start_button_"), Qt::LeftButton);
-    QString question;
-    at(10s, [&] {
-        when_modal_shown([&](QWidget& box) {
-            question = static_cast<QMessageBox&>(box).text();
-            static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
-        });
-        QTest::mouseClick(button("cancel_button_"), Qt::LeftButton);
-    });
+    message_boxes_.answer_next_question(true);
+    clock.at(10s, [&] { QTest::mouseClick(button("cancel_button_"), Qt::LeftButton); });
     QTest::mouseClick(button("next_button_"), Qt::LeftButton);
-    EXPECT_EQ(question, "Do you really want to cancel the setup?");
-    EXPECT_LT(now_, 11s);
+    ASSERT_EQ(message_boxes_.shown.size(), 1u);
+    EXPECT_EQ(message_boxes_.shown[0].text, "Do you really want to cancel the setup?");
+    EXPECT_LT(clock.now(), 11s);
     EXPECT_EQ(window.wizard().current_step, 6);
     EXPECT_EQ(description().toStdString(),
               window.language_manager().term_description("status_desc_finish_cancel"));
@@ -448,7 +422,7 @@ TEST_F(InstallerWindow, CloseAskedForWhileTheSetupProgramRunsTakesEffectWhenItHa
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(shell_.recorded.runs.size(), 1u);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(now_, 1010ms);  // the first slice of the wait after the run
+    EXPECT_EQ(clock.now(), 1010ms);  // the first slice of the wait after the run
     EXPECT_EQ(window.wizard().current_step, 1);
 }
 
@@ -458,14 +432,14 @@ TEST_F(InstallerWindow, ClosingDuringTheAdapterStageEndsTheWaitAtItsNextSlice) {
     QTest::mouseClick(button("start_button_"), Qt::LeftButton);
     std::chrono::milliseconds closed{-1};
     QString messages_at_close;
-    at(5s, [&] {
-        closed = now_;
+    clock.at(5s, [&] {
+        closed = clock.now();
         window.close();
         messages_at_close = messages()->toPlainText();
     });
     QTest::mouseClick(button("next_button_"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(now_, closed + 10ms);
+    EXPECT_EQ(clock.now(), closed + 10ms);
     EXPECT_EQ(window.wizard().current_step, 3);
     EXPECT_EQ(messages()->toPlainText(), messages_at_close);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
