@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 #include "common_logic/language_manager.h"
 #include "installer/installer_steps.h"
 #include "installer/wizard.h"
