@@ -14,8 +14,8 @@
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/tolerance_map.h"
 #include "platform/desktop_shell.h"
-#include "window_helpers/error_reporting_application.h"
 #include "support/command_line_convention.h"
+#include "window_helpers/error_reporting_application.h"
 
 namespace {
 
