@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "network/discovery_observer.h"
 #include "network/zenk_device.h"
 #include "platform/network_adapters.h"
-#include "platform/registry.h"
 
 namespace Network {
 
@@ -30,11 +28,9 @@ struct DiscoverySettings {
 // order found, until the next run.
 class ZenkDeviceManager {
   public:
-    // Makes the new manager the current instance. The adapter service must outlive it. The
-    // manager owns the registry accessor that the Internet-settings helpers use; without one
-    // (nullptr) those helpers find no settings and store none.
-    explicit ZenkDeviceManager(platform::NetworkAdapters& adapters, DiscoverySettings settings = {},
-                               std::unique_ptr<platform::Registry> registry = nullptr);
+    // Makes the new manager the current instance. The adapter service must outlive it.
+    explicit ZenkDeviceManager(platform::NetworkAdapters& adapters,
+                               DiscoverySettings settings = {});
     ~ZenkDeviceManager();
     ZenkDeviceManager(const ZenkDeviceManager&) = delete;
     ZenkDeviceManager& operator=(const ZenkDeviceManager&) = delete;
@@ -50,9 +46,10 @@ class ZenkDeviceManager {
 
     // Probes every adapter whose description contains one of the filter texts (all adapters
     // when the filter is empty) and replaces `devices` by the devices that answered. Each
-    // request goes to the adapter's /24 broadcast address, or to 255.255.255.255 with
-    // all_networks. With stop_at_first the run ends at the first device, or after the first
-    // adapter probed. Records of the previous run are destroyed.
+    // request goes to the adapter's /24 broadcast address and, for another mask, also to its
+    // subnet broadcast; or to 255.255.255.255 with all_networks. With stop_at_first the run ends at
+    // the first device, or after the first adapter probed. Records of the previous run are
+    // destroyed.
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 
@@ -66,13 +63,6 @@ class ZenkDeviceManager {
 
     // The result of the last run, in the order found.
     const std::deque<ZenkDevice>& devices() const { return devices_; }
-
-    // The registry accessor, or nullptr when the manager has none.
-    platform::Registry* registry() const { return registry_.get(); }
-
-    // Device addresses (network byte order) put into the proxy bypass list by this process.
-    std::vector<std::uint32_t>& bypassed_addresses() { return bypassed_addresses_; }
-    const std::vector<std::uint32_t>& bypassed_addresses() const { return bypassed_addresses_; }
 
   private:
     // Collects the replies arriving on one adapter's socket until none comes for half a
@@ -94,8 +84,6 @@ class ZenkDeviceManager {
     std::deque<ZenkDevice> devices_;  // a deque keeps references valid while the list grows
     // The records of devices_, for finding duplicates in constant time.
     std::unordered_set<const ZenkDevice*, SameDeviceHash, SameDevice> known_devices_;
-    std::vector<std::uint32_t> bypassed_addresses_;
-    std::unique_ptr<platform::Registry> registry_;
     DiscoveryObserver* observer_ = nullptr;
 
     static ZenkDeviceManager* current_;

@@ -19,14 +19,14 @@
 #include "network/ipv4_text.h"
 #include "network/udp_socket.h"
 #include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const platform::NetworkAdapter loopback{"Loopback", "127.0.0.1", "255.0.0.0"};
+const platform::NetworkAdapter loopback{"Loopback", "127.0.0.1", "255.255.255.0"};
 
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();

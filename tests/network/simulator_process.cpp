@@ -78,6 +78,18 @@ SimulatorProcess::~SimulatorProcess() {
     }
 }
 
+bool SimulatorProcess::ends_within(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        poll(nullptr, 0, 10);
+    }
+    pid_ = -1;
+    return true;
+}
+
 void SimulatorProcess::stop() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class SimulatorProcess {
 
     // Stops the simulator now.
     void stop();
+
+    // Waits up to `time` for the simulator to end by itself; true when it has.
+    bool ends_within(std::chrono::milliseconds time);
 
   private:
     pid_t pid_ = -1;

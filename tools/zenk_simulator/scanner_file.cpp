@@ -1,11 +1,13 @@
 #include "tools/zenk_simulator/scanner_file.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 
 #include "network/ipv4_text.h"
+#include "platform/input_file.h"
+#include "support/command_line_convention.h"
 
 namespace {
 
@@ -13,11 +15,55 @@ std::string latin1(const QJsonValue& value) {
     return value.toString().toLatin1().toStdString();
 }
 
+// A number member, when present, into value; false with the reason in error when it is no whole
+// number in the range.
+bool read_number(const QJsonObject& object, const char* name, NumberRange range, long long& value,
+                 std::string& error) {
+    if (!object.contains(name)) {
+        return true;
+    }
+    const QJsonValue member = object[name];
+    const QString text = member.isDouble() ? QString::number(member.toDouble(), 'g', 17)
+                                           : member.toVariant().toString();
+    const std::optional<long long> number =
+        read_number_option(name, text.toStdString(), range.low, range.high, error);
+    value = number.value_or(value);
+    return number.has_value();
+}
+
+// The file's text, or nothing with the reason in error: the reader takes only a regular file
+// within its size bound, so that a device, a FIFO or a folder given by mistake neither blocks
+// nor fills the memory.
+std::optional<std::string> scanner_file_text(const std::string& path, std::string& error) {
+    platform::InputFile file(path);
+    std::string text;
+    std::array<char, 64 * 1024> chunk;
+    for (std::streamsize got = 0; (got = file.sgetn(chunk.data(), chunk.size())) > 0;) {
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    if (file.failed()) {
+        error = "cannot read " + path + ": " + file.failure_reason();
+        return std::nullopt;
+    }
+    return text;
+}
+
 bool read_scanner(const QJsonObject& object, Scanner& scanner, std::string& error) {
     Network::DeviceValues& device = scanner.device;
-    if (object.contains("services")) {
-        device.services = static_cast<std::uint32_t>(object["services"].toInteger());
+    long long services = device.services;
+    long long version_number = device.version_number;
+    long long copies = scanner.copies;
+    long long delay_ms = scanner.delay.count();
+    if (!read_number(object, "services", services_range, services, error) ||
+        !read_number(object, "version_number", version_number_range, version_number, error) ||
+        !read_number(object, "copies", copies_range, copies, error) ||
+        !read_number(object, "delay_ms", delay_ms_range, delay_ms, error)) {
+        return false;
     }
+    device.services = static_cast<std::uint32_t>(services);
+    device.version_number = static_cast<std::uint32_t>(version_number);
+    scanner.copies = static_cast<int>(copies);
+    scanner.delay = std::chrono::milliseconds(delay_ms);
     if (object.contains("name")) {
         device.name = latin1(object["name"]);
     }
@@ -31,9 +77,6 @@ bool read_scanner(const QJsonObject& object, Scanner& scanner, std::string& erro
         const std::string letter = latin1(object["version_letter"]);
         device.version_letter = letter.empty() ? '\0' : letter[0];
     }
-    if (object.contains("version_number")) {
-        device.version_number = static_cast<std::uint32_t>(object["version_number"].toInteger());
-    }
     if (object.contains("extra_text")) {
         device.extra_text = latin1(object["extra_text"]);
     }
@@ -43,12 +86,6 @@ bool read_scanner(const QJsonObject& object, Scanner& scanner, std::string& erro
             error = "source is no IPv4 address";
             return false;
         }
-    }
-    if (object.contains("copies")) {
-        scanner.copies = object["copies"].toInt();
-    }
-    if (object.contains("delay_ms")) {
-        scanner.delay = std::chrono::milliseconds(object["delay_ms"].toInt());
     }
     if (object.contains("fault")) {
         const std::optional<ReplyFault> fault = fault_from_name(latin1(object["fault"]));
@@ -81,13 +118,13 @@ std::optional<ReplyFault> fault_from_name(const std::string& name) {
 
 std::optional<std::vector<Scanner>> read_scanner_file(const std::string& path,
                                                       const Scanner& defaults, std::string& error) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "cannot read " + path;
+    const std::optional<std::string> text = scanner_file_text(path, error);
+    if (!text) {
         return std::nullopt;
     }
     QJsonParseError parse_error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse_error);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(*text), &parse_error);
     if (document.isNull()) {
         error = path + ": " + parse_error.errorString().toStdString();
         return std::nullopt;
