@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
         {"nothing_green_three", 3}, {"nothing_green", 5}, {"nothing_green_five", 5}};
     for (const auto& [name, scanners] : hopeless) {
         const std::string path = folder + "/" + name + ".txt";
-        if (!form.load_settings_file(path).valid) {
+        if (!form.session().load_settings_file(path).valid) {
             std::fprintf(stderr, "cannot load %s\n", path.c_str());
             return 1;
         }
