@@ -4,6 +4,8 @@
 
 #include "calc/calculation_driver.h"
 #include "calc/input_snapshot.h"
+#include "calc/number_readers.h"
+#include "calc/scanner_controls.h"
 #include "calc/slot_readings.h"
 
 namespace {
@@ -16,6 +18,20 @@ LabelAngleSet read_angles(std::span<const SlotReadings> slots,
         read |= slots[s].reads[static_cast<std::size_t>(orientations[s])];
     }
     return read;
+}
+
+// The whole-degree orientations in the window's first `scanners` orientation edits; -1 for
+// an edit that holds no orientation the calculation takes.
+std::vector<int> current_orientations(const CalculatorWindow& inputs, int scanners) {
+    std::vector<int> orientations;
+    for (int k = 0; k < scanners; ++k) {
+        double value = 0;
+        int ok = 0;
+        get_angle_edit_content(inputs.edit_text(orientation_edit(k)), value, ok);
+        const bool taken = ok == 1 && value >= 0 && value < scan_line_orientations;
+        orientations.push_back(taken ? static_cast<int>(value) : -1);
+    }
+    return orientations;
 }
 
 // A run of the inputs with `scanners` scanners, for the readings of its slots.
@@ -81,6 +97,7 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
         return proposal;
     }
     const std::vector<SlotReadings> slots = slot_readings(run, most);
+    const std::vector<int> current = current_orientations(inputs, most);
 
     for (int n = 1; n <= most; ++n) {
         SearchControl pass = control;
@@ -90,7 +107,8 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
             };
         }
         const ToleranceSearch search =
-            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)), pass);
+            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)),
+                                    std::span(current).first(static_cast<std::size_t>(n)), pass);
         if (search.cancelled) {
             return proposal;
         }

@@ -21,7 +21,8 @@ struct OrientationProposal {
     int scanners = 0;                   // green: the fewest; nothing green: the fewest that
                                         // read as much as the most tried
     std::vector<int> orientations;      // one per scanner; nothing green: the best coverage found
-    int tolerance = -1;                 // green: degrees each scanner may be off on its own
+    int tolerance = -1;                 // green: degrees every scanner may be off, in any
+                                        // combination
     int covered = 0;                    // label angles 0 ... 359 read
     std::vector<int> unread;            // the label angles nobody reads
     std::vector<std::string> messages;  // input error: the run's error messages
@@ -32,7 +33,9 @@ const char* outcome_name(OrientationProposal::Outcome outcome);
 
 // Searches the orientations for the inputs of the window (all but the number of scanners and
 // their orientations; each scanner keeps the mirror speed of its row), trying 1 ...
-// max_scanners scanners. A green proposal is confirmed by one ordinary calculation run.
+// max_scanners scanners. Of the green orientations with the widest tolerance it proposes one
+// whose run brings no note if there is one, then the one nearest to the window's
+// orientations. A green proposal is confirmed by one ordinary calculation run.
 OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max_scanners,
                                          const SearchControl& control);
 

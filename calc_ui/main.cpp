@@ -14,9 +14,9 @@
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/tolerance_map.h"
 #include "platform/desktop_shell.h"
-#include "platform/error_reporting_application.h"
 #include "platform/file_registry.h"
 #include "support/command_line_convention.h"
+#include "window_helpers/error_reporting_application.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
     platform::FileRegistry registry = platform::FileRegistry::from_environment();
     QtCalculatorDialogs dialogs(nullptr, registry);

@@ -34,6 +34,8 @@ using OrientationProposalWindow = WindowTest;
 
 TEST_F(OrientationProposalWindow, ApplySetsTheScannersAndTurnsTheIndicatorGreen) {
     list("scanner_number_combobox_")->setCurrentIndex(0);  // one scanner is never green
+    edit("first_scanner_orientation_edit_")->setText("20");
+    edit("second_scanner_orientation_edit_")->setText("100");
     form.scanner_number_combobox_Change();
     ASSERT_EQ(form.session().report(true).indicator, IndicatorColor::red);
 
@@ -48,10 +50,11 @@ TEST_F(OrientationProposalWindow, ApplySetsTheScannersAndTurnsTheIndicatorGreen)
 
     EXPECT_TRUE(shown.contains("Fewest scanners for the green 360° verdict: 2"))
         << shown.toStdString();
-    EXPECT_TRUE(shown.contains("Mounting tolerance: ±")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Mounting tolerance: stays green with every scanner off by up to ±"))
+        << shown.toStdString();
     EXPECT_EQ(list("scanner_number_combobox_")->currentIndex(), 1);
-    EXPECT_EQ(text("first_scanner_orientation_edit_"), "7");
-    EXPECT_EQ(text("second_scanner_orientation_edit_"), "97");
+    EXPECT_EQ(text("first_scanner_orientation_edit_"), "14");  // the nearest to 20 and 100
+    EXPECT_EQ(text("second_scanner_orientation_edit_"), "103");
     EXPECT_TRUE(edit("second_scanner_orientation_edit_")->isEnabled());
     EXPECT_FALSE(edit("third_scanner_orientation_edit_")->isEnabled());
     EXPECT_EQ(form.session().report(true).indicator, IndicatorColor::green);
