@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "network/ipv4_text.h"
 #include "network/plain_text.h"
 #include "network/zenk_device.h"

@@ -1,6 +1,5 @@
 #include "device_manager/device_row.h"
 
-#include "common/device_opening.h"
 #include "network/plain_text.h"
 #include "network/zenk_device.h"
 

@@ -17,9 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/about_form.h"
-#include "common/message_boxes.h"
-#include "common/registry_settings.h"
 #include "device_manager/address_marks.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
@@ -31,8 +28,9 @@
 #include "network/device_csv.h"
 #include "network/ipv4_text.h"
 #include "platform/atomic_file.h"
-#include "platform/busy_cursor.h"
 #include "ui_main_unit.h"
+#include "window_helpers/busy_cursor.h"
+#include "window_helpers/utf8_text.h"
 
 namespace {
 
@@ -44,13 +42,9 @@ constexpr int device_role = Qt::UserRole;
 constexpr int marked_role = Qt::UserRole + 1;  // the row's address cannot work
 constexpr int mark_size = 12;                  // the warning mark, in the room before the id
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 // A tooltip shown as the plain text it is, whatever it holds.
 QString plain_tooltip(const std::string& utf8) {
-    return "<p style='white-space:pre'>" + text(utf8).toHtmlEscaped() + "</p>";
+    return "<p style='white-space:pre'>" + utf8_text(utf8).toHtmlEscaped() + "</p>";
 }
 
 Qt::SortOrder sort_order(const TableOrder& order) {
@@ -60,12 +54,14 @@ Qt::SortOrder sort_order(const TableOrder& order) {
 }  // namespace
 
 TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& services,
-                     QWidget* parent)
+                     Language::Manager& catalogue, DeviceManagerForms& forms, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TMainForm>()),
       services_(services),
-      registry_(services.new_registry()),
-      device_manager_(services.adapters, services.discovery, services.new_registry()) {
+      catalogue_(catalogue),
+      forms_(forms),
+      open_failure_box_(catalogue, forms.message_boxes),
+      device_manager_(services.adapters, services.discovery) {
     Q_INIT_RESOURCE(device_manager);
     ui_->setupUi(this);
     table_ = ui_->table_;
@@ -108,38 +104,31 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     close_placed_ = ui_->close_button_->pos();
     about_placed_ = ui_->about_button_->pos();
 
-    catalogue_.device_name = "VRX";
     autostart_ = options.autostart;
     all_networks_ = options.all_networks;
     secure_mode_ = options.secure_mode;
     device_manager_.set_observer(&discovery_tally_);
-    load_settings();
+    table_order_ = read_table_order(services_.registry);
+    {
+        const QSignalBlocker quiet(table_header_);
+        table_header_->setSortIndicator(table_order_.column, sort_order(table_order_));
+    }
     refresh_device_table();
     apply_language();
 }
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::load_settings() {
-    catalogue_.load_language_files(services_.language_folder);
-    language_id_ = read_language_setting(*registry_, services_.desktop_locale);
-    dialup_dont_ask_ = read_dialup_dont_ask(*registry_);
-    catalogue_.select_language(language_id_);
-    table_order_ = read_table_order(*registry_);
-    const QSignalBlocker quiet(table_header_);
-    table_header_->setSortIndicator(table_order_.column, sort_order(table_order_));
-}
-
 void TMainForm::apply_language() {
-    setWindowTitle(text(catalogue_.term_label("main_title")));
-    ui_->close_button_->setText(text(catalogue_.term_label("main_close_button")));
-    ui_->open_button_->setText(text(catalogue_.term_label("main_open_button")));
-    ui_->refresh_button_->setText(text(catalogue_.term_label("main_refresh_button")));
-    ui_->eject_usb_button_->setText(text(catalogue_.term_label("main_eject_usb_button")));
+    setWindowTitle(utf8_text(catalogue_.term_label("main_title")));
+    ui_->close_button_->setText(utf8_text(catalogue_.term_label("main_close_button")));
+    ui_->open_button_->setText(utf8_text(catalogue_.term_label("main_open_button")));
+    ui_->refresh_button_->setText(utf8_text(catalogue_.term_label("main_refresh_button")));
+    ui_->eject_usb_button_->setText(utf8_text(catalogue_.term_label("main_eject_usb_button")));
     QStringList headers;
     for (const char* name : {"main_header_id", "main_header_name", "main_header_serial_no",
                              "main_header_version", "main_header_ip_address"}) {
-        headers << text(catalogue_.term_label(name));
+        headers << utf8_text(catalogue_.term_label(name));
     }
     table_header_->set_section_texts(headers);
 }
@@ -173,14 +162,14 @@ void TMainForm::fill_rows() {
         }
         table_->addItem(row);
     }
-    empty_note_->setText(text(catalogue_.term_label(discovery_tally_.empty_table_term())));
+    empty_note_->setText(utf8_text(catalogue_.term_label(discovery_tally_.empty_table_term())));
     empty_note_->setVisible(table_->count() == 0);
 }
 
 void TMainForm::sort_device_table(TableOrder order) {
     const Network::ZenkDevice* selected = row_device(selected_row());
     table_order_ = order;
-    write_table_order(*registry_, order);
+    write_table_order(services_.registry, order);
     {
         const QSignalBlocker quiet(table_header_);
         table_header_->setSortIndicator(order.column, sort_order(order));
@@ -241,13 +230,12 @@ bool TMainForm::save_device_list(const std::string& path, std::error_code& error
 
 bool TMainForm::open_device_web_page(const Network::ZenkDevice& device) {
     catalogue_.device_name = device_text(device.message_name).toStdString();
-    return open_device(device, DeviceService::web_page,
-                       {services_.shell, services_.internet_settings, warning_dialogs_, *this});
+    return open_device(device, DeviceService::web_page, opening_services());
 }
 
-void TMainForm::set_dialup_dont_ask() {
-    write_dialup_dont_ask(*registry_);
-    dialup_dont_ask_ = true;
+DeviceOpeningServices TMainForm::opening_services() {
+    return {services_.shell,           services_.internet_settings, services_.registry,
+            forms_.bypassed_addresses, forms_.warning_dialogs,      open_failure_box_};
 }
 
 void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) {
@@ -265,11 +253,9 @@ void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, 
             draw_cell(painter, column, rect, device_text(cells[static_cast<std::size_t>(column)]));
         }
         if (table_->item(index)->data(marked_role).toBool()) {
-            static const QPixmap mark =
-                table_->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark_size);
             const int left =
                 table_header_->sectionViewportPosition(0) + (first_column_indent - mark_size) / 2;
-            painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2, mark);
+            painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2, address_mark_);
         }
     }
     ui_->open_button_->setEnabled(selected_row() >= 0);
@@ -302,7 +288,7 @@ const Network::ZenkDevice* TMainForm::row_device(int row) const {
 }
 
 void TMainForm::refresh_button_Click() {
-    platform::BusyCursor hourglass;
+    window_helpers::BusyCursor hourglass;
     refresh_device_table();
 }
 
@@ -311,7 +297,7 @@ void TMainForm::open_button_Click() {
     if (device == nullptr) {
         return;
     }
-    platform::BusyCursor hourglass;
+    window_helpers::BusyCursor hourglass;
     open_device_web_page(*device);
 }
 
@@ -321,9 +307,8 @@ void TMainForm::table_DblClick() {
 
 void TMainForm::open_selected(DeviceService service) {
     const Network::ZenkDevice* device = row_device(selected_row());
-    platform::BusyCursor hourglass;
-    open_device(*device, service,
-                {services_.shell, services_.internet_settings, warning_dialogs_, *this});
+    window_helpers::BusyCursor hourglass;
+    open_device(*device, service, opening_services());
 }
 
 void TMainForm::table_KeyPress(QChar key) {
@@ -339,26 +324,21 @@ void TMainForm::table_KeyPress(QChar key) {
 }
 
 void TMainForm::eject_usb_button_Click() {
-    if (!ask_yes_no(ui_->eject_usb_button_->text(),
-                    text(catalogue_.term_label("main_ask_eject")))) {
+    if (!forms_.message_boxes.ask_yes_no(ui_->eject_usb_button_->text().toStdString(),
+                                         catalogue_.term_label("main_ask_eject"))) {
         return;
     }
-    if (eject_and_tell(services_.usb_devices, catalogue_)) {
+    if (eject_and_tell(services_.usb_devices, catalogue_, forms_.message_boxes)) {
         refresh_device_table();
     }
 }
 
 void TMainForm::about_button_Click() {
-    show_about(revision, windowTitle().toStdString());
+    forms_.about_form.show_about(revision, windowTitle().toStdString());
 }
 
 void TMainForm::close_button_Click() {
     close();
-}
-
-void TMainForm::tell_open_failed(const std::string& address) {
-    show_error(text(catalogue_.term_label("open_failed")),
-               text(address + "\n\n" + catalogue_.term_description("open_failed")));
 }
 
 void TMainForm::table_header_SectionResize() {
@@ -379,18 +359,18 @@ void TMainForm::table_ContextPopup(QPoint at) {
 
 void TMainForm::copy_row_Click() {
     if (const Network::ZenkDevice* device = row_device(selected_row())) {
-        QGuiApplication::clipboard()->setText(text(device_row_copy_text(*device)));
+        QGuiApplication::clipboard()->setText(utf8_text(device_row_copy_text(*device)));
     }
 }
 
 void TMainForm::copy_ip_address_Click() {
     if (const Network::ZenkDevice* device = row_device(selected_row())) {
-        QGuiApplication::clipboard()->setText(text(ip_address_text(*device)));
+        QGuiApplication::clipboard()->setText(utf8_text(ip_address_text(*device)));
     }
 }
 
 void TMainForm::save_list_Click() {
-    const QString title = text(catalogue_.term_label("main_save_list_title"));
+    const QString title = utf8_text(catalogue_.term_label("main_save_list_title"));
     // The working folder is where the program is installed; the list goes to the user's.
     const QString path = QFileDialog::getSaveFileName(
         this, title, QDir::home().filePath("devices.csv"), "CSV (*.csv);;* (*)");
@@ -399,8 +379,10 @@ void TMainForm::save_list_Click() {
     }
     std::error_code error;
     if (!save_device_list(path.toStdString(), error)) {
-        show_error(title, text(catalogue_.term_label("main_save_list_failed"))
-                              .arg(path, QString::fromStdString(error.message())));
+        forms_.message_boxes.show_error(title.toStdString(),
+                                        utf8_text(catalogue_.term_label("main_save_list_failed"))
+                                            .arg(path, QString::fromStdString(error.message()))
+                                            .toStdString());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QKeySequence>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <compare>
 #include <string_view>
 
-#include "common/registry_settings.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/device_row.h"
 #include "network/zenk_device.h"
 

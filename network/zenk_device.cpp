@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "network/ipv4_text.h"
+
 namespace Network {
 
 namespace {
@@ -19,9 +21,12 @@ void mix(std::size_t& seed, std::size_t value) {
 
 }  // namespace
 
-ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values, ZenkDeviceManager& manager,
-                       platform::NetworkAdapter adapter)
-    : DeviceValues(std::move(values)), id(id), manager(manager), adapter(std::move(adapter)) {}
+ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values, platform::NetworkAdapter adapter)
+    : DeviceValues(std::move(values)), id(id), adapter(std::move(adapter)) {}
+
+std::string ip_address_text(const DeviceValues& device) {
+    return dotted_address(device.ip_address);
+}
 
 bool same_device(const DeviceValues& a, const DeviceValues& b) {
     return compared_fields(a) == compared_fields(b);

@@ -41,9 +41,8 @@ bool passes_filter(const std::string& description, const std::vector<std::string
 ZenkDeviceManager* ZenkDeviceManager::current_ = nullptr;
 
 ZenkDeviceManager::ZenkDeviceManager(platform::NetworkAdapters& adapters,
-                                     DiscoverySettings settings,
-                                     std::unique_ptr<platform::Registry> registry)
-    : adapters_(adapters), settings_(settings), registry_(std::move(registry)) {
+                                     DiscoverySettings settings)
+    : adapters_(adapters), settings_(settings) {
     current_ = this;
 }
 
@@ -160,7 +159,7 @@ ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket,
             ++counts.malformed;
             continue;
         }
-        ZenkDevice device(next_id++, std::move(*values), *this, adapter);
+        ZenkDevice device(next_id++, std::move(*values), adapter);
         if (known_devices_.contains(&device)) {
             ++counts.duplicates;
             continue;

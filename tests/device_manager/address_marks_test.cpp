@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <map>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
 #include "tests/device_manager/device_records.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
 
 namespace {

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "network/zenk_device.h"
 
 // Device records as a discovery run leaves them, built by hand: each in its run order, with an
 // id of its own, from an address and through an adapter.
@@ -35,14 +34,12 @@ class DeviceRecords {
                              std::to_string(record.version_number % 1000);
             values.services = record.services;
             values.ip_address = inet_addr(record.address);
-            devices.emplace_back(next_id_++, values, manager_, record.adapter);
+            devices.emplace_back(next_id_++, values, record.adapter);
         }
     }
 
     std::deque<Network::ZenkDevice> devices;
 
   private:
-    platform::FixedNetworkAdapters adapters_;
-    Network::ZenkDeviceManager manager_{adapters_};
     std::uint32_t next_id_ = 0;
 };

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/registry_settings.h"
-#include "platform/memory_registry.h"
+#include "common_logic/registry_settings.h"
 #include "tests/device_manager/device_records.h"
+#include "tests/fakes/memory_registry.h"
 
 namespace {
 

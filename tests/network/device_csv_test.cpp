@@ -6,8 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "network/zenk_device.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,8 +29,6 @@ std::string parsed(const std::string& csv) {
 }
 
 TEST(DeviceCsv, ACsvParserReadsBackEveryColumnPlusAdapterAndServices) {
-    platform::FixedNetworkAdapters adapters;
-    Network::ZenkDeviceManager manager(adapters);
     Network::DeviceValues quoted;
     quoted.name = "Line 3, \"left\"";
     quoted.serial_no = "S\r\n1\t\x85";
@@ -45,9 +42,8 @@ TEST(DeviceCsv, ACsvParserReadsBackEveryColumnPlusAdapterAndServices) {
     plain.serial_no = "=1+2";
     plain.services = 2;
     plain.ip_address = inet_addr("10.0.0.10");
-    const Network::ZenkDevice first(0, quoted, manager,
-                                    {"eth0, \"line\"", "10.0.0.1", "255.0.0.0"});
-    const Network::ZenkDevice second(6, plain, manager, {"eth1", "10.0.0.2", "255.0.0.0"});
+    const Network::ZenkDevice first(0, quoted, {"eth0, \"line\"", "10.0.0.1", "255.0.0.0"});
+    const Network::ZenkDevice second(6, plain, {"eth1", "10.0.0.2", "255.0.0.0"});
     const std::vector<const Network::ZenkDevice*> rows{&second, &first};
 
     const std::string csv = Network::device_csv(rows);

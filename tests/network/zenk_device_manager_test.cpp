@@ -15,7 +15,7 @@
 #include "network/ipv4_text.h"
 #include "network/request_destinations.h"
 #include "network/udp_socket.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
 
 // Discovery runs against zenk_simulator on loopback. The fake adapter 127.0.0.1 is probed at
@@ -77,7 +77,6 @@ TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
     EXPECT_EQ(first.version, "V 3.12.45");
     EXPECT_EQ(first.serial_no, "S1");
     EXPECT_EQ(first.services, 5u);
-    EXPECT_EQ(&first.manager, &manager);
 
     // The next run starts from an empty list and numbers its records from 0 again.
     manager.discover_devices({}, false, false);
