@@ -8,13 +8,17 @@
 #include "common_logic/proxy_bypass.h"
 #include "device_manager/device_manager_services.h"
 #include "device_manager/device_table_dont_ask.h"
+#include "device_manager/save_list_dialog.h"
 
-// The shared windows and message boxes that the device table opens, wired to the services, with
-// what the process keeps between discoveries: the dial-up warning's flag and the addresses exempted
-// from the proxy. The program builds them once, after the catalogue, whose texts they take.
+// The shared windows, message boxes and save dialog that the device table opens, wired to the
+// services, with what the process keeps between discoveries: the dial-up warning's flag and the
+// addresses exempted from the proxy. The program builds them once, after the catalogue, whose
+// texts they take.
 struct DeviceManagerForms {
-    DeviceManagerForms(DeviceManagerServices& services, MessageBoxes& message_boxes)
+    DeviceManagerForms(DeviceManagerServices& services, MessageBoxes& message_boxes,
+                       SaveListDialog& save_list_dialog)
         : message_boxes(message_boxes),
+          save_list_dialog(save_list_dialog),
           dialup_dont_ask(services.registry),
           dialup_settings_form(services.shell, services.registry, dialup_dont_ask),
           proxy_settings_form(services.shell, services.internet_settings, bypassed_addresses,
@@ -23,6 +27,7 @@ struct DeviceManagerForms {
           about_form(services.shell) {}
 
     MessageBoxes& message_boxes;
+    SaveListDialog& save_list_dialog;
     DeviceTableDontAsk dialup_dont_ask;
     ProxyBypassLedger bypassed_addresses;
     TDialupSettingsForm dialup_settings_form;

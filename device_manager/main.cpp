@@ -13,6 +13,7 @@
 #include "device_manager/device_catalogue.h"
 #include "device_manager/device_manager_forms.h"
 #include "device_manager/main_window.h"
+#include "device_manager/save_list_dialog.h"
 #include "device_manager/usb_eject_helper.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_locale.h"
@@ -48,7 +49,8 @@ int main(int argc, char* argv[]) {
         Language::Manager catalogue;
         load_device_catalogue(catalogue, services);
         QtMessageBoxes message_boxes;
-        DeviceManagerForms forms(services, message_boxes);
+        QtSaveListDialog save_list_dialog;
+        DeviceManagerForms forms(services, message_boxes, save_list_dialog);
         const std::unique_ptr<QWidget> main_window =
             create_main_window(options, services, catalogue, forms);
         main_window->show();

@@ -1,8 +1,6 @@
 #include "device_manager/main_unit.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -184,6 +182,9 @@ void TMainForm::sort_device_table(TableOrder order) {
 
 std::unique_ptr<QMenu> TMainForm::row_menu(QPoint at) {
     const int row = table_->indexAt(at).row();
+    if (row >= 0) {
+        table_->setCurrentRow(row);
+    }
     const Network::ZenkDevice* device = row_device(row);
     return row_context_menu(
         row_menu_entries(device != nullptr, device ? device->services : 0, secure_mode_),
@@ -350,10 +351,6 @@ void TMainForm::table_header_SectionClick(int column, Qt::SortOrder order) {
 }
 
 void TMainForm::table_ContextPopup(QPoint at) {
-    const int row = table_->indexAt(at).row();
-    if (row >= 0) {
-        table_->setCurrentRow(row);
-    }
     row_menu(at)->exec(table_->viewport()->mapToGlobal(at));
 }
 
@@ -370,19 +367,17 @@ void TMainForm::copy_ip_address_Click() {
 }
 
 void TMainForm::save_list_Click() {
-    const QString title = utf8_text(catalogue_.term_label("main_save_list_title"));
-    // The working folder is where the program is installed; the list goes to the user's.
-    const QString path = QFileDialog::getSaveFileName(
-        this, title, QDir::home().filePath("devices.csv"), "CSV (*.csv);;* (*)");
-    if (path.isEmpty()) {
+    const std::string title = catalogue_.term_label("main_save_list_title");
+    const std::string path = forms_.save_list_dialog.save_list_name(*this, title);
+    if (path.empty()) {
         return;
     }
     std::error_code error;
-    if (!save_device_list(path.toStdString(), error)) {
-        forms_.message_boxes.show_error(title.toStdString(),
-                                        utf8_text(catalogue_.term_label("main_save_list_failed"))
-                                            .arg(path, QString::fromStdString(error.message()))
-                                            .toStdString());
+    if (!save_device_list(path, error)) {
+        forms_.message_boxes.show_error(
+            title, utf8_text(catalogue_.term_label("main_save_list_failed"))
+                       .arg(utf8_text(path), QString::fromStdString(error.message()))
+                       .toStdString());
     }
 }
 

@@ -51,8 +51,10 @@ class TMainForm final : public QWidget {
     void sort_device_table(TableOrder order);
     TableOrder table_order() const { return table_order_; }
 
-    // The row menu for the row at the point of the list's viewport (no row: "Save list…"
-    // only); the menu's actions act on the row, which is then selected.
+    // Selects the row at the point of the list's viewport, as a right click does, and returns
+    // its row menu (no row: "Save list…" only, the selection kept). The menu's actions act on
+    // that row, selecting it again should the selection have moved meanwhile. The right click
+    // shows this menu.
     std::unique_ptr<QMenu> row_menu(QPoint at);
 
     // Writes the rows, in the table's order, as comma-separated values to the file, replacing

@@ -44,7 +44,7 @@ class ThousandScanners {
           services_{adapters_, usb_, shell_, internet_, registry_, {simulator_.port()}} {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         test_application();
-        parts_ = std::make_unique<ProgramParts>(services_, message_boxes_);
+        parts_ = std::make_unique<ProgramParts>(services_, message_boxes_, save_list_dialog_);
         window = std::make_unique<TMainForm>(CommandLineOptions{}, services_, parts_->catalogue,
                                              parts_->forms);
         table = window->findChild<QListWidget*>("table_");
@@ -64,6 +64,7 @@ class ThousandScanners {
     platform::MemoryRegistry registry_;
     DeviceManagerServices services_;
     QtMessageBoxes message_boxes_;
+    QtSaveListDialog save_list_dialog_;
     std::unique_ptr<ProgramParts> parts_;
 };
 

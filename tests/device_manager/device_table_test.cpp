@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <fstream>
 #include <sstream>
@@ -581,17 +579,6 @@ TEST_F(DeviceTableCommissioning,
     EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"3 gamma", "2 Alpha", "1 beta"}));
 }
 
-// Runs the action on the popup menu once it shows.
-void when_popup_shown(std::function<void(QMenu&)> action, int attempts = 200) {
-    QTimer::singleShot(10, [action, attempts] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            action(*menu);
-        } else if (attempts > 0) {
-            when_popup_shown(action, attempts - 1);
-        }
-    });
-}
-
 QStringList action_texts(const QMenu& menu) {
     QStringList texts;
     for (const QAction* action : menu.actions()) {
@@ -600,17 +587,15 @@ QStringList action_texts(const QMenu& menu) {
     return texts;
 }
 
-// Triggers the menu's action with the text, then closes the menu.
+// Triggers the menu's action with the text, as picking it in the shown menu does.
 void choose(QMenu& menu, const QString& text) {
     for (QAction* action : menu.actions()) {
         if (action->text() == text) {
-            menu.close();
             action->trigger();
             return;
         }
     }
     ADD_FAILURE() << "no entry " << text.toStdString();
-    menu.close();
 }
 
 TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopies) {
@@ -623,27 +608,28 @@ TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopie
     secure.secure_mode = true;
     auto window = open_window(secure);
     window->show();
+    draw_rows();
 
-    QStringList texts;
-    when_popup_shown([&](QMenu& menu) {
-        texts = action_texts(menu);
-        choose(menu, "Open telnet");
-    });
-    window->table_ContextPopup(QPoint(60, 24));
+    const std::unique_ptr<QMenu> second = window->row_menu(QPoint(60, 24));
     EXPECT_EQ(table->currentRow(), 1);
-    EXPECT_EQ(texts, (QStringList{"Open telnet", "Open ftp", "-", "Copy IP address", "Copy row",
-                                  "-", QString::fromUtf8("Save list…")}));
-    EXPECT_EQ(action_texts(*window->row_menu(QPoint(60, 8))),
-              (QStringList{"Open web page", "-", "Copy IP address", "Copy row", "-",
+    EXPECT_EQ(action_texts(*second),
+              (QStringList{"Open telnet", "Open ftp", "-", "Copy IP address", "Copy row", "-",
                            QString::fromUtf8("Save list…")}));
+    choose(*second, "Open telnet");
     EXPECT_EQ(action_texts(*window->row_menu(QPoint(60, 80))),
               QStringList{QString::fromUtf8("Save list…")});
+    EXPECT_EQ(table->currentRow(), 1);  // below the rows: kept
 
-    when_popup_shown([&](QMenu& menu) { choose(menu, "Copy row"); });
-    window->table_ContextPopup(QPoint(60, 24));
+    const std::unique_ptr<QMenu> first = window->row_menu(QPoint(60, 8));
+    EXPECT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(action_texts(*first),
+              (QStringList{"Open web page", "-", "Copy IP address", "Copy row", "-",
+                           QString::fromUtf8("Save list…")}));
+    // A menu acts on its own row, whatever was selected since.
+    choose(*second, "Copy row");
+    EXPECT_EQ(table->currentRow(), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "2\tLine?3\tS2\tV 3.12.45\t127.0.1.2");
-    when_popup_shown([&](QMenu& menu) { choose(menu, "Open web page"); });
-    window->table_ContextPopup(QPoint(60, 8));
+    choose(*first, "Open web page");
     EXPECT_EQ(table->currentRow(), 0);
     EXPECT_EQ(shell.opened, (std::vector<std::string>{"telnet://127.0.1.2", "http://127.0.1.1"}));
 
@@ -704,11 +690,10 @@ TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
     click_header(1);
     TempFolder folder;
     const std::string path = (folder.path() / "line.csv").string();
-    when_modal_shown([&](QWidget& dialog) {
-        static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
-        static_cast<QDialog&>(dialog).accept();
-    });
+    save_list_dialog.answer_next(path);
     QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(save_list_dialog.asked_over, window.get());
+    EXPECT_EQ(save_list_dialog.asked_title, "Save device list");
 
     std::ostringstream written;
     written << std::ifstream(path, std::ios::binary).rdbuf();
@@ -720,6 +705,18 @@ TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
     std::error_code error;
     EXPECT_FALSE(window->save_device_list((folder.path() / "no" / "x.csv").string(), error));
     EXPECT_TRUE(error);
+
+    // From the row menu too; a file that cannot be written is named in an error box, and a
+    // cancelled dialog writes nothing.
+    const std::string unwritable = (folder.path() / "no" / "x.csv").string();
+    save_list_dialog.answer_next(unwritable);
+    choose(*window->row_menu(QPoint(60, 80)), QString::fromUtf8("Save list…"));
+    window->save_list_Click();
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].kind, "error");
+    EXPECT_EQ(message_boxes.shown[0].title, "Save device list");
+    EXPECT_EQ(message_boxes.shown[0].text,
+              "The device list could not be saved to " + unwritable + ": " + error.message());
 }
 
 }  // namespace

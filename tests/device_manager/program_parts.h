@@ -14,8 +14,9 @@ struct ProgramParts {
         }
     };
 
-    ProgramParts(DeviceManagerServices& services, MessageBoxes& message_boxes)
-        : catalogue(services), forms(services, message_boxes) {}
+    ProgramParts(DeviceManagerServices& services, MessageBoxes& message_boxes,
+                 SaveListDialog& save_list_dialog)
+        : catalogue(services), forms(services, message_boxes, save_list_dialog) {}
 
     LoadedCatalogue catalogue;
     DeviceManagerForms forms;
