@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +14,24 @@
 namespace platform {
 
 InputFile::InputFile(const std::filesystem::path& path) {
+#ifdef _WIN32
+    // Windows opens no folder as a file and has no FIFOs; a device (CON, NUL) is no plain file.
+    const int fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0) {
+        fail(std::strerror(errno));
+        return;
+    }
+    struct _stat64 info {};
+    if (::_fstat64(fd, &info) != 0) {
+        fail(std::strerror(errno));
+    } else if ((info.st_mode & _S_IFMT) != _S_IFREG) {
+        fail("Not a plain file");
+    } else {
+        fd_ = fd;
+        return;
+    }
+    ::_close(fd);
+#else
     // Opened without blocking so that a FIFO can be recognised and passed over.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
@@ -29,6 +50,7 @@ InputFile::InputFile(const std::filesystem::path& path) {
         return;
     }
     ::close(fd);
+#endif
 }
 
 InputFile::~InputFile() {

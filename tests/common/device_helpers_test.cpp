@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +8,7 @@
 #include "common/proxy_bypass.h"
 #include "common/registry_settings.h"
 #include "common/warning_dialogs.h"
+#include "network/socket_headers.h"
 #include "network/zenk_device.h"
 #include "network/zenk_device_manager.h"
 #include "platform/fixed_network_adapters.h"

@@ -5,7 +5,9 @@
 
 #include "common/language_manager.h"
 #include "common/registry_settings.h"
+#ifndef _WIN32
 #include "platform/file_registry.h"
+#endif
 #include "platform/memory_registry.h"
 #include "tests/support/temp_folder.h"
 
@@ -98,6 +100,7 @@ TEST(LanguageCatalogue, RegistryValueChoosesTheLanguage) {
     }
 }
 
+#ifndef _WIN32  // the registry in files is the Linux backend
 TEST(LanguageCatalogue, MachineWithoutRegistryFileReadsAsMissingValue) {
     using platform::RegistryRoot;
     TempFolder folder;
@@ -114,6 +117,7 @@ TEST(LanguageCatalogue, MachineWithoutRegistryFileReadsAsMissingValue) {
     platform::FileRegistry broken(folder.path() / "machine", folder.path() / "user");
     EXPECT_EQ(read_language_setting(broken), 0);
 }
+#endif
 
 TEST(LanguageCatalogue, LanguageCodeGivesItsNumberAndOneForNone) {
     EXPECT_EQ(language_id_of_code("de_2"), 2);
