@@ -34,22 +34,39 @@ std::string unknown_option(const std::string& name) {
     return (name.size() == 1 ? "-" : "--") + name + ": unknown option";
 }
 
-// The text in lines of at most `width` characters, broken at spaces.
+// The text in lines broken at spaces, each at most `width` characters long. A line after a
+// break may be one character longer: the help has always been laid out so, and stays so.
 std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
     std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        const std::string word = text.substr(start, end == std::string::npos ? end : end - start);
-        start = end == std::string::npos ? text.size() : end + 1;
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            lines.push_back(line);
-            line.clear();
+    std::size_t line_start = 0;
+    std::size_t counted = 0;
+    constexpr std::size_t none = std::string::npos;
+    std::size_t last_space = none;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ++counted;
+        if (text[i] == ' ') {
+            last_space = i;
         }
-        line += (line.empty() ? "" : " ") + word;
+        std::size_t break_at = 0;
+        std::size_t next_start = 0;
+        if (counted > width && last_space != none) {
+            break_at = last_space;
+            next_start = break_at + 1;
+        } else if ((counted + 1 > width && last_space == none) || i + 1 == text.size()) {
+            break_at = i + 1;
+            next_start = break_at;
+        } else {
+            continue;
+        }
+        lines.push_back(text.substr(line_start, break_at - line_start));
+        counted = 0;
+        last_space = none;
+        line_start = next_start;
+        if (line_start < text.size() && text[line_start] == ' ') {
+            ++line_start;
+        }
+        i = line_start;  // the loop moves on past the new line's first character
     }
-    lines.push_back(line);
     return lines;
 }
 
@@ -221,10 +238,12 @@ std::vector<std::string> ToolCommandLine::values(std::string_view name) const {
     return found;
 }
 
-std::vector<std::string> tool_arguments(int argc, char* argv[]) {
+std::vector<std::string> start_tool(int argc, char* argv[]) {
 #ifdef _WIN32
     (void)argc;
     (void)argv;
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;

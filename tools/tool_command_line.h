@@ -48,6 +48,8 @@ class ToolCommandLine {
     std::vector<std::string> positional_;
 };
 
-// The program's arguments in UTF-8, without the program itself. On Windows they are taken from
-// the wide command line, since argv holds them in the ANSI code page.
-std::vector<std::string> tool_arguments(int argc, char* argv[]);
+// Prepares the process of a tool and gives its arguments in UTF-8, without the program itself.
+// On Windows the arguments are taken from the wide command line, since argv holds them in the
+// ANSI code page, and standard output and error pass line feeds on as they are, so that a tool
+// prints the same bytes as on Linux.
+std::vector<std::string> start_tool(int argc, char* argv[]);

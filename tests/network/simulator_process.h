@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 #include <cstdint>
 #include <string>
@@ -31,7 +33,11 @@ class SimulatorProcess {
     void stop();
 
   private:
+#ifdef _WIN32
+    void* process_ = nullptr;  // the process's HANDLE
+#else
     pid_t pid_ = -1;
+#endif
     std::uint16_t port_ = 0;
     std::string config_file_;
 };

@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
              "how many replies came, were malformed or were duplicates.",
              ""},
         });
-    if (const std::optional<int> status = parser.read(tool_arguments(argc, argv), exit_statuses)) {
+    if (const std::optional<int> status = parser.read(start_tool(argc, argv), exit_statuses)) {
         return *status;
     }
     // A stray word is most likely a filter text without its --filter; probing every adapter

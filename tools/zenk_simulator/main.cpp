@@ -172,7 +172,7 @@ int main(int argc, char* argv[]) {
             {"requests", "Stop after answering this many requests.", "n"},
             {"duration", "Stop after this many seconds.", "s"},
         });
-    if (const std::optional<int> status = parser.read(tool_arguments(argc, argv), exit_statuses)) {
+    if (const std::optional<int> status = parser.read(start_tool(argc, argv), exit_statuses)) {
         return *status;
     }
     if (!parser.positional_arguments().empty()) {
