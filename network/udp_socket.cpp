@@ -1,8 +1,9 @@
 #include "network/udp_socket.h"
 
 #ifdef _WIN32
-#include <mswsock.h>
 #include <winsock2.h>
+
+#include <mswsock.h>
 #include <ws2tcpip.h>
 #else
 #include <netinet/in.h>

@@ -7,8 +7,13 @@
 #include "support/command_line_convention.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
 
 #include "platform/win32/wide_text.h"
 #endif

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <iphlpapi.h>
 #include <winsock2.h>
+
+#include <iphlpapi.h>
 
 #include "platform/network_adapters.h"
 

@@ -1,8 +1,9 @@
 #include "platform/win32/win32_usb_devices.h"
 
+#include <windows.h>
+
 #include <cfgmgr32.h>
 #include <setupapi.h>
-#include <windows.h>
 
 #include <vector>
 
