@@ -154,30 +154,25 @@ bool UdpSocket::send_to(std::span<const std::uint8_t> datagram, std::uint32_t ad
     destination.sin_port = htons(port);
     destination.sin_addr.s_addr = address;
 #ifdef _WIN32
-    WSABUF data{static_cast<ULONG>(datagram.size()),
-                reinterpret_cast<char*>(const_cast<std::uint8_t*>(datagram.data()))};
-    WSAMSG message{};
-    message.name = reinterpret_cast<sockaddr*>(&destination);
-    message.namelen = sizeof destination;
-    message.lpBuffers = &data;
-    message.dwBufferCount = 1;
-    // The source address travels as packet information beside the datagram.
-    alignas(WSACMSGHDR) std::array<char, WSA_CMSG_SPACE(sizeof(IN_PKTINFO))> control{};
     if (source) {
-        message.Control = {static_cast<ULONG>(control.size()), control.data()};
-        WSACMSGHDR* header = WSA_CMSG_FIRSTHDR(&message);
-        header->cmsg_level = IPPROTO_IP;
-        header->cmsg_type = IP_PKTINFO;
-        header->cmsg_len = WSA_CMSG_LEN(sizeof(IN_PKTINFO));
-        IN_PKTINFO info{};
-        info.ipi_addr.s_addr = *source;
-        std::memcpy(WSA_CMSG_DATA(header), &info, sizeof info);
+        // The datagram leaves through a socket bound to the source address, the way of sending
+        // from a chosen address that every Winsock has.
+        std::optional<UdpSocket> from = open(last_error_);
+        if (!from) {
+            return false;
+        }
+        if (!from->bind(*source, 0) || !from->send_to(datagram, address, port)) {
+            last_error_ = from->last_error();
+            return false;
+        }
+        return true;
     }
-    DWORD sent_bytes = 0;
-    if (WSASendMsg(descriptor_, &message, 0, &sent_bytes, nullptr, nullptr) != 0) {
+    const int sent = ::sendto(descriptor_, reinterpret_cast<const char*>(datagram.data()),
+                              static_cast<int>(datagram.size()), 0,
+                              reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
+    if (sent < 0) {
         return failed();
     }
-    const auto sent = static_cast<std::ptrdiff_t>(sent_bytes);
 #else
     iovec data{const_cast<std::uint8_t*>(datagram.data()), datagram.size()};
     msghdr message{};
