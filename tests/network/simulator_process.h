@@ -34,10 +34,17 @@ class SimulatorProcess {
 
   private:
 #ifdef _WIN32
-    void* process_ = nullptr;  // the process's HANDLE
+    using Process = void*;  // the process's HANDLE
+    static constexpr Process no_process = nullptr;
 #else
-    pid_t pid_ = -1;
+    using Process = pid_t;
+    static constexpr Process no_process = -1;
 #endif
+
+    // The name of a new, empty file for a scanner file.
+    static std::string new_scanner_file();
+
+    Process process_ = no_process;
     std::uint16_t port_ = 0;
     std::string config_file_;
 };

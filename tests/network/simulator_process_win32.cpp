@@ -3,11 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <utility>
 
-#include "platform/win32/wide_text.h"
 #include "platform/win32/win32_shell.h"
 #include "tests/network/simulator_process.h"
 
@@ -52,30 +49,20 @@ SimulatorProcess::SimulatorProcess(const std::vector<std::string>& arguments,
     port_ = static_cast<std::uint16_t>(std::atoi(first_line.c_str()));
 }
 
-SimulatorProcess SimulatorProcess::with_scanners(const std::string& json,
-                                                 const std::vector<std::string>& arguments,
-                                                 const std::vector<std::string>& prefix) {
-    const std::string name = (std::filesystem::temp_directory_path() /
-                              ("zenk_scanners_" + std::to_string(std::random_device()())))
-                                 .string();
-    std::ofstream(name) << json;
-    std::vector<std::string> all{"--config", name};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    SimulatorProcess simulator(all, prefix);
-    simulator.config_file_ = name;
-    return simulator;
-}
-
-SimulatorProcess::SimulatorProcess(SimulatorProcess&& other) noexcept
-    : process_(std::exchange(other.process_, nullptr)),
-      port_(other.port_),
-      config_file_(std::exchange(other.config_file_, {})) {}
-
-SimulatorProcess::~SimulatorProcess() {
-    stop();
-    if (!config_file_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(config_file_, ignored);
+std::string SimulatorProcess::new_scanner_file() {
+    // A name no other file has, taken by creating the file.
+    for (;;) {
+        const auto name = std::filesystem::temp_directory_path() /
+                          ("zenk_scanners_" + std::to_string(std::random_device()()));
+        const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return name.string();
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            return name.string();
+        }
     }
 }
 
