@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 class QPrinter;
 
@@ -28,3 +29,9 @@ class CalculatorDialogs {
     // written.
     virtual void show_write_error(const std::string& message) = 0;
 };
+
+// "Cannot write the KIND file PATH: REASON." for a file the window could not write.
+inline std::string cannot_write_text(const char* kind, const std::string& path,
+                                     const std::error_code& error) {
+    return "Cannot write the " + std::string(kind) + " file " + path + ": " + error.message() + ".";
+}

@@ -1,17 +1,18 @@
 #include <QApplication>
 #include <QScreen>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "calc_ui/calculator_report.h"
-#include "calc_ui/command_line.h"
-#include "calc_ui/optimise_mode.h"
+#include "calc_model/calculator_session.h"
+#include "calc_model/command_line.h"
+#include "calc_model/optimise_mode.h"
+#include "calc_model/plain_calculator_form.h"
+#include "calc_model/report_mode.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
+#include "calc_ui/tolerance_map.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
 #include "support/command_line_convention.h"
@@ -33,68 +34,54 @@ const char* qt_image_format(ChartImageFormat format) {
     return "BMP";
 }
 
-// The line that tells a script which output file could not be written, and why.
-void cannot_write(const std::string& path, const std::error_code& error) {
-    std::cerr << program << ": cannot write " << path << ": " << error.message() << "\n";
+// The chart and the report drawn from the hidden window.
+class WindowReportFiles : public ReportFiles {
+  public:
+    explicit WindowReportFiles(CalculatorExport& drawn) : drawn_(drawn) {}
+
+    bool save_chart(const std::string& path, ChartImageFormat format,
+                    std::error_code& error) override {
+        return format == ChartImageFormat::svg
+                   ? drawn_.save_chart_svg(path, error)
+                   : drawn_.save_chart_image(path, qt_image_format(format), error);
+    }
+    bool save_report_pdf(const std::string& path, std::error_code& error) override {
+        return drawn_.save_report_pdf(path, error);
+    }
+
+  private:
+    CalculatorExport& drawn_;
+};
+
+// Qt warns while it starts when the session has no runtime folder (as root without a login
+// session); a headless run uses none, so that warning is left out and every other is shown.
+QtMessageHandler shown_messages = nullptr;
+void without_runtime_folder_warning(QtMsgType type, const QMessageLogContext& context,
+                                    const QString& message) {
+    if (type != QtWarningMsg || !message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) {
+        shown_messages(type, context, message);
+    }
 }
 
-// The window hidden: its defaults and first run, then the settings file, then its state.
-int run_report(const CommandLine& line, QtCalculatorDialogs& dialogs, platform::Shell& links) {
-    TForm1 form(dialogs, links);
-    const SettingsReading reading = form.load_settings_file(line.settings_file);
-    const bool loaded = reading.valid;
-    // The status messages say that the file was refused; a script also learns why it could
-    // not be opened or read, when that was the cause.
-    if (!reading.unreadable_reason.empty()) {
-        std::cerr << program << ": cannot open " << line.settings_file << ": "
-                  << reading.unreadable_reason << "\n";
+// --report: without a window unless the chart or the PDF is asked for, which the hidden
+// window draws.
+int report(const CommandLine& line, int argc, char* argv[]) {
+    if (line.image_file.empty() && line.pdf_file.empty()) {
+        PlainCalculatorForm form;
+        CalculatorSession session(form);
+        session.start();
+        return run_report(line, session, nullptr);
     }
-    const CalculatorReport report = form.report(loaded);
-    std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;
-    // A report that did not reach its reader (a full disk, a closed pipe) is a failure.
-    const bool printed = static_cast<bool>(std::cout);
-    if (!printed) {
-        std::cerr << program << ": cannot write the report\n";
-    }
-    bool written = printed;
-    if (!line.image_file.empty()) {
-        std::error_code error;
-        const bool saved =
-            line.image_format == ChartImageFormat::svg
-                ? form.save_chart_svg(line.image_file, error)
-                : form.save_chart_image(line.image_file, qt_image_format(line.image_format), error);
-        if (!saved) {
-            cannot_write(line.image_file, error);
-            written = false;
-        }
-    }
-    // A document to hand on is made only of the file's own settings.
-    if (!line.pdf_file.empty()) {
-        if (!loaded) {
-            std::cerr << program << ": no report written to " << line.pdf_file
-                      << ": the settings file was refused\n";
-        } else if (std::error_code error; !form.save_report_pdf(line.pdf_file, error)) {
-            cannot_write(line.pdf_file, error);
-            written = false;
-        }
-    }
-    if (!written) {
-        return 3;
-    }
-    return loaded ? 0 : 2;
-}
-
-// --optimise: the proposal of scanner orientations, without a window.
-int optimise(const OptimiseCommand& command, int argc, char* argv[]) {
-    if (!command.error.empty()) {
-        std::cerr << program << ": " << command.error << "\n\n" << usage_text();
-        return wrong_arguments_status;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::ErrorReportingApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // the report needs no display
+    shown_messages = qInstallMessageHandler(without_runtime_folder_warning);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(shown_messages);
+    QApplication::setApplicationName("PYL Calculation Tool");
     QtCalculatorDialogs dialogs(nullptr);
     platform::DesktopShell links;
-    return run_optimise(command, dialogs, links);
+    TForm1 form(dialogs, links);
+    WindowReportFiles files(form.calculator_export());
+    return run_report(line, form.session(), &files);
 }
 
 }  // namespace
@@ -102,7 +89,11 @@ int optimise(const OptimiseCommand& command, int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const std::optional<OptimiseCommand> command = parse_optimise_command(arguments)) {
-        return optimise(*command, argc, argv);
+        if (!command->error.empty()) {
+            std::cerr << program << ": " << command->error << "\n\n" << usage_text();
+            return wrong_arguments_status;
+        }
+        return run_optimise(*command, write_tolerance_map);
     }
     const CommandLine line = parse_command_line(arguments);
     switch (line.mode) {
@@ -115,9 +106,7 @@ int main(int argc, char* argv[]) {
         case CommandLine::Mode::usage_error:
             return wrong_arguments(program, line.error);
         case CommandLine::Mode::report:
-            // The report needs no display.
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            break;
+            return report(line, argc, argv);
         case CommandLine::Mode::window:
             break;
     }
@@ -126,10 +115,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("PYL Calculation Tool");
     QtCalculatorDialogs dialogs(nullptr);
     platform::DesktopShell links;
-    if (line.mode == CommandLine::Mode::report) {
-        return run_report(line, dialogs, links);
-    }
-
     TForm1 form(dialogs, links);
     const QRect desktop = form.screen()->availableGeometry();
     form.move(desktop.center() - form.rect().center());

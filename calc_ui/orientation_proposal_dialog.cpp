@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "calc_ui/proposal_text.h"
+#include "calc_model/proposal_text.h"
 
 OrientationProposalDialog::OrientationProposalDialog(const InputSnapshot& inputs, QWidget* parent)
     : QDialog(parent), inputs_(inputs) {

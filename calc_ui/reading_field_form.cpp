@@ -1,38 +1,24 @@
 #include "calc_ui/reading_field_form.h"
 
-#include <QApplication>
-#include <QBuffer>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QDate>
 #include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "calc/input_snapshot.h"
-#include "calc/number_text.h"
 #include "calc/scanner_catalogue.h"
 #include "calc/scanner_controls.h"
 #include "calc_ui/calculator_dialogs.h"
-#include "calc_ui/chart_svg.h"
 #include "calc_ui/context_menu.h"
-#include "calc_ui/drawn_file.h"
+#include "calc_ui/design_fonts.h"
 #include "calc_ui/entry_edit.h"
-#include "calc_ui/field_value.h"
 #include "calc_ui/orientation_proposal_dialog.h"
 #include "calc_ui/reading_field_chart.h"
-#include "calc_ui/report_chart.h"
-#include "calc_ui/report_pages.h"
-#include "calc_ui/settings_file.h"
 #include "calc_ui/signal_shape.h"
 #include "calc_ui/window_colors.h"
 #include "platform/shell.h"
@@ -41,38 +27,16 @@
 
 namespace {
 
-constexpr int design_width = 770;
-constexpr int design_height = 745;
 constexpr int physical_edit_length = 20;
 constexpr int angle_edit_length = 3;
 constexpr int design_suffix_left = 173;
 constexpr char16_t enter_key = 13;
 
-// "Cannot write the KIND file PATH: REASON." for a file the window could not write.
-std::string cannot_write(const char* kind, const std::string& path, const std::error_code& error) {
-    return "Cannot write the " + std::string(kind) + " file " + path + ": " + error.message() + ".";
-}
-
-// The window's font family: Tahoma where it is installed, else the closest sans-serif of
-// similar width (the condensed DejaVu Sans, which Debian installs).
-QFont design_font(int pixels, bool bold = false) {
-    QFont font;
-    font.setFamilies({"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QString text_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void fill_list(QComboBox* list, const QStringList& entries) {
-    list->clear();
-    list->addItems(entries);
-}
-
+// The lines of a text box; none while it holds no text.
 std::vector<std::string> lines_of(const QPlainTextEdit* memo) {
     std::vector<std::string> lines;
     const QTextDocument* document = memo->document();
@@ -118,8 +82,9 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), dialogs_(dialogs), links_(links) {
     Q_INIT_RESOURCE(calc_ui_images);  // the pictures live in this static library
     ui_->setupUi(this);
+    record_layout();
     setWindowIcon(QIcon(":/calc_ui/images/application_icon.svg"));
-    set_design_fonts();
+    set_design_fonts(*this, *ui_);
 
     edits_ = {ui_->frequency_edit_,
               ui_->distance_edit_,
@@ -143,9 +108,16 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
                      &TForm1::third_scanner_orientation_edit_KeyPress,
                      &TForm1::fourth_scanner_orientation_edit_KeyPress,
                      &TForm1::fifth_scanner_orientation_edit_KeyPress};
-    mirror_lists_ = {ui_->first_scanner_mirror_combobox_, ui_->second_scanner_mirror_combobox_,
-                     ui_->third_scanner_mirror_combobox_, ui_->fourth_scanner_mirror_combobox_,
-                     ui_->fifth_scanner_mirror_combobox_};
+    lists_ = {ui_->code_type_combobox_,
+              ui_->print_ratio_combobox_,
+              ui_->read_reliability_combobox_,
+              ui_->scanner_type_combobox_,
+              ui_->scanner_number_combobox_,
+              ui_->first_scanner_mirror_combobox_,
+              ui_->second_scanner_mirror_combobox_,
+              ui_->third_scanner_mirror_combobox_,
+              ui_->fourth_scanner_mirror_combobox_,
+              ui_->fifth_scanner_mirror_combobox_};
     line_images_ = {ui_->vrx_210_image_, ui_->vrx_410_image_, ui_->vrx_520_image_};
 
     for (int i = 0; i < calculator_edit_count; ++i) {
@@ -162,42 +134,17 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     ui_->vandor_image_->installEventFilter(this);
 
     chart_ = new ReadingFieldChart(ui_->graph_);
-
-    // The creation steps that the design file does not hold.
-    ui_->vrx_210_image_->hide();
-    ui_->vrx_410_image_->show();
-    ui_->vrx_520_image_->hide();
-    show_title(1);
-    previous_scanner_line = scanner_line();
-    fill_scanner_types(previous_scanner_line);
-    set_indicator(IndicatorColor::white);
-    ui_->status_message_memo_->clear();
-    ui_->output_message_memo_->clear();
+    export_ = std::make_unique<CalculatorExport>(*ui_, *chart_, session_, dialogs_);
     ui_->copyright_label_->setText(QStringLiteral("© 2026 Vandor. All rights reserved."));
     ui_->version_label_->setText(QStringLiteral("version ") + product_version);
 
     connect_handlers();
     set_chart_menu();
-    setting_of_default_settings();
+    // The creation steps that the design file does not hold, the defaults and a first run.
+    session_.start();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::set_design_fonts() {
-    setFont(design_font(11));
-    for (QLabel* title : {ui_->VRX_title_label_, ui_->tool_title_label_}) {
-        title->setFont(design_font(21, true));
-    }
-    QFont suffix = design_font(21, true);
-    suffix.setItalic(true);
-    ui_->VRX_title_n_label_->setFont(suffix);
-    for (QPushButton* button : {ui_->save_button_, ui_->load_button_, ui_->save_graph_button_,
-                                ui_->default_settings_button_, ui_->close_button_}) {
-        button->setFont(design_font(11, true));
-    }
-    ui_->calculation_button_->setFont(design_font(13, true));
-    ui_->full_reading_label_->setFont(design_font(11, true));
-}
 
 void TForm1::connect_handlers() {
     connect(ui_->calculation_button_, &QPushButton::clicked, this,
@@ -209,13 +156,13 @@ void TForm1::connect_handlers() {
     connect(ui_->load_button_, &QPushButton::clicked, this, &TForm1::load_button_Click);
     connect(ui_->save_graph_button_, &QPushButton::clicked, this, &TForm1::save_graph_button_Click);
 
-    // The radio group and the check box run their handlers also when code changes them; the
-    // lists only when the user picks an entry.
-    auto* lines = new QButtonGroup(this);
-    lines->addButton(ui_->vrx_210_radiobutton_, 0);
-    lines->addButton(ui_->vrx_410_radiobutton_, 1);
-    lines->addButton(ui_->vrx_520_radiobutton_, 2);
-    connect(lines, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    // The radio group and the check box run their handlers when the user changes them, the
+    // lists when the user picks an entry; the session sets them without.
+    lines_ = new QButtonGroup(this);
+    lines_->addButton(ui_->vrx_210_radiobutton_, 0);
+    lines_->addButton(ui_->vrx_410_radiobutton_, 1);
+    lines_->addButton(ui_->vrx_520_radiobutton_, 2);
+    connect(lines_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
             scanner_radiogroup_Click();
         }
@@ -239,7 +186,7 @@ void TForm1::connect_handlers() {
 
     // Typing does not recalculate; a report made afterwards does first.
     for (EntryEdit* edit : edits_) {
-        connect(edit, &QLineEdit::textEdited, this, [this] { edited_since_calculation_ = true; });
+        connect(edit, &QLineEdit::textEdited, this, [this] { session_.mark_edited(); });
     }
 }
 
@@ -265,22 +212,7 @@ std::string TForm1::edit_text(CalculatorEdit edit) const {
 }
 
 int TForm1::list_position(CalculatorList list) const {
-    switch (list) {
-        case CalculatorList::code_type:
-            return ui_->code_type_combobox_->currentIndex();
-        case CalculatorList::print_ratio:
-            return ui_->print_ratio_combobox_->currentIndex();
-        case CalculatorList::read_reliability:
-            return ui_->read_reliability_combobox_->currentIndex();
-        case CalculatorList::scanner_type:
-            return ui_->scanner_type_combobox_->currentIndex();
-        case CalculatorList::scanner_number:
-            return ui_->scanner_number_combobox_->currentIndex();
-        default:
-            break;
-    }
-    const int mirror = static_cast<int>(list) - static_cast<int>(mirror_list(0));
-    return mirror_lists_[mirror]->currentIndex();
+    return lists_[static_cast<int>(list)]->currentIndex();
 }
 
 bool TForm1::low_bar_height_checked() const {
@@ -343,74 +275,40 @@ void TForm1::visualize_calculated_data(const ScannerSetup& setup,
     chart_->draw(setup, result);
 }
 
-// ---- Window operations
+// ---- CalculatorControls
 
-void TForm1::do_calculation() {
-    last_run_ = ::do_calculation(*this);
-    edited_since_calculation_ = false;
+void TForm1::set_edit_text(CalculatorEdit edit, std::string_view text) {
+    edits_[static_cast<int>(edit)]->setText(text_of(text));
 }
 
-void TForm1::setting_of_default_settings() {
-    settings_path_.clear();  // the inputs no longer come from a file
-    const bool vrx_520 = scanner_line() == 2;
-    ui_->scanner_type_combobox_->setCurrentIndex(vrx_520 ? 1 : 2);
-    ui_->frequency_edit_->setText(vrx_520 ? "800" : "1000");
-    ui_->distance_edit_->setText("0.45");
-    ui_->speed_edit_->setText("1.0");
-    ui_->code_type_combobox_->setCurrentIndex(0);
-    ui_->module_edit_->setText("0.5");
-    ui_->barcode_height_edit_->setText("20");
-    ui_->barcode_length_edit_->setText("100");
-    ui_->print_ratio_combobox_->setCurrentIndex(0);
-    ui_->read_reliability_combobox_->setCurrentIndex(2);
-    ui_->low_bar_height_checkbox_->setChecked(true);
-    ui_->scanner_number_combobox_->setCurrentIndex(1);
-    const std::array<const char*, max_scanners> orientations = {"45", "135", "90", "90", "90"};
-    for (int k = 0; k < max_scanners; ++k) {
-        edits_[static_cast<int>(orientation_edit(k))]->setText(orientations[k]);
-        mirror_lists_[k]->setCurrentIndex(0);
-    }
-    print_ratio_type_combobox_Condition_Enabled();
-    overall_scanner_Condition_Enabled();
-    do_calculation();
+void TForm1::set_edit_enabled(CalculatorEdit edit, bool enabled) {
+    edits_[static_cast<int>(edit)]->setEnabled(enabled);
 }
 
-void TForm1::print_ratio_type_combobox_Condition_Enabled() {
-    ui_->print_ratio_combobox_->setEnabled(ui_->code_type_combobox_->currentIndex() >= 3);
+void TForm1::set_list_position(CalculatorList list, int position) {
+    lists_[static_cast<int>(list)]->setCurrentIndex(position);
 }
 
-void TForm1::overall_scanner_Condition_Enabled() {
-    const int position = ui_->scanner_number_combobox_->currentIndex();
-    for (int k = 1; k < max_scanners; ++k) {
-        const bool in_use = position >= k;
-        edits_[static_cast<int>(orientation_edit(k))]->setEnabled(in_use);
-        mirror_lists_[k]->setEnabled(in_use);
-    }
+void TForm1::set_list_enabled(CalculatorList list, bool enabled) {
+    lists_[static_cast<int>(list)]->setEnabled(enabled);
 }
 
-void TForm1::fill_mirror_lists(int line) {
-    QStringList speeds;
-    for (const int speed : mirror_speeds(line)) {
-        speeds << QString::number(speed);
-    }
-    for (QComboBox* list : mirror_lists_) {
-        const int position = list->currentIndex();
-        fill_list(list, speeds);
-        list->setCurrentIndex(position);
-    }
+void TForm1::set_low_bar_height(bool checked) {
+    const QSignalBlocker blocker(ui_->low_bar_height_checkbox_);
+    ui_->low_bar_height_checkbox_->setChecked(checked);
 }
 
-void TForm1::set_scanner_mirror_speed_item_field_vrx210() {
-    fill_mirror_lists(0);
-}
-
-void TForm1::set_scanner_mirror_speed_item_field_vrx410_520() {
-    fill_mirror_lists(1);
+void TForm1::set_scanner_line(int line) {
+    const QSignalBlocker blocker(lines_);
+    lines_->button(line)->setChecked(true);
 }
 
 // The suffix letter follows the model name; with a font wider than the design's it moves
 // right so that it does not cover the name.
-void TForm1::show_title(int line) {
+void TForm1::show_scanner_line(int line) {
+    for (int shown = 0; shown < 3; ++shown) {
+        line_images_[shown]->setVisible(shown == line);
+    }
     QLabel* title = ui_->VRX_title_label_;
     title->setText(text_of(scanner_model_name(line)));
     title->resize(title->sizeHint().width(), title->height());
@@ -423,142 +321,65 @@ void TForm1::fill_scanner_types(int line) {
     for (const std::string_view type : scanner_type_names(line)) {
         types << text_of(type);
     }
-    fill_list(ui_->scanner_type_combobox_, types);
+    ui_->scanner_type_combobox_->clear();
+    ui_->scanner_type_combobox_->addItems(types);
 }
 
-void TForm1::read_in_physical_edit_content(EntryEdit* edit, double value) {
-    edit->setText(QString::fromStdString(general_number_text(value)));
-}
-
-// Selecting another scanner line from code runs the model switch, as a click does.
-void TForm1::set_scanner_line(int line) {
-    QRadioButton* buttons[] = {ui_->vrx_210_radiobutton_, ui_->vrx_410_radiobutton_,
-                               ui_->vrx_520_radiobutton_};
-    buttons[line]->setChecked(true);
-}
-
-// ---- Settings file
-
-SettingsReading TForm1::load_settings_file(const std::string& path) {
-    const SettingsReading reading = read_settings_file(path);
-    if (!reading.valid) {
-        clear_status_messages();
-        set_status_color(MessageColor::red);
-        append_status_message(settings_refusal_message(reading));
-        append_status_message("");
-        return reading;
+void TForm1::fill_mirror_lists(int line) {
+    QStringList speeds;
+    for (const int speed : mirror_speeds(line)) {
+        speeds << QString::number(speed);
     }
-    const LoadedSettings& s = reading.settings;
-    // A field saved holding no number gets that text back.
-    const auto restore = [this](EntryEdit* edit, const FieldValue<double>& value) {
-        if (value.is_number()) {
-            read_in_physical_edit_content(edit, value.number());
-        } else {
-            edit->setText(QString::fromStdString(value.text()));
-        }
-    };
-    fill_scanner_types(s.scanner_line);
-    ui_->scanner_type_combobox_->setCurrentIndex(s.scanner_type);
-    restore(ui_->frequency_edit_, s.frequency);
-    restore(ui_->distance_edit_, s.distance);
-    restore(ui_->speed_edit_, s.speed);
-    ui_->code_type_combobox_->setCurrentIndex(s.code_type);
-    restore(ui_->module_edit_, s.module_width);
-    restore(ui_->barcode_height_edit_, s.barcode_height);
-    restore(ui_->barcode_length_edit_, s.barcode_length);
-    ui_->print_ratio_combobox_->setCurrentIndex(s.print_ratio);
-    print_ratio_type_combobox_Condition_Enabled();
-    ui_->read_reliability_combobox_->setCurrentIndex(s.read_reliability - 2);
-    ui_->low_bar_height_checkbox_->setChecked(s.low_bar_height);
-    ui_->scanner_number_combobox_->setCurrentIndex(s.scanner_count - 1);
     for (int k = 0; k < max_scanners; ++k) {
-        const FieldValue<int>& orientation = s.orientations[k];
-        edits_[static_cast<int>(orientation_edit(k))]->setText(
-            orientation.is_number() ? QString::number(orientation.number())
-                                    : QString::fromStdString(orientation.text()));
-        mirror_lists_[k]->setCurrentIndex(s.mirror_positions[k]);
+        QComboBox* list = lists_[static_cast<int>(mirror_list(k))];
+        const int position = list->currentIndex();
+        list->clear();
+        list->addItems(speeds);
+        list->setCurrentIndex(position);
     }
-    previous_scanner_line = s.scanner_line;
-    set_scanner_line(s.scanner_line);
-    overall_scanner_Condition_Enabled();
+}
+
+std::vector<std::string> TForm1::status_messages() const {
+    return lines_of(ui_->status_message_memo_);
+}
+
+std::vector<std::string> TForm1::output_messages() const {
+    return lines_of(ui_->output_message_memo_);
+}
+
+// ---- Handlers
+
+void TForm1::calculation_button_Click() {
     do_calculation();
-    remember_settings_file(path);
-    return reading;
 }
 
-SettingsToSave TForm1::shown_settings() const {
-    SettingsToSave s;
-    s.scanner_type = ui_->scanner_type_combobox_->currentIndex();
-    s.frequency = edit_text(CalculatorEdit::frequency);
-    s.distance = edit_text(CalculatorEdit::distance);
-    s.speed = edit_text(CalculatorEdit::speed);
-    s.code_type = ui_->code_type_combobox_->currentIndex();
-    s.module_width = edit_text(CalculatorEdit::module);
-    s.print_ratio = ui_->print_ratio_combobox_->currentIndex();
-    s.barcode_height = edit_text(CalculatorEdit::barcode_height);
-    s.barcode_length = edit_text(CalculatorEdit::barcode_length);
-    s.read_reliability = ui_->read_reliability_combobox_->currentIndex();
-    s.scanner_number = ui_->scanner_number_combobox_->currentIndex();
-    for (int k = 0; k < max_scanners; ++k) {
-        s.orientations[k] = edit_text(orientation_edit(k));
-        s.mirror_positions[k] = mirror_lists_[k]->currentIndex();
-    }
-    s.low_bar_height = low_bar_height_checked();
-    s.scanner_line = scanner_line();
-    return s;
+void TForm1::default_settings_button_Click() {
+    session_.setting_of_default_settings();
+    do_calculation();
 }
 
-void TForm1::remember_settings_file(const std::string& path) {
-    settings_path_ = path;
-    filed_settings_ = settings_file_text(shown_settings());
+void TForm1::close_button_Click() {
+    close();
 }
 
 void TForm1::save_button_Click() {
     const std::string path = dialogs_.save_settings_name();
-    if (path.empty()) {
-        return;
-    }
     // A file that cannot be written is left as it was; the user learns why.
     std::error_code error;
-    if (save_settings_file(path, shown_settings(), error)) {
-        remember_settings_file(path);
-    } else {
-        dialogs_.show_write_error(cannot_write("settings", path, error));
+    if (!path.empty() && !session_.save_settings_file(path, error)) {
+        dialogs_.show_write_error(cannot_write_text("settings", path, error));
     }
 }
 
 void TForm1::load_button_Click() {
     const std::string path = dialogs_.open_settings_name();
     if (!path.empty()) {
-        load_settings_file(path);
+        session_.load_settings_file(path);
     }
-}
-
-// ---- Image export and links
-
-bool TForm1::save_chart_image(const std::string& path, const char* format, std::error_code& error) {
-    // grab() first lays out a chart whose window was never shown.
-    const QImage image = ui_->graph_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return write_drawn_file(
-        path, [&](QIODevice& file) { return image.save(&file, format); }, error);
 }
 
 void TForm1::save_graph_button_Click() {
-    const std::string path = dialogs_.save_picture_name();
-    if (path.empty()) {
-        return;
-    }
-    std::error_code error;
-    if (!save_chart_image(path, "BMP", error)) {
-        dialogs_.show_write_error(cannot_write("image", path, error));
-    }
-}
-
-bool TForm1::save_chart_svg(const std::string& path, std::error_code& error) {
-    const auto draw = [this](QIODevice& file) {
-        return write_chart_svg(file, *chart_, ui_->graph_->size(), "Reading field");
-    };
-    return write_drawn_file(path, draw, error);
+    export_->save_graph();
 }
 
 void TForm1::copyright_label_Click() {
@@ -569,120 +390,20 @@ void TForm1::vandor_image_Click() {
     copyright_label_Click();
 }
 
-// ---- Installation report
-
-ReportInputs TForm1::report_inputs() const {
-    const auto text = [](const QLabel* label) { return label->text().toStdString(); };
-    const auto edit_row = [&](const QLabel* label, const QLineEdit* edit, const QLabel* unit) {
-        return ReportInput{text(label), edit->text().toStdString(), text(unit)};
-    };
-    const auto list_row = [&](const QLabel* label, const QComboBox* list) {
-        return ReportInput{text(label), list->currentText().toStdString(), "", list->isEnabled()};
-    };
-    ReportInputs in;
-    in.physical_values_caption = ui_->input_pagecontrol_->tabText(0).toStdString();
-    in.physical_values = {
-        {ui_->scanner_radiogroup_->title().toStdString(),
-         std::string(scanner_model_name(scanner_line())), ""},
-        edit_row(ui_->distance_label_, ui_->distance_edit_, ui_->distance_unit_label_),
-        edit_row(ui_->speed_label_, ui_->speed_edit_, ui_->speed_unit_label_),
-        list_row(ui_->code_type_label_, ui_->code_type_combobox_),
-        edit_row(ui_->module_label_, ui_->module_edit_, ui_->module_unit_label_),
-        edit_row(ui_->barcode_height_label_, ui_->barcode_height_edit_,
-                 ui_->barcode_height_unit_label_),
-        edit_row(ui_->barcode_length_label_, ui_->barcode_length_edit_,
-                 ui_->barcode_length_unit_label_),
-        list_row(ui_->print_ratio_label_, ui_->print_ratio_combobox_),
-        list_row(ui_->scanner_type_label_, ui_->scanner_type_combobox_),
-        edit_row(ui_->frequency_label_, ui_->frequency_edit_, ui_->frequency_unit_label_),
-        list_row(ui_->read_reliability_label_, ui_->read_reliability_combobox_),
-        {ui_->low_bar_height_checkbox_->text().toStdString(),
-         low_bar_height_checked() ? "on" : "off", ""},
-    };
-    in.scanner_data_caption = ui_->input_pagecontrol_->tabText(1).toStdString();
-    in.scanner_number = list_row(ui_->scanner_number_label_, ui_->scanner_number_combobox_);
-    in.orientation_label = text(ui_->first_scanner_orientation_label_);
-    in.orientation_unit = text(ui_->first_scanner_orientation_unit_label_);
-    in.mirror_label = text(ui_->first_scanner_mirror_label_);
-    in.mirror_unit = text(ui_->first_scanner_mirror_unit_label_);
-    const int in_use = ui_->scanner_number_combobox_->currentIndex() + 1;
-    for (int k = 0; k < in_use && k < max_scanners; ++k) {
-        in.scanners.push_back(
-            {edit_text(orientation_edit(k)), mirror_lists_[k]->currentText().toStdString()});
-    }
-    return in;
-}
-
-ReportDocument TForm1::report_document() {
-    if (edited_since_calculation_) {
-        do_calculation();
-    }
-    ReportHeading heading;
-    heading.scanner_line = ui_->VRX_title_label_->text().toStdString();
-    heading.line_suffix = ui_->VRX_title_n_label_->text().trimmed().toStdString();
-    heading.scanner_type = ui_->scanner_type_combobox_->currentText().toStdString();
-    heading.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    heading.settings_path = settings_path_;
-    heading.settings_changed =
-        !settings_path_.empty() && settings_file_text(shown_settings()) != filed_settings_;
-    heading.program =
-        (ui_->tool_title_label_->text() + ", " + ui_->version_label_->text()).toStdString();
-    heading.direction_label = ui_->graph_direction_label_->text().toStdString();
-    return make_report_document(std::move(heading), report_inputs(), report(true));
-}
-
-bool TForm1::save_report_pdf(const std::string& path, std::error_code& error) {
-    const ReportDocument document = report_document();
-    ReportChart chart(*chart_, ui_->graph_->font());
-    return write_report_pdf(path, document, chart.picture(), error);
-}
-
-bool TForm1::print_report(QPrinter& printer) {
-    const ReportDocument document = report_document();
-    ReportChart chart(*chart_, ui_->graph_->font());
-    return paint_report(printer, document, chart.picture());
-}
-
 void TForm1::export_report_action_Click() {
-    // Beside the settings file and named after it, when there is one.
-    std::string suggested;
-    if (!settings_path_.empty()) {
-        suggested = std::filesystem::path(settings_path_).replace_extension(".pdf").string();
-    }
-    const std::string path = dialogs_.save_report_name(suggested);
-    std::error_code error;
-    if (!path.empty() && !save_report_pdf(path, error)) {
-        dialogs_.show_write_error(cannot_write("report", path, error));
-    }
+    export_->export_report();
 }
 
 void TForm1::print_report_action_Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    set_report_page(printer);
-    printer.setDocName("Reading-field report");
-    if (dialogs_.choose_printer(printer) && !print_report(printer)) {
-        dialogs_.show_write_error("Cannot print the report.");
-    }
+    export_->print();
 }
 
 void TForm1::save_chart_svg_action_Click() {
-    const std::string path = dialogs_.save_svg_name();
-    std::error_code error;
-    if (!path.empty() && !save_chart_svg(path, error)) {
-        dialogs_.show_write_error(cannot_write("chart", path, error));
-    }
+    export_->save_svg();
 }
 
-// The chart as a picture and as an SVG drawing, for the programs that take either.
 void TForm1::copy_chart_action_Click() {
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    auto* data = new QMimeData();
-    data->setImageData(ui_->graph_->grab().toImage());
-    if (write_chart_svg(svg, *chart_, ui_->graph_->size(), "Reading field")) {
-        data->setData("image/svg+xml", svg.data());
-    }
-    QApplication::clipboard()->setMimeData(data);
+    export_->copy_chart();
 }
 
 // The search runs on its own thread for a copy of the inputs; the dialog shows its
@@ -690,94 +411,24 @@ void TForm1::copy_chart_action_Click() {
 void TForm1::propose_orientations_action_Click() {
     OrientationProposalDialog dialog(InputSnapshot(*this), this);
     if (dialog.exec() == QDialog::Accepted) {
-        apply_orientation_proposal(dialog.proposal());
+        session_.apply_orientation_proposal(dialog.proposal());
     }
-}
-
-void TForm1::apply_orientation_proposal(const OrientationProposal& proposal) {
-    if (proposal.outcome != OrientationProposal::Outcome::green) {
-        return;
-    }
-    for (std::size_t k = 0; k < proposal.orientations.size(); ++k) {
-        edits_[static_cast<int>(orientation_edit(static_cast<int>(k)))]->setText(
-            QString::number(proposal.orientations[k]));
-    }
-    {
-        // One recalculation below, with the new orientations in place.
-        const QSignalBlocker blocker(ui_->scanner_number_combobox_);
-        ui_->scanner_number_combobox_->setCurrentIndex(proposal.scanners - 1);
-    }
-    overall_scanner_Condition_Enabled();
-    do_calculation();
-}
-
-// ---- Handlers
-
-void TForm1::calculation_button_Click() {
-    do_calculation();
-}
-
-void TForm1::default_settings_button_Click() {
-    setting_of_default_settings();
-    do_calculation();
-}
-
-void TForm1::close_button_Click() {
-    close();
 }
 
 void TForm1::scanner_radiogroup_Click() {
-    const int new_line = scanner_line();
-    const int old_line = previous_scanner_line;
-    int type = ui_->scanner_type_combobox_->currentIndex();
-    for (int line = 0; line < 3; ++line) {
-        line_images_[line]->setVisible(line == new_line);
-    }
-    show_title(new_line);
-    fill_scanner_types(new_line);
-    // The VRX 520 lists M-Type and F-Type only: a type keeps its name where the new line has it.
-    if (new_line < 2) {
-        if (old_line == 2) {
-            if (type == 1) {
-                ui_->frequency_edit_->setText("1000");
-            }
-            type = type + 1;
-        }
-    } else {
-        if (old_line < 2) {
-            type = type - 1;
-        }
-        type = std::clamp(type, 0, 1);
-        if (type == 1) {
-            ui_->frequency_edit_->setText("800");
-        }
-    }
-    ui_->scanner_type_combobox_->setCurrentIndex(type);
-    if (new_line == 0) {
-        set_scanner_mirror_speed_item_field_vrx210();
-    } else {
-        set_scanner_mirror_speed_item_field_vrx410_520();
-    }
-    previous_scanner_line = new_line;
-    do_calculation();
+    session_.scanner_line_changed();
 }
 
 void TForm1::scanner_type_combobox_Change() {
-    if (scanner_line() == 2) {
-        const bool m_type = ui_->scanner_type_combobox_->currentIndex() == 0;
-        ui_->frequency_edit_->setText(m_type ? "1000" : "800");
-    }
-    do_calculation();
+    session_.scanner_type_changed();
 }
 
 void TForm1::code_type_combobox_Change() {
-    print_ratio_type_combobox_Condition_Enabled();
-    do_calculation();
+    session_.code_type_changed();
 }
 
 void TForm1::scanner_number_combobox_Change() {
-    overall_scanner_Condition_Enabled();
-    do_calculation();
+    session_.scanner_number_changed();
 }
 
 void TForm1::print_ratio_combobox_Change() {
@@ -898,6 +549,31 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Layout
 
+// The output pages, the message boxes and the buttons follow the window's right and lower
+// edges once it is larger than designed.
+void TForm1::record_layout() {
+    using A = DesignedLayout::Across;
+    using D = DesignedLayout::Down;
+    layout_ = std::make_unique<DesignedLayout>(size());
+    layout_->follow(ui_->vandor_image_, A::moves, D::stays);
+    layout_->follow(ui_->output_pagecontrol_, A::stretches, D::stretches);
+    layout_->follow(ui_->graph_, A::stretches, D::stretches);
+    layout_->follow(ui_->arrow_image_, A::moves_half, D::stays);
+    layout_->follow(ui_->graph_direction_label_, A::moves_half, D::stays);
+    layout_->follow(ui_->output_message_memo_, A::stretches, D::stretches);
+    for (QPushButton* button : {ui_->calculation_button_, ui_->save_button_, ui_->load_button_,
+                                ui_->save_graph_button_, ui_->default_settings_button_}) {
+        layout_->follow(button, A::stays, D::moves);
+    }
+    layout_->follow(ui_->close_button_, A::moves, D::moves);
+    layout_->follow(ui_->full_reading_label_, A::moves, D::moves);
+    layout_->follow(ui_->signal_shape_, A::moves, D::moves);
+    layout_->follow(ui_->status_message_label_, A::stays, D::moves);
+    layout_->follow(ui_->status_message_memo_, A::stretches, D::moves);
+    layout_->follow(ui_->copyright_label_, A::stays, D::moves);
+    layout_->follow(ui_->version_label_, A::moves, D::moves);
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();
@@ -905,68 +581,5 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() {
     // The window's own size: on Linux the frame belongs to the window manager.
-    const int w = width();
-    const int h = height();
-    const int l = ui_->input_pagecontrol_->x();
-    const int t = ui_->input_pagecontrol_->y();
-    const bool wide = w > design_width;
-    const bool tall = h > design_height;
-    const auto place_x = [](QWidget* control, int x) { control->move(x, control->y()); };
-    const auto place_y = [](QWidget* control, int y) { control->move(control->x(), y); };
-    const auto set_width = [](QWidget* control, int width) {
-        control->resize(width, control->height());
-    };
-    const auto set_height = [](QWidget* control, int height) {
-        control->resize(control->width(), height);
-    };
-
-    place_x(ui_->vandor_image_, wide ? l + w - 309 : l + 461);
-    set_width(ui_->output_pagecontrol_, wide ? w - 331 : 439);
-    set_width(ui_->graph_, wide ? w - 350 : 420);
-    place_x(ui_->arrow_image_, wide ? l + (w - design_width) / 2 + 193 : l + 193);
-    place_x(ui_->graph_direction_label_, wide ? l + (w - design_width) / 2 - 8 : l - 8);
-    set_width(ui_->output_message_memo_, wide ? w - 345 : 425);
-    place_x(ui_->close_button_, wide ? l + w - 134 : l + 636);
-    place_x(ui_->signal_shape_, wide ? l + w - 49 : l + 721);
-    place_x(ui_->full_reading_label_, wide ? l + w - 163 : l + 607);
-    set_width(ui_->status_message_memo_, wide ? w - 169 : 601);
-    place_x(ui_->version_label_, wide ? l + w - 99 : l + 671);
-
-    set_height(ui_->output_pagecontrol_, tall ? h - 241 : 504);
-    set_height(ui_->graph_, tall ? h - 302 : 443);
-    set_height(ui_->output_message_memo_, tall ? h - 280 : 465);
-    for (QPushButton* button :
-         {ui_->calculation_button_, ui_->save_button_, ui_->load_button_, ui_->save_graph_button_,
-          ui_->default_settings_button_, ui_->close_button_}) {
-        place_y(button, tall ? t + h - 235 : t + 510);
-    }
-    place_y(ui_->full_reading_label_, tall ? t + h - 186 : t + 559);
-    place_y(ui_->signal_shape_, tall ? t + h - 186 : t + 559);
-    place_y(ui_->status_message_label_, tall ? t + h - 200 : t + 545);
-    place_y(ui_->status_message_memo_, tall ? t + h - 185 : t + 560);
-    place_y(ui_->copyright_label_, tall ? t + h - 117 : t + 628);
-    place_y(ui_->version_label_, tall ? t + h - 117 : t + 628);
-}
-
-// ---- Report
-
-CalculatorReport TForm1::report(bool loaded) const {
-    CalculatorReport r;
-    r.loaded = loaded;
-    r.status_messages = lines_of(ui_->status_message_memo_);
-    r.status_color = status_color_;
-    r.indicator = indicator_;
-    r.field_colors = field_colors_;
-    r.report = lines_of(ui_->output_message_memo_);
-    for (int i = 0; i < calculator_edit_count; ++i) {
-        r.edit_texts[i] = edit_text(static_cast<CalculatorEdit>(i));
-    }
-    for (int i = 0; i < calculator_list_count; ++i) {
-        r.list_positions[i] = list_position(static_cast<CalculatorList>(i));
-    }
-    r.scanner_line = scanner_line();
-    r.low_bar_height = low_bar_height_checked();
-    r.result = last_run_.result;
-    r.areas = last_run_.areas;
-    return r;
+    layout_->place(size());
 }

@@ -5,22 +5,19 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "calc/calculation_driver.h"
-#include "calc/calculator_window.h"
-#include "calc/orientation_optimiser.h"
-#include "calc_ui/calculator_report.h"
-#include "calc_ui/report_document.h"
-#include "calc_ui/settings_file.h"
+#include "calc_model/calculator_controls.h"
+#include "calc_model/calculator_session.h"
+#include "calc_ui/calculator_export.h"
+#include "calc_ui/designed_layout.h"
 
 class CalculatorDialogs;
 class EntryEdit;
+class QButtonGroup;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
-class QPrinter;
 class ReadingFieldChart;
 namespace platform {
 class Shell;
@@ -33,8 +30,9 @@ class TForm1;
 // The reading-field calculator's window. It holds every input of the calculation as the
 // contents of its controls, starts a calculation run on each change of a list, the check
 // box or the scanner line, on Enter in an edit and on the Calculation button, and shows the
-// run's messages, report, chart and 360 degree indicator.
-class TForm1 : public QWidget, public CalculatorWindow {
+// run's messages, report, chart and 360 degree indicator. What the inputs do is the
+// session's; what leaves the window as a file is the export's.
+class TForm1 : public QWidget, public CalculatorControls {
     Q_OBJECT
 
   public:
@@ -57,36 +55,26 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void visualize_calculated_data(const ScannerSetup& setup,
                                    const ReadingFieldResult& result) override;
 
-    // Runs one calculation and keeps its records for the report.
-    void do_calculation();
-    void setting_of_default_settings();
-    void print_ratio_type_combobox_Condition_Enabled();
-    void overall_scanner_Condition_Enabled();
-    void set_scanner_mirror_speed_item_field_vrx210();
-    void set_scanner_mirror_speed_item_field_vrx410_520();
-    void read_in_physical_edit_content(EntryEdit* edit, double value);
+    // CalculatorControls
+    void set_edit_text(CalculatorEdit edit, std::string_view text) override;
+    void set_edit_enabled(CalculatorEdit edit, bool enabled) override;
+    void set_list_position(CalculatorList list, int position) override;
+    void set_list_enabled(CalculatorList list, bool enabled) override;
+    void set_low_bar_height(bool checked) override;
+    void set_scanner_line(int line) override;
+    void show_scanner_line(int line) override;
+    void fill_scanner_types(int line) override;
+    void fill_mirror_lists(int line) override;
+    std::vector<std::string> status_messages() const override;
+    std::vector<std::string> output_messages() const override;
+    MessageColor status_color() const override { return status_color_; }
+    IndicatorColor indicator() const override { return indicator_; }
+    std::array<FieldColor, calculator_edit_count> field_colors() const override {
+        return field_colors_;
+    }
 
-    // Loading a settings file as Load Settings does after its dialog; returns what the reading
-    // found (valid when the window was restored, and why a file could not be read).
-    SettingsReading load_settings_file(const std::string& path);
-    // The inputs as Save Settings writes them.
-    SettingsToSave shown_settings() const;
-    // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG"). A
-    // failed write leaves an older file whole; `error` then holds the reason.
-    bool save_chart_image(const std::string& path, const char* format, std::error_code& error);
-    // The same as an SVG drawing.
-    bool save_chart_svg(const std::string& path, std::error_code& error);
-
-    // The installation report of what the window shows. When an edit field was changed
-    // after the last calculation, the window recalculates first, so that chart, verdict and
-    // report belong to the inputs the document lists.
-    ReportDocument report_document();
-    bool save_report_pdf(const std::string& path, std::error_code& error);
-    bool print_report(QPrinter& printer);
-
-    // The window's final state for the report mode.
-    CalculatorReport report(bool loaded) const;
-
+    CalculatorSession& session() { return session_; }
+    CalculatorExport& calculator_export() { return *export_; }
     ReadingFieldChart& chart() const { return *chart_; }
 
     // Handlers.
@@ -104,9 +92,6 @@ class TForm1 : public QWidget, public CalculatorWindow {
     void save_chart_svg_action_Click();
     void copy_chart_action_Click();
     void propose_orientations_action_Click();
-    // Sets the number of scanners and their orientations from a green proposal, then
-    // recalculates.
-    void apply_orientation_proposal(const OrientationProposal& proposal);
     void FormResize();
     void scanner_radiogroup_Click();
     void scanner_type_combobox_Change();
@@ -143,33 +128,25 @@ class TForm1 : public QWidget, public CalculatorWindow {
   private:
     using KeyHandler = void (TForm1::*)(QChar&);
 
-    void set_design_fonts();
     void connect_handlers();
-    void show_title(int line);
-    void fill_scanner_types(int line);
-    void set_scanner_line(int line);
-    void fill_mirror_lists(int line);
+    void record_layout();
     void set_chart_menu();
-    void remember_settings_file(const std::string& path);
-    ReportInputs report_inputs() const;
+    void do_calculation() { session_.do_calculation(); }
 
     std::unique_ptr<Ui::TForm1> ui_;
     CalculatorDialogs& dialogs_;
     platform::Shell& links_;
     ReadingFieldChart* chart_ = nullptr;  // owned by graph_
+    QButtonGroup* lines_ = nullptr;       // the scanner line radio group
     std::array<EntryEdit*, calculator_edit_count> edits_{};
     std::array<KeyHandler, calculator_edit_count> key_handlers_{};
-    std::array<QComboBox*, max_scanners> mirror_lists_{};
+    std::array<QComboBox*, calculator_list_count> lists_{};  // by CalculatorList
     std::array<QLabel*, 3> line_images_{};
-
-    // The scanner line shown since the last model switch; the next switch comes from it.
-    int previous_scanner_line = 1;
+    std::unique_ptr<DesignedLayout> layout_;
 
     MessageColor status_color_ = MessageColor::window_text;
     IndicatorColor indicator_ = IndicatorColor::white;
     std::array<FieldColor, calculator_edit_count> field_colors_{};
-    CalculationRecords last_run_;
-    std::string settings_path_;   // the settings file loaded or saved last
-    std::string filed_settings_;  // the inputs then, as the file's text
-    bool edited_since_calculation_ = false;
+    CalculatorSession session_{*this};
+    std::unique_ptr<CalculatorExport> export_;
 };

@@ -10,8 +10,8 @@
 #include <array>
 #include <vector>
 
+#include "calc_model/report_document.h"
 #include "calc_ui/drawn_file.h"
-#include "calc_ui/report_document.h"
 #include "calc_ui/window_colors.h"
 
 namespace {

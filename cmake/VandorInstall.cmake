@@ -14,19 +14,25 @@ set(VANDOR_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 find_program(VANDOR_HELP2MAN help2man REQUIRED)
 find_program(VANDOR_GZIP gzip REQUIRED)
 
-# vandor_install_desktop_entry(TEMPLATE)
-# Installs a menu entry. It names programs and folders by full path, known only when installing
+# vandor_install_filled_in(TEMPLATE DESTINATION)
+# Installs a file that names programs and folders by full path, known only when installing
 # (cmake --install --prefix, CPack): the template's @VANDOR_BINDIR@, @VANDOR_DATA_FOLDER@ and
-# @VANDOR_LIBEXEC_FOLDER@ are filled in then.
-function(vandor_install_desktop_entry template)
+# @VANDOR_LIBEXEC_FOLDER@ are filled in then. DESTINATION is relative to the prefix.
+function(vandor_install_filled_in template destination)
     install(CODE "
         set(vandor_entry_template \"${template}\")
-        set(vandor_entry_work \"${CMAKE_CURRENT_BINARY_DIR}/desktop\")
+        set(vandor_entry_work \"${CMAKE_CURRENT_BINARY_DIR}/filled_in\")
         set(vandor_entry_bindir \"${CMAKE_INSTALL_BINDIR}\")
         set(vandor_entry_data_folder \"${VANDOR_INSTALL_DATADIR}\")
         set(vandor_entry_libexec_folder \"${VANDOR_INSTALL_LIBEXECDIR}\")
-        set(vandor_entry_applications \"${CMAKE_INSTALL_DATADIR}/applications\")
+        set(vandor_entry_destination \"${destination}\")
         include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")")
+endfunction()
+
+# vandor_install_desktop_entry(TEMPLATE)
+# Installs a menu entry, filled in as above.
+function(vandor_install_desktop_entry template)
+    vandor_install_filled_in("${template}" "${CMAKE_INSTALL_DATADIR}/applications")
 endfunction()
 
 # vandor_install_program(TARGET [IN_DATA_FOLDER] [DESKTOP_ENTRY [ICON file]] [MAN_PAGE])

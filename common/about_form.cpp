@@ -20,6 +20,8 @@ TAboutForm::TAboutForm(platform::Shell& shell, QWidget* parent)
     Q_INIT_RESOURCE(common_forms);
     ui_->setupUi(this);
     setFixedSize(size());
+    // Above the installer's window, which stays on top of the others.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     const Language::Manager& catalogue = Language::Manager::instance();
     setWindowTitle(text(catalogue.term_label("about_title")));
     ui_->close_button_->setText(text(catalogue.term_label("about_close_button")));

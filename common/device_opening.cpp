@@ -1,6 +1,7 @@
 #include "common/device_opening.h"
 
 #include "common/language_manager.h"
+#include "common/open_failure_notice.h"
 #include "common/proxy_bypass.h"
 #include "common/registry_settings.h"
 #include "common/warning_dialogs.h"
@@ -49,7 +50,11 @@ bool open_device(const Network::ZenkDevice& device, DeviceService service,
             scheme = "ftp://";
             break;
     }
-    services.shell.open(scheme + ip_address_text(device));
+    const std::string address = scheme + ip_address_text(device);
+    if (!services.shell.open(address)) {
+        services.failure_notice.tell_open_failed(address);
+        return false;
+    }
     return true;
 }
 

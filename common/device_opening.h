@@ -13,6 +13,7 @@ namespace Language {
 class Manager;
 }
 class WarningDialogs;
+class OpenFailureNotice;
 
 // A device's services, as the bits of its services field.
 enum class DeviceService { web_page = 0, telnet = 1, ftp = 2 };
@@ -22,6 +23,7 @@ struct DeviceOpeningServices {
     platform::Shell& shell;
     platform::InternetSettings& internet_settings;
     WarningDialogs& dialogs;
+    OpenFailureNotice& failure_notice;  // told when the shell cannot open the address
 };
 
 // The device's address in dotted decimal.
@@ -29,7 +31,8 @@ std::string ip_address_text(const Network::ZenkDevice& device);
 
 // Opens the service through the shell as "http://", "telnet://" or "ftp://" and the address. The
 // web page is opened only after the dial-up and proxy checks let it. False when the device does not
-// offer the service or a check refused.
+// offer the service, a check refused, or the shell could not open it, which the failure notice
+// then tells.
 bool open_device(const Network::ZenkDevice& device, DeviceService service,
                  const DeviceOpeningServices& services);
 

@@ -3,6 +3,7 @@
 #include "network/socket_headers.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/device_opening.h"
@@ -32,11 +33,42 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A network entry "a.b.c.d/n" (n from 0 to 32), as the desktop's proxy settings store
+// exceptions: its address with the host bits set, and those bits as the wildcard mask.
+std::optional<BypassPattern> network_pattern(std::string_view entry) {
+    const auto slash = entry.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view prefix = entry.substr(slash + 1);
+    if (prefix.empty() || prefix.size() > 2 ||
+        !std::all_of(prefix.begin(), prefix.end(), is_digit)) {
+        return std::nullopt;
+    }
+    const int bits = std::stoi(std::string(prefix));
+    const auto network = Network::parse_dotted_address(std::string(entry.substr(0, slash)));
+    if (bits > 32 || !network) {
+        return std::nullopt;
+    }
+    const std::uint32_t host_bits = bits == 0 ? 0xFFFFFFFFu : (1u << (32 - bits)) - 1u;
+    return BypassPattern{Network::dotted_address(*network | htonl(host_bits)), htonl(host_bits)};
+}
+
+// Whether a bypass entry covers the address (network byte order).
+bool covers(std::string_view entry, std::uint32_t address) {
+    const BypassPattern pattern = bypass_pattern_to_address(entry);
+    const std::uint32_t covered = Network::address_from_text(pattern.address);
+    return covered != no_address && (covered & ~pattern.mask) == (address & ~pattern.mask);
+}
+
 }  // namespace
 
 BypassPattern bypass_pattern_to_address(std::string_view entry) {
     if (entry.empty() || !is_digit(entry.front())) {
         return {std::string(entry), 0};
+    }
+    if (std::optional<BypassPattern> network = network_pattern(entry)) {
+        return *network;
     }
     std::uint32_t address = 0;
     std::uint32_t mask = 0;
@@ -82,13 +114,10 @@ bool check_proxy(const Network::ZenkDevice& device, platform::InternetSettings& 
     if (std::find(bypassed.begin(), bypassed.end(), device.ip_address) != bypassed.end()) {
         return true;
     }
-    for (std::string_view entry : bypass_entries(proxy->proxy_bypass)) {
-        const BypassPattern pattern = bypass_pattern_to_address(entry);
-        const std::uint32_t address = Network::address_from_text(pattern.address);
-        if (address != no_address &&
-            (address & ~pattern.mask) == (device.ip_address & ~pattern.mask)) {
-            return true;
-        }
+    const std::vector<std::string_view> entries = bypass_entries(proxy->proxy_bypass);
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](std::string_view entry) { return covers(entry, device.ip_address); })) {
+        return true;
     }
     return dialogs.show_proxy_warning(device);
 }
@@ -98,7 +127,13 @@ bool add_proxy_bypass(const Network::ZenkDevice& device, platform::InternetSetti
     if (!proxy) {
         return false;
     }
-    const std::string list = ip_address_text(device) + " " + proxy->proxy_bypass;
+    // An address that an entry covers already, as itself or inside a network, is not added
+    // again.
+    const std::vector<std::string_view> current = bypass_entries(proxy->proxy_bypass);
+    const bool covered = std::any_of(current.begin(), current.end(), [&](std::string_view entry) {
+        return covers(entry, device.ip_address);
+    });
+    const std::string list = (covered ? "" : ip_address_text(device) + " ") + proxy->proxy_bypass;
     std::string joined;
     for (std::string_view entry : bypass_entries(list)) {
         if (entry != proxy->proxy_server) {

@@ -19,8 +19,9 @@ struct BypassPattern {
     friend bool operator==(const BypassPattern&, const BypassPattern&) = default;
 };
 
-// "192.168.*" gives 192.168.255.255 with the last two octets wild; an entry that does not start
-// with a digit comes back unchanged with no wildcard.
+// "192.168.*" gives 192.168.255.255 with the last two octets wild, and so does the network entry
+// "192.168.0.0/16"; an entry that does not start with a digit comes back unchanged with no
+// wildcard.
 BypassPattern bypass_pattern_to_address(std::string_view entry);
 
 // True to go on opening the device's web page: there is no proxy, the device was exempted by this
@@ -29,8 +30,8 @@ BypassPattern bypass_pattern_to_address(std::string_view entry);
 bool check_proxy(const Network::ZenkDevice& device, platform::InternetSettings& settings,
                  WarningDialogs& dialogs);
 
-// Puts the device's address first in the bypass list and remembers it in the device's manager.
-// True when the new list was stored.
+// Puts the device's address first in the bypass list, unless an entry covers it already, and
+// remembers it in the device's manager. True when the new list was stored.
 bool add_proxy_bypass(const Network::ZenkDevice& device, platform::InternetSettings& settings);
 
 bool set_proxy_options(platform::InternetSettings& settings, std::uint32_t access_type,

@@ -4,6 +4,7 @@
 
 #include "common/device_opening.h"
 #include "common/language_manager.h"
+#include "common/message_boxes.h"
 #include "common/proxy_bypass.h"
 
 TProxySettingsForm::TProxySettingsForm(platform::Shell& shell, platform::InternetSettings& settings,
@@ -24,7 +25,19 @@ bool TProxySettingsForm::show_proxy_warning(const Network::ZenkDevice& device) {
     const bool confirmed = show_modal(catalogue.term_label("proxy_netaddress") + ": " + address,
                                       catalogue.term_label("proxy_url") + ": http://" + address,
                                       catalogue.term_description("proxy_message"));
-    return confirmed && add_proxy_bypass(device, settings_);
+    if (!confirmed) {
+        return false;
+    }
+    if (add_proxy_bypass(device, settings_)) {
+        return true;
+    }
+    if (settings_.read_only()) {
+        // The proxy comes from the session's environment: the user has to exempt the device.
+        show_warning(QString::fromStdString(catalogue.term_label("proxy_by_hand")),
+                     QString::fromStdString(catalogue.term_description("proxy_by_hand") +
+                                            "\n\nno_proxy: " + address));
+    }
+    return false;
 }
 
 void TProxySettingsForm::details_button_Click() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/leading_number.h"
+#include "platform/desktop_locale.h"
 
 using platform::RegistryRoot;
 using platform::RegistryValue;
@@ -23,13 +24,24 @@ int language_id_of_code(std::string_view code) {
     return id == 0 ? 1 : id;
 }
 
-int read_language_setting(platform::Registry& registry) {
+std::string_view language_code_of_locale(std::string_view locale) {
+    // "de", "de_AT", "de.UTF-8", "de@euro": the language part ends at the first of "_.@".
+    const bool german = locale.substr(0, locale.find_first_of("_.@")) == "de";
+    return german ? "de_2" : "xx_0";
+}
+
+int read_language_setting(platform::Registry& registry, std::string_view desktop_locale) {
     if (!registry.open_key(RegistryRoot::local_machine, tools_key, true)) {
         return 0;
     }
     const auto value = registry.read_value(RegistryRoot::local_machine, tools_key, "language");
     const bool text = value && value->type == RegistryValue::Type::text;
-    return language_id_of_code(text ? std::string_view(value->text) : "xx_0");
+    return language_id_of_code(text ? std::string_view(value->text)
+                                    : language_code_of_locale(desktop_locale));
+}
+
+int read_language_setting(platform::Registry& registry) {
+    return read_language_setting(registry, platform::desktop_message_locale());
 }
 
 bool read_dialup_dont_ask(platform::Registry& registry) {

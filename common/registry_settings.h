@@ -13,8 +13,16 @@ inline constexpr std::string_view internet_settings_key =
 // characters, where no number and 0 both give 1.
 int language_id_of_code(std::string_view code);
 
-// The language id chosen by the machine's "language" text value ("xx_0" when it is missing or not
-// a text), or 0 when the tools key cannot be opened.
+// The language code a desktop locale such as "de_DE.UTF-8" stands for: "de_2" (German) for a
+// German locale, otherwise "xx_0", which gives the first language.
+std::string_view language_code_of_locale(std::string_view locale);
+
+// The language id chosen by the machine's "language" text value, or 0 when the tools key cannot
+// be opened. When no text value is stored, the desktop's message locale chooses
+// (language_code_of_locale).
+int read_language_setting(platform::Registry& registry, std::string_view desktop_locale);
+
+// The same with the locale of this process's session (platform::desktop_message_locale).
 int read_language_setting(platform::Registry& registry);
 
 // The current user's "dialup_dont_ask" flag: set when the value is a number other than 0.

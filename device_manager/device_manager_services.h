@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "network/zenk_device_manager.h"
 #include "platform/internet_settings.h"
@@ -22,4 +23,6 @@ struct DeviceManagerServices {
     std::function<std::unique_ptr<platform::Registry>()> new_registry;
     Network::DiscoverySettings discovery = {};
     std::filesystem::path language_folder = "lang";
+    // The desktop's message locale, which chooses the language when none is stored.
+    std::string desktop_locale = "";
 };

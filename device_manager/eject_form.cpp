@@ -4,10 +4,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "common/registry_settings.h"
 #include "common/message_boxes.h"
+#include "common/registry_settings.h"
+#include "device_manager/eject_and_tell.h"
 #include "device_manager/usb_device_eject.h"
-#include "platform/busy_cursor.h"
 #include "ui_eject_form.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEjectForm::~TEjectForm() = default;
 
 void TEjectForm::load_settings() {
     catalogue_.load_language_files(services_.language_folder);
-    language_id_ = read_language_setting(*registry_);
+    language_id_ = read_language_setting(*registry_, services_.desktop_locale);
     catalogue_.select_language(language_id_);
 }
 
@@ -67,10 +67,7 @@ void TEjectForm::FormShow() {
 }
 
 void TEjectForm::ok_button_Click() {
-    {
-        platform::BusyCursor hourglass;
-        eject_usb_device(services_.usb_devices);
-    }
+    eject_and_tell(services_.usb_devices, catalogue_);
     close();
 }
 

@@ -13,7 +13,9 @@
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_window.h"
+#include "device_manager/usb_eject_helper.h"
 #include "platform/desktop_internet_settings.h"
+#include "platform/desktop_locale.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
 #include "platform/file_registry.h"
@@ -29,14 +31,24 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 
     platform::LinuxNetworkAdapters adapters;
-    platform::SysfsUsbDevices usb_devices;
+    // The eject helper lies beside the program, where the polkit action names it.
+    platform::SysfsUsbDevices usb_devices(
+        "/sys/bus/usb/devices", {.helper = QApplication::applicationDirPath().toStdString() + "/" +
+                                           std::string(eject_helper_name)});
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();
-    DeviceManagerServices services{adapters, usb_devices, shell, *internet_settings, [] {
+    DeviceManagerServices services{adapters,
+                                   usb_devices,
+                                   shell,
+                                   *internet_settings,
+                                   [] {
                                        return std::make_unique<platform::FileRegistry>(
                                            platform::FileRegistry::from_environment());
-                                   }};
+                                   },
+                                   {},
+                                   "lang",
+                                   platform::desktop_message_locale()};
     try {
         const std::unique_ptr<QWidget> main_window = create_main_window(options, services);
         DeviceTableDontAsk dont_ask;

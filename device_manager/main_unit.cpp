@@ -9,11 +9,12 @@
 #include <utility>
 
 #include "common/about_form.h"
+#include "common/message_boxes.h"
 #include "common/registry_settings.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
-#include "common/message_boxes.h"
+#include "device_manager/eject_and_tell.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
 #include "platform/busy_cursor.h"
@@ -83,7 +84,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::load_settings() {
     catalogue_.load_language_files(services_.language_folder);
-    language_id_ = read_language_setting(*registry_);
+    language_id_ = read_language_setting(*registry_, services_.desktop_locale);
     dialup_dont_ask_ = read_dialup_dont_ask(*registry_);
     catalogue_.select_language(language_id_);
 }
@@ -125,7 +126,7 @@ void TMainForm::fill_device_table() {
 bool TMainForm::open_device_web_page(const Network::ZenkDevice& device) {
     catalogue_.device_name = device_text(device.message_name).toStdString();
     return open_device(device, DeviceService::web_page,
-                       {services_.shell, services_.internet_settings, warning_dialogs_});
+                       {services_.shell, services_.internet_settings, warning_dialogs_, *this});
 }
 
 void TMainForm::set_dialup_dont_ask() {
@@ -198,7 +199,8 @@ void TMainForm::table_DblClick() {
 void TMainForm::open_selected(DeviceService service) {
     const Network::ZenkDevice* device = row_device(selected_row());
     platform::BusyCursor hourglass;
-    open_device(*device, service, {services_.shell, services_.internet_settings, warning_dialogs_});
+    open_device(*device, service,
+                {services_.shell, services_.internet_settings, warning_dialogs_, *this});
 }
 
 void TMainForm::table_KeyPress(QChar key) {
@@ -218,8 +220,7 @@ void TMainForm::eject_usb_button_Click() {
                     text(catalogue_.term_label("main_ask_eject")))) {
         return;
     }
-    platform::BusyCursor hourglass;
-    if (eject_usb_device(services_.usb_devices)) {
+    if (eject_and_tell(services_.usb_devices, catalogue_)) {
         refresh_device_table();
     }
 }
@@ -230,6 +231,11 @@ void TMainForm::about_button_Click() {
 
 void TMainForm::close_button_Click() {
     close();
+}
+
+void TMainForm::tell_open_failed(const std::string& address) {
+    show_error(text(catalogue_.term_label("open_failed")),
+               text(address + "\n\n" + catalogue_.term_description("open_failed")));
 }
 
 void TMainForm::table_header_SectionResize() {

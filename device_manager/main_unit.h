@@ -8,6 +8,7 @@
 #include "common/existing_form.h"
 #include "common/form_warning_dialogs.h"
 #include "common/language_manager.h"
+#include "common/open_failure_notice.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_services.h"
 #include "network/zenk_device_manager.h"
@@ -22,7 +23,7 @@ class DeviceTableHeader;
 // address. Opens the selected device's web page, telnet or ftp service, runs the discovery again
 // on request and ejects the USB-attached scanner. The first discovery runs while the window is
 // built, before it is shown.
-class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
+class TMainForm final : public QWidget, public ExistingForm<TMainForm>, public OpenFailureNotice {
     Q_OBJECT
 
   public:
@@ -55,6 +56,9 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm> {
     void close_button_Click();
     void table_header_SectionResize();
     void FormShow();
+
+    // The standard error box: the address and that no program is set up for it.
+    void tell_open_failed(const std::string& address) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

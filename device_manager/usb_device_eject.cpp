@@ -17,15 +17,6 @@ std::string_view first_word(std::string_view text) {
                        static_cast<std::size_t>(end - begin));
 }
 
-bool of_the_family(const platform::UsbDevice& device) {
-    if (!device.description) {
-        return false;
-    }
-    const std::string_view word = first_word(*device.description);
-    return std::find(usb_device_family_words.begin(), usb_device_family_words.end(), word) !=
-           usb_device_family_words.end();
-}
-
 // The first present device of the family.
 std::optional<platform::UsbDevice> find_family_device(const platform::UsbDevices& usb_devices) {
     const std::optional<std::vector<platform::UsbDevice>> devices = usb_devices.present_devices();
@@ -45,18 +36,49 @@ bool works(const platform::UsbDevices& usb_devices, const platform::UsbDevice& d
 
 }  // namespace
 
+bool of_the_family(const platform::UsbDevice& device) {
+    if (!device.description) {
+        return false;
+    }
+    const std::string_view word = first_word(*device.description);
+    return std::find(usb_device_family_words.begin(), usb_device_family_words.end(), word) !=
+           usb_device_family_words.end();
+}
+
 bool is_usb_device_present(const platform::UsbDevices& usb_devices) {
     const std::optional<platform::UsbDevice> device = find_family_device(usb_devices);
     return device && works(usb_devices, *device);
 }
 
-bool eject_usb_device(platform::UsbDevices& usb_devices) {
+UsbEjectOutcome eject_usb_device(platform::UsbDevices& usb_devices) {
     const std::optional<platform::UsbDevice> device = find_family_device(usb_devices);
     if (!device) {
-        return false;
+        return UsbEjectOutcome::no_device;
     }
-    if (works(usb_devices, *device)) {
-        usb_devices.request_eject(*device);  // a refusal or a veto is not reported
+    if (!works(usb_devices, *device)) {
+        return UsbEjectOutcome::not_working;
     }
-    return true;
+    switch (usb_devices.request_eject(*device)) {
+        case platform::EjectResult::ejected:
+            return UsbEjectOutcome::ejected;
+        case platform::EjectResult::refused:
+            return UsbEjectOutcome::refused;
+        case platform::EjectResult::failed:
+            break;
+    }
+    return UsbEjectOutcome::failed;
+}
+
+std::optional<std::string_view> eject_failure_term(UsbEjectOutcome outcome) {
+    switch (outcome) {
+        case UsbEjectOutcome::refused:
+            return "eject_refused";
+        case UsbEjectOutcome::failed:
+            return "eject_failed";
+        case UsbEjectOutcome::no_device:
+        case UsbEjectOutcome::not_working:
+        case UsbEjectOutcome::ejected:
+            break;
+    }
+    return std::nullopt;
 }

@@ -13,11 +13,12 @@
 namespace {
 
 bool same_tree(const platform::RegistryTree& a, const platform::RegistryTree& b) {
-    if (a.keys.size() != b.keys.size()) {
+    if (a.keys().size() != b.keys().size()) {
         return false;
     }
-    for (std::size_t i = 0; i < a.keys.size(); ++i) {
-        if (a.keys[i].path != b.keys[i].path || a.keys[i].values != b.keys[i].values) {
+    for (std::size_t i = 0; i < a.keys().size(); ++i) {
+        if (a.keys()[i].path() != b.keys()[i].path() ||
+            a.keys()[i].values() != b.keys()[i].values()) {
             return false;
         }
     }

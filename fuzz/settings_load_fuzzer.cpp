@@ -9,7 +9,7 @@
 #include "calc/calculation_driver.h"
 #include "calc/number_text.h"
 #include "calc/scanner_catalogue.h"
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 #include "fuzz/fuzz_property.h"
 #include "tests/calc/fake_calculator_window.h"
 #include "tests/support/temp_folder.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -120,7 +121,8 @@ void TMainForm::FormShow() {
         refused = true;
     }
     if (refused) {
-        // Takes effect once the welcome step has been entered.
+        // Takes effect once the welcome step has been entered; until then the wizard stays there.
+        refused_ = true;
         QTimer::singleShot(0, this, &QWidget::close);
     }
     wizard_.show_step(wizard_.current_step);
@@ -133,16 +135,24 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::mouseDoubleClickEvent(QMouseEvent*) {
-    FormDblClick();
+void TMainForm::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click that a control left unhandled comes up here too: only the bare background
+    // is the shortcut.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        FormDblClick();
+    }
 }
 
 void TMainForm::start_button_Click() {
-    wizard_.next_step();
+    if (!refused_) {
+        wizard_.next_step();
+    }
 }
 
 void TMainForm::next_button_Click() {
-    wizard_.next();
+    if (!refused_) {
+        wizard_.next();
+    }
 }
 
 void TMainForm::cancel_button_Click() {
@@ -166,7 +176,9 @@ void TMainForm::dialup_details_button_Click() {
 }
 
 void TMainForm::FormDblClick() {
-    wizard_.next_step();
+    if (!refused_) {
+        wizard_.next_step();
+    }
 }
 
 QPushButton* TMainForm::button(Status::Button button) const {

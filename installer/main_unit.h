@@ -107,6 +107,7 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     Status::Wizard wizard_;
     int language_id_ = 0;
     bool shown_ = false;
+    bool refused_ = false;  // a system check failed: the window closes, nothing is installed
     bool has_message_lines_ = false;
     QTextCharFormat message_format_;
     std::optional<platform::BusyCursor> busy_cursor_;

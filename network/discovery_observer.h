@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <system_error>
+#include <vector>
 
 #include "platform/network_adapters.h"
 
@@ -31,9 +32,11 @@ class DiscoveryObserver {
     virtual void request_failed(const platform::NetworkAdapter& /*adapter*/,
                                 std::uint32_t /*destination*/, RequestStep /*step*/,
                                 std::error_code /*reason*/) {}
-    // The adapter was probed at destination (network byte order) and its receive loop ended.
+    // The adapter was probed at the destinations (network byte order) its request reached, and
+    // its receive loop ended.
     virtual void adapter_probed(const platform::NetworkAdapter& /*adapter*/,
-                                std::uint32_t /*destination*/, const ProbeCounts& /*counts*/) {}
+                                const std::vector<std::uint32_t>& /*destinations*/,
+                                const ProbeCounts& /*counts*/) {}
 };
 
 }  // namespace Network

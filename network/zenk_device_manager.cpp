@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "network/ipv4_text.h"
+#include "network/request_destinations.h"
 #include "network/udp_socket.h"
 
 namespace Network {
@@ -93,27 +94,37 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
             observer.adapter_filtered_out(adapter);
             continue;
         }
-        const std::uint32_t address = ntohl(address_from_text(adapter.ip_address));
-        const std::uint32_t destination = htonl(all_networks ? 0xFFFFFFFFu : (address | 0xFFu));
+        const std::vector<std::uint32_t> destinations =
+            request_destinations(ntohl(address_from_text(adapter.ip_address)),
+                                 ntohl(address_from_text(adapter.ip_mask)), all_networks);
 
         std::error_code error;
         std::optional<UdpSocket> socket = UdpSocket::open(error);
         if (!socket) {
-            observer.request_failed(adapter, destination, Step::open_socket, error);
+            observer.request_failed(adapter, htonl(destinations.front()), Step::open_socket, error);
             continue;
         }
         if (!socket->enable_broadcast()) {
-            observer.request_failed(adapter, destination, Step::enable_broadcast,
+            observer.request_failed(adapter, htonl(destinations.front()), Step::enable_broadcast,
                                     socket->last_error());
             continue;
         }
         socket->set_receive_buffer(receive_buffer_bytes);
-        if (!socket->send_to(request, destination, settings_.port)) {
-            observer.request_failed(adapter, destination, Step::send, socket->last_error());
+        // The adapter is probed when one of its requests went out; a device answering more
+        // than one is a duplicate.
+        std::vector<std::uint32_t> sent;
+        for (const std::uint32_t destination : destinations) {
+            if (socket->send_to(request, htonl(destination), settings_.port)) {
+                sent.push_back(htonl(destination));
+            } else {
+                observer.request_failed(adapter, htonl(destination), Step::send,
+                                        socket->last_error());
+            }
+        }
+        if (sent.empty()) {
             continue;
         }
-        observer.adapter_probed(adapter, destination,
-                                receive_replies(*socket, next_id, stop_at_first));
+        observer.adapter_probed(adapter, sent, receive_replies(*socket, next_id, stop_at_first));
         if (stop_at_first) {
             return;  // after the first adapter probed, found or not
         }

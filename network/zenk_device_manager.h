@@ -50,9 +50,10 @@ class ZenkDeviceManager {
 
     // Probes every adapter whose description contains one of the filter texts (all adapters
     // when the filter is empty) and replaces `devices` by the devices that answered. Each
-    // request goes to the adapter's /24 broadcast address, or to 255.255.255.255 with
-    // all_networks. With stop_at_first the run ends at the first device, or after the first
-    // adapter probed. Records of the previous run are destroyed.
+    // request goes to the adapter's /24 broadcast address and, for another mask, also to its
+    // subnet broadcast; or to 255.255.255.255 with all_networks. With stop_at_first the run ends at
+    // the first device, or after the first adapter probed. Records of the previous run are
+    // destroyed.
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 

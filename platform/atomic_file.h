@@ -6,11 +6,15 @@
 
 namespace platform {
 
-// Replaces the file's contents in one step: the text goes to a temporary file in the same folder,
-// which is flushed to disk and then renamed over the file. On any failure the old file stays as it
-// was and false is returned. A file that may not be written is left alone. A new file gets the
-// mode the umask allows; an existing file keeps its mode. A path that is a symbolic link replaces
-// the file the link names, and the link stays.
+// Replaces the file's contents in one step: the text goes to a temporary file in the same folder
+// (".NAME.vandor-tmp-XXXXXX"), which is flushed to disk and then renamed over the file. On any
+// failure the old file stays as it was and false is returned. A file that may not be written is
+// left alone. A new file gets the mode the umask allows; an existing file keeps its owner, group
+// and mode (a write that cannot keep them fails). A path that is a symbolic link replaces the file
+// the link names, and the link stays. What exists and is no regular file (a device, a FIFO, a
+// pipe reached through /dev/stdout) is written in place and never replaced; a folder is refused.
+// A successful write removes the temporary files that earlier writes of the same file, stopped
+// before their rename, left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents);
 
 // The same; on failure `error` holds the system's reason.

@@ -61,6 +61,9 @@ std::optional<ChildProcessResult> run_child_process(const std::vector<std::strin
     if (!options.working_directory.empty()) {
         posix_spawn_file_actions_addchdir_np(&setup.actions_, options.working_directory.c_str());
     }
+    if (options.descriptor_3 >= 0) {
+        posix_spawn_file_actions_adddup2(&setup.actions_, options.descriptor_3, 3);
+    }
     int pipe_ends[2] = {-1, -1};
     if (options.capture_output) {
         if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {

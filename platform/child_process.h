@@ -11,6 +11,7 @@ struct ChildProcessOptions {
     std::filesystem::path working_directory;  // empty: the caller's
     bool capture_output = false;              // collect standard output
     bool new_session = false;                 // detach from the caller's session
+    int descriptor_3 = -1;                    // given to the program as its descriptor 3
 };
 
 struct ChildProcessResult {

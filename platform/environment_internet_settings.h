@@ -10,6 +10,7 @@ class EnvironmentInternetSettings final : public InternetSettings {
   public:
     std::optional<ProxyInfo> query_proxy() override;
     bool set_proxy(const ProxyInfo& info) override;
+    bool read_only() const override { return true; }
 };
 
 }  // namespace platform

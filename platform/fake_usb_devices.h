@@ -11,12 +11,13 @@ namespace platform {
 
 // USB devices held in memory, for tests. `devices` none makes the listing fail; a device
 // without an entry in `statuses` has a status that cannot be read. Every eject request is
-// recorded.
+// recorded and answered with `eject_result`.
 class FakeUsbDevices final : public UsbDevices {
   public:
     std::optional<std::vector<UsbDevice>> devices = std::vector<UsbDevice>{};
     std::map<std::string, UsbDeviceStatus> statuses;
     std::vector<std::string> ejected;
+    EjectResult eject_result = EjectResult::ejected;
 
     // Adds a device with a description and a status.
     void add(const std::string& instance_id, const std::string& description,
@@ -35,9 +36,9 @@ class FakeUsbDevices final : public UsbDevices {
         return found->second;
     }
 
-    bool request_eject(const UsbDevice& device) override {
+    EjectResult request_eject(const UsbDevice& device) override {
         ejected.push_back(device.instance_id);
-        return true;
+        return eject_result;
     }
 };
 

@@ -10,8 +10,9 @@ namespace platform {
 
 // The registry as one export-format file per root ("registry.reg" in the root's folder). Every
 // call reads the file afresh; every change rewrites it atomically. A file that is not in the
-// export format, or that cannot be read to its end, makes its root unreadable and unwritable, so
-// it is never replaced by less than it held. A key asked for with create in a root that has no
+// export format, that cannot be read to its end, that is no plain file (a device, a FIFO) or that
+// is larger than platform::largest_input_file makes its root unreadable and unwritable, so it is
+// never replaced by less than it held. A key asked for with create in a root that has no
 // file, and whose file cannot be made, can be read (it is empty) but not written.
 class FileRegistry final : public Registry {
   public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <streambuf>
@@ -8,13 +9,19 @@
 
 namespace platform {
 
-// A file opened for reading, as a stream buffer that never throws. Folders, FIFOs and sockets
-// are not opened (a FIFO without a writer would block). A read error ends the input early and is
+// The size beyond which a file is not read: far beyond any registry or language file.
+constexpr std::uint64_t largest_input_file = 16 * 1024 * 1024;
+
+// A regular file opened for reading, as a stream buffer that never throws. Anything else (a
+// folder, a FIFO, a socket, a device such as /dev/zero) is not opened: a FIFO without a writer
+// would block, a device may never end. A file larger than `size_limit` bytes is refused, also
+// when it grows past the limit while it is read. A read error ends the input early and is
 // remembered with its reason, so that a caller can tell a file read to its end from one that
 // failed part-way, and say why.
 class InputFile final : public std::streambuf {
   public:
-    explicit InputFile(const std::filesystem::path& path);
+    explicit InputFile(const std::filesystem::path& path,
+                       std::uint64_t size_limit = largest_input_file);
     ~InputFile() override;
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -25,7 +32,8 @@ class InputFile final : public std::streambuf {
     bool failed() const { return !failure_reason_.empty(); }
 
     // Why: the system's reason ("No such file or directory", "Is a directory", "Input/output
-    // error", ...) or "Not a plain file" for a FIFO or a socket; empty when nothing failed.
+    // error", "File too large", ...) or "Not a plain file" for anything but a regular file or a
+    // folder; empty when nothing failed.
     const std::string& failure_reason() const { return failure_reason_; }
 
   protected:
@@ -35,11 +43,15 @@ class InputFile final : public std::streambuf {
     void fail(std::string reason);
 
     int fd_ = -1;
+    std::uint64_t size_limit_ = 0;
+    std::uint64_t bytes_read_ = 0;
     std::string failure_reason_;
     std::array<char, 64 * 1024> buffer_;
 };
 
-// The whole contents of the file, or none when it cannot be opened or read to its end.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path);
+// The whole contents of the file, or none when it cannot be opened or read to its end, or is
+// larger than `size_limit` bytes.
+std::optional<std::string> read_whole_file(const std::filesystem::path& path,
+                                           std::uint64_t size_limit = largest_input_file);
 
 }  // namespace platform

@@ -29,6 +29,10 @@ class InternetSettings {
 
     // Stores access type, server and bypass list. False when nothing was stored.
     virtual bool set_proxy(const ProxyInfo& info) = 0;
+
+    // True when the settings come from where this program cannot change them (the environment
+    // of the session), so that an exception can only be added by hand.
+    virtual bool read_only() const { return false; }
 };
 
 }  // namespace platform

@@ -64,44 +64,59 @@ std::string interface_description(const std::filesystem::path& sysfs_net, const 
 LinuxNetworkAdapters::LinuxNetworkAdapters(std::filesystem::path sysfs_net)
     : sysfs_net_(std::move(sysfs_net)) {}
 
-std::optional<std::vector<NetworkAdapter>> LinuxNetworkAdapters::adapters() const {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) {
-        return std::nullopt;
-    }
+std::vector<ListedInterface> listed_interfaces(
+    const ifaddrs* list, const std::function<unsigned(const std::string&)>& index_of) {
     struct Found {
         unsigned index;
-        std::string name;
-        NetworkAdapter adapter;
+        ListedInterface interface;
+        bool has_address;
     };
     std::vector<Found> found;
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
-        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET ||
-            (entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_LOOPBACK) != 0) {
+        if ((entry->ifa_flags & IFF_LOOPBACK) != 0) {
             continue;
         }
         // Labelled addresses ("eth0:1") belong to their interface.
         std::string name = entry->ifa_name;
         name = name.substr(0, name.find(':'));
-        const bool known =
-            std::any_of(found.begin(), found.end(), [&](const Found& f) { return f.name == name; });
-        if (known) {
-            continue;  // only the first IPv4 address counts
+        auto known = std::find_if(found.begin(), found.end(),
+                                  [&](const Found& f) { return f.interface.name == name; });
+        if (known == found.end()) {
+            const unsigned index = index_of(name);
+            known = found.insert(found.end(), {index, {name, {{}, "0.0.0.0", "0.0.0.0"}}, false});
         }
-        NetworkAdapter adapter{{},
-                               dotted(entry->ifa_addr),
-                               entry->ifa_netmask != nullptr ? dotted(entry->ifa_netmask) : ""};
-        found.push_back({if_nametoindex(name.c_str()), name, std::move(adapter)});
+        const bool ipv4 = entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET;
+        if (ipv4 && !known->has_address) {  // only the first IPv4 address counts
+            known->interface.adapter.ip_address = dotted(entry->ifa_addr);
+            known->interface.adapter.ip_mask =
+                entry->ifa_netmask != nullptr ? dotted(entry->ifa_netmask) : "0.0.0.0";
+            known->has_address = true;
+        }
     }
-    freeifaddrs(list);
-
     std::stable_sort(found.begin(), found.end(),
                      [](const Found& a, const Found& b) { return a.index < b.index; });
-    std::vector<NetworkAdapter> adapters;
-    adapters.reserve(found.size());
+    std::vector<ListedInterface> interfaces;
+    interfaces.reserve(found.size());
     for (Found& f : found) {
-        f.adapter.description = interface_description(sysfs_net_, f.name);
-        adapters.push_back(std::move(f.adapter));
+        interfaces.push_back(std::move(f.interface));
+    }
+    return interfaces;
+}
+
+std::optional<std::vector<NetworkAdapter>> LinuxNetworkAdapters::adapters() const {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        return std::nullopt;
+    }
+    std::vector<ListedInterface> interfaces = listed_interfaces(
+        list, [](const std::string& name) { return if_nametoindex(name.c_str()); });
+    freeifaddrs(list);
+
+    std::vector<NetworkAdapter> adapters;
+    adapters.reserve(interfaces.size());
+    for (ListedInterface& interface : interfaces) {
+        interface.adapter.description = interface_description(sysfs_net_, interface.name);
+        adapters.push_back(std::move(interface.adapter));
     }
     return adapters;
 }

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Every Linux system is supported. An administrator is root (effective uid 0) or a member of one
-// of the groups "sudo", "wheel" or "admin", who may use sudo even when not running under it.
+// Every Linux system is supported. An administrator is a process running as root (effective uid
+// 0), as an elevated process is: membership of "sudo" or "wheel" gives no rights until the
+// program is started through sudo or pkexec.
 class LinuxSystem final : public System {
   public:
     bool supported_version() override { return true; }

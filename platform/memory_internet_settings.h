@@ -13,6 +13,7 @@ class MemoryInternetSettings final : public InternetSettings {
   public:
     std::optional<ProxyInfo> proxy = ProxyInfo{};
     bool set_succeeds = true;
+    bool is_read_only = false;
     std::vector<ProxyInfo> set_requests;
 
     std::optional<ProxyInfo> query_proxy() override { return proxy; }
@@ -24,6 +25,8 @@ class MemoryInternetSettings final : public InternetSettings {
         }
         return set_succeeds;
     }
+
+    bool read_only() const override { return is_read_only; }
 };
 
 }  // namespace platform

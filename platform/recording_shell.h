@@ -19,8 +19,12 @@ class RecordingShell final : public Shell {
     std::vector<std::string> opened;
     std::vector<Run> runs;
     bool run_succeeds = true;
+    bool open_succeeds = true;
 
-    void open(const std::string& target) override { opened.push_back(target); }
+    bool open(const std::string& target) override {
+        opened.push_back(target);
+        return open_succeeds;
+    }
 
     bool run_and_wait(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& working_directory) override {

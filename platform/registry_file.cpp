@@ -173,15 +173,15 @@ std::optional<RegistryTree> parse_registry_file(std::string_view text, RegistryR
 std::string format_registry_file(const RegistryTree& tree, RegistryRoot root) {
     std::string out(header);
     out += "\n\n";
-    for (const RegistryKey& key : tree.keys) {
+    for (const RegistryKey& key : tree.keys()) {
         out += '[';
         out += registry_root_name(root);
-        if (!key.path.empty()) {
+        if (!key.path().empty()) {
             out += '\\';
-            out += key.path;
+            out += key.path();
         }
         out += "]\n";
-        for (const auto& [name, value] : key.values) {
+        for (const auto& [name, value] : key.values()) {
             out += name.empty() ? std::string("@") : backslash_quoted(name, '"');
             out += '=';
             switch (value.type) {

@@ -24,41 +24,50 @@ std::string_view normal_key_path(std::string_view path) {
     return path;
 }
 
-const RegistryValue* RegistryKey::find_value(std::string_view name) const {
-    for (const auto& [value_name, value] : values) {
-        if (same_registry_name(value_name, name)) {
-            return &value;
-        }
+std::size_t RegistryNameIndex::FoldedHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ULL;  // FNV-1a over the lower-case letters
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ULL;
     }
-    return nullptr;
+    return hash;
+}
+
+const std::size_t* RegistryNameIndex::find(std::string_view name) const {
+    const auto found = positions_.find(name);
+    return found == positions_.end() ? nullptr : &found->second;
+}
+
+void RegistryNameIndex::add(std::string_view name, std::size_t position) {
+    positions_.emplace(std::string(name), position);
+}
+
+const RegistryValue* RegistryKey::find_value(std::string_view name) const {
+    const std::size_t* position = index_.find(name);
+    return position ? &values_[*position].second : nullptr;
 }
 
 void RegistryKey::set_value(std::string_view name, const RegistryValue& value) {
-    for (auto& [value_name, stored] : values) {
-        if (same_registry_name(value_name, name)) {
-            stored = value;
-            return;
-        }
+    if (const std::size_t* position = index_.find(name)) {
+        values_[*position].second = value;
+        return;
     }
-    values.emplace_back(std::string(name), value);
+    index_.add(name, values_.size());
+    values_.emplace_back(std::string(name), value);
 }
 
 RegistryKey* RegistryTree::find_key(std::string_view path) {
-    path = normal_key_path(path);
-    for (auto& key : keys) {
-        if (same_registry_name(key.path, path)) {
-            return &key;
-        }
-    }
-    return nullptr;
+    const std::size_t* position = index_.find(normal_key_path(path));
+    return position ? &keys_[*position] : nullptr;
 }
 
 RegistryKey& RegistryTree::ensure_key(std::string_view path) {
     if (RegistryKey* key = find_key(path)) {
         return *key;
     }
-    keys.push_back({std::string(normal_key_path(path)), {}});
-    return keys.back();
+    path = normal_key_path(path);
+    index_.add(path, keys_.size());
+    keys_.emplace_back(std::string(path));
+    return keys_.back();
 }
 
 }  // namespace platform

@@ -11,8 +11,9 @@ class Shell {
     virtual ~Shell() = default;
 
     // Opens a URL ("http://10.0.0.5") or a document path with the program the desktop chooses.
-    // Returns at once; whether it worked is not reported.
-    virtual void open(const std::string& target) = 0;
+    // False when the desktop could not hand it to a program (none is set up for it, or the one
+    // set up could not start).
+    virtual bool open(const std::string& target) = 0;
 
     // Runs the program with the arguments in the working directory (empty: the caller's) and waits
     // until it has ended. True when it could be started.

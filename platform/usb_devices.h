@@ -15,6 +15,10 @@ struct UsbDevice {
 // How a present USB device is doing.
 enum class UsbDeviceStatus { working, problem };
 
+// What came of a request to eject a device: done, refused to the user (no rights given), or
+// failed.
+enum class EjectResult { ejected, refused, failed };
+
 // The USB devices attached to the computer.
 class UsbDevices {
   public:
@@ -26,9 +30,8 @@ class UsbDevices {
     // The device's status, or none when it cannot be read (the device has gone, say).
     virtual std::optional<UsbDeviceStatus> status(const UsbDevice& device) const = 0;
 
-    // Asks the system to eject the device so that it can be unplugged. False when the system
-    // refused the request.
-    virtual bool request_eject(const UsbDevice& device) = 0;
+    // Asks the system to eject the device so that it can be unplugged.
+    virtual EjectResult request_eject(const UsbDevice& device) = 0;
 };
 
 }  // namespace platform

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
     TForm1 form(dialogs, links);
-    if (!form.load_settings_file(folder + "/fewest_two.txt").valid) {
+    if (!form.session().load_settings_file(folder + "/fewest_two.txt").valid) {
         std::fprintf(stderr, "cannot load %s/fewest_two.txt\n", folder.c_str());
         return 1;
     }
@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     for (const char* name :
          {"fewest_two", "fewest_three", "fewest_four", "fewest_five", "nothing_green"}) {
         const std::string path = folder + "/" + name + ".txt";
-        if (!form.load_settings_file(path).valid) {
+        if (!form.session().load_settings_file(path).valid) {
             std::fprintf(stderr, "cannot load %s\n", path.c_str());
             return 1;
         }

@@ -1,6 +1,7 @@
 // Peak memory and time of reading settings files that hold one ever longer run of digits (the
 // scan frequency), each read in a child process of its own so that its peak is its own.
-// Prints one line per file; the peak should not grow with the run.
+// Prints one line per file; the peak should not grow with the run. A file larger than the
+// reader's bound (16 MiB) is refused unread.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 
 namespace {
 

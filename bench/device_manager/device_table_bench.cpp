@@ -37,7 +37,7 @@ class ThousandScanners {
   public:
     ThousandScanners()
         : simulator_({"--count", "1000", "--source-base", "127.0.1.1"}),
-          adapters_({{"Loopback", "127.0.0.1", "255.0.0.0"}}),
+          adapters_({{"Loopback", "127.0.0.1", "255.255.255.0"}}),
           services_{adapters_,
                     usb_,
                     shell_,

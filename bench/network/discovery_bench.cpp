@@ -26,7 +26,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const platform::NetworkAdapter loopback{"Loopback", "127.0.0.1", "255.0.0.0"};
+const platform::NetworkAdapter loopback{"Loopback", "127.0.0.1", "255.255.255.0"};
 
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();

@@ -78,7 +78,7 @@ TEST_F(CalculatorForm, OpensOnVrx410FTypeWithTwoScannersAndACompletedRun) {
     EXPECT_TRUE(find<QCheckBox>("low_bar_height_checkbox_")->isChecked());
     EXPECT_EQ(list("first_scanner_mirror_combobox_")->itemText(15), "116");
 
-    const CalculatorReport report = form.report(false);
+    const CalculatorReport report = form.session().report(false);
     EXPECT_EQ(report.status_messages.front(), "Start calculation!");
     EXPECT_EQ(report.status_messages.back(), "Calculation successfully finished!");
     EXPECT_EQ(report.report.front(), "Corresponding data of scanner 1:");
@@ -195,8 +195,8 @@ TEST_F(CalculatorForm, EveryTriggerRecalculatesButTypingAndCodeChangesDoNot) {
     for (const char* name : lists) {
         list("scanner_number_combobox_")->setCurrentIndex(4);
         list("code_type_combobox_")->setCurrentIndex(3);
-        form.overall_scanner_Condition_Enabled();
-        form.print_ratio_type_combobox_Condition_Enabled();
+        form.session().overall_scanner_Condition_Enabled();
+        form.session().print_ratio_type_combobox_Condition_Enabled();
         mark_status();
         pick(list(name), list(name)->currentIndex() == 0 ? 1 : 0);
         EXPECT_TRUE(recalculated()) << name;
@@ -211,7 +211,7 @@ TEST_F(CalculatorForm, EveryTriggerRecalculatesButTypingAndCodeChangesDoNot) {
         EXPECT_TRUE(recalculated()) << name;
     }
     list("scanner_number_combobox_")->setCurrentIndex(4);
-    form.overall_scanner_Condition_Enabled();
+    form.session().overall_scanner_Condition_Enabled();
     for (const char* name : orientation_edits) {
         mark_status();
         QTest::keyClick(edit(name), Qt::Key_Enter);
@@ -237,7 +237,7 @@ TEST_F(CalculatorForm, InputErrorsColourTheFieldsAndStopTheRun) {
     edit("distance_edit_")->setText("05");
     edit("first_scanner_orientation_edit_")->setText("180");
     QTest::mouseClick(find<QPushButton>("calculation_button_"), Qt::LeftButton);
-    const CalculatorReport report = form.report(false);
+    const CalculatorReport report = form.session().report(false);
     EXPECT_EQ(report.status_color, MessageColor::red);
     EXPECT_EQ(report.indicator, IndicatorColor::red);
     EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(255, 0, 0));

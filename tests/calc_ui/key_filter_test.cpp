@@ -60,7 +60,7 @@ class KeyFilter : public WindowTest {
   protected:
     void SetUp() override {
         list("scanner_number_combobox_")->setCurrentIndex(4);  // every field enabled
-        form.overall_scanner_Condition_Enabled();
+        form.session().overall_scanner_Condition_Enabled();
     }
     void enter_by_keyboard(const char* name, Qt::FocusReason reason) {
         QFocusEvent focus(QEvent::FocusIn, reason);

@@ -57,7 +57,7 @@ TEST_F(LayoutAndExport, SaveImageWritesABmpOfTheChartAtItsOnScreenSize) {
     resize_to(900, 800);
     const TempFolder folder;
     const std::string path = (folder.path() / "chart.bmp").string();
-    dialogs.picture_to_save = path;
+    dialogs.answer_next("save picture", path);
     QTest::mouseClick(find<QPushButton>("save_graph_button_"), Qt::LeftButton);
     std::ifstream file(path, std::ios::binary);
     char magic[2] = {};
@@ -70,7 +70,7 @@ TEST_F(LayoutAndExport, SaveImageWritesABmpOfTheChartAtItsOnScreenSize) {
     EXPECT_GT(image.convertToFormat(QImage::Format_Indexed8).colorCount(), 2);
     EXPECT_TRUE(dialogs.errors.empty());
 
-    dialogs.picture_to_save = "/nonexistent/folder/chart.bmp";
+    dialogs.answer_next("save picture", "/nonexistent/folder/chart.bmp");
     QTest::mouseClick(find<QPushButton>("save_graph_button_"), Qt::LeftButton);
     EXPECT_EQ(dialogs.errors.size(), 1u);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,6 +97,24 @@ TEST_F(OptimiseMode, SaysWhatStaysUnreadWhenNothingIsGreen) {
     EXPECT_NE(wrong.out.find("Error: Scan frequency is lower or equal than/to 0!"),
               std::string::npos)
         << wrong.out;
+}
+
+// /dev/stdout into a pipe is written into, after the proposal, and stays a link to the pipe.
+TEST_F(OptimiseMode, AFileWrittenToStandardOutputGoesIntoThePipe) {
+    const std::string command = std::string("'") + PYL_CALCULATION_TOOL + "' --optimise '" +
+                                file("defaults.txt", settings(4)) + "' --write /dev/stdout";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        out.append(buffer, count);
+    }
+    EXPECT_EQ(::pclose(pipe), 0) << out;
+    const auto settings_start = out.find("scanner type:\t2\r\n");
+    ASSERT_NE(settings_start, std::string::npos) << out;
+    EXPECT_GT(settings_start, 0u) << "the proposal comes first";
+    EXPECT_TRUE(out.ends_with("version:\t3\r\n")) << out;
 }
 
 TEST_F(OptimiseMode, AMapThatCannotBeWrittenIsNamedWithTheReason) {

@@ -35,7 +35,7 @@ using OrientationProposalWindow = WindowTest;
 TEST_F(OrientationProposalWindow, ApplySetsTheScannersAndTurnsTheIndicatorGreen) {
     list("scanner_number_combobox_")->setCurrentIndex(0);  // one scanner is never green
     form.scanner_number_combobox_Change();
-    ASSERT_EQ(form.report(true).indicator, IndicatorColor::red);
+    ASSERT_EQ(form.session().report(true).indicator, IndicatorColor::red);
 
     QString shown;
     when_proposal_shown([&shown](OrientationProposalDialog& dialog) {
@@ -54,12 +54,12 @@ TEST_F(OrientationProposalWindow, ApplySetsTheScannersAndTurnsTheIndicatorGreen)
     EXPECT_EQ(text("second_scanner_orientation_edit_"), "97");
     EXPECT_TRUE(edit("second_scanner_orientation_edit_")->isEnabled());
     EXPECT_FALSE(edit("third_scanner_orientation_edit_")->isEnabled());
-    EXPECT_EQ(form.report(true).indicator, IndicatorColor::green);
+    EXPECT_EQ(form.session().report(true).indicator, IndicatorColor::green);
 }
 
 TEST_F(OrientationProposalWindow, CloseAndCancelLeaveTheInputsAsTheyWere) {
     edit("first_scanner_orientation_edit_")->setText("20");
-    form.do_calculation();
+    form.session().do_calculation();
     when_proposal_shown([](OrientationProposalDialog& dialog) { dialog.reject(); });
     form.propose_orientations_action_Click();
     when_modal_shown([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });

@@ -124,7 +124,7 @@ TEST_F(Chart, LegendHidesAndShowsASeriesUntilTheNextDrawing) {
     emit marker->clicked();
     EXPECT_TRUE(chart().scan_field(1)->isVisible());
     emit marker->clicked();
-    form.do_calculation();
+    form.session().do_calculation();
     EXPECT_TRUE(chart().scan_field(1)->isVisible());
 }
 

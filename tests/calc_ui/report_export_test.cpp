@@ -45,11 +45,11 @@ TEST_F(ReportExport, DefaultReportIsOnePageWithInputsVerdictAndBothScanners) {
     // would bring the Graph tab to the front).
     auto* pages = find<QTabWidget>("output_pagecontrol_");
     pages->setCurrentWidget(find<QWidget>("output_messages_tabsheet_"));
-    dialogs.report_to_save = in_folder("report.pdf");
+    dialogs.answer_next("save report", in_folder("report.pdf"));
     chart_action("Export report as PDF…")->trigger();
     ASSERT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(pages->currentWidget()->objectName(), "output_messages_tabsheet_");
-    const PdfText pdf = pdf_text(dialogs.report_to_save);
+    const PdfText pdf = pdf_text(dialogs.last_answer("save report"));
     EXPECT_EQ(pdf.pages, 1);
     for (const char* part : {"VRX 410",
                              "F-Type",
@@ -108,9 +108,9 @@ TEST_F(ReportExport, AFieldEditedSinceTheLastRunIsCalculatedFirst) {
     QTest::keyClicks(second, "45");
     ASSERT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(0, 128, 0));
 
-    dialogs.report_to_save = in_folder("edited.pdf");
+    dialogs.answer_next("save report", in_folder("edited.pdf"));
     chart_action("Export report as PDF…")->trigger();
-    const QString text = pdf_text(dialogs.report_to_save).text;
+    const QString text = pdf_text(dialogs.last_answer("save report")).text;
     EXPECT_TRUE(text.contains("360° reading: no. Label angles that no scanner reads:"))
         << text.toStdString();
     EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(255, 0, 0));
@@ -121,9 +121,9 @@ TEST_F(ReportExport, AFieldEditedSinceTheLastRunIsCalculatedFirst) {
 TEST_F(ReportExport, AValueWiderThanThePageIsWrappedInItsColumn) {
     const QString length = "1" + QString(120, u'0');
     edit("barcode_length_edit_")->setText(length);
-    dialogs.report_to_save = in_folder("long.pdf");
+    dialogs.answer_next("save report", in_folder("long.pdf"));
     chart_action("Export report as PDF…")->trigger();
-    const PdfText pdf = pdf_text(dialogs.report_to_save);
+    const PdfText pdf = pdf_text(dialogs.last_answer("save report"));
     EXPECT_EQ(pdf.pages, 1);
     // The value's lines, read together; pdftotext may read the unit beside its first line.
     QString joined = pdf.text;
@@ -138,19 +138,19 @@ TEST_F(ReportExport, CtrlPPrintsTheReportAndACancelledDialogPrintsNothing) {
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    dialogs.print_to_pdf = in_folder("printed.pdf");
+    dialogs.answer_next("print", in_folder("printed.pdf"));
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(pdf_text(dialogs.print_to_pdf).pages, 1);
+    EXPECT_EQ(pdf_text(dialogs.last_answer("print")).pages, 1);
 
-    dialogs.print_to_pdf.clear();
+    dialogs.answer_next("print", "");
     chart_action("Print report…")->trigger();
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(ReportExport, ChartGoesToSvgAndToTheClipboard) {
-    dialogs.svg_to_save = in_folder("chart.svg");
+    dialogs.answer_next("save svg", in_folder("chart.svg"));
     chart_action("Save chart as SVG…")->trigger();
-    const std::string svg = read_file(dialogs.svg_to_save);
+    const std::string svg = read_file(dialogs.last_answer("save svg"));
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     // The scan field and scanner line of scanner 1 are drawn as paths in its colour.
     EXPECT_NE(svg.find("<path"), std::string::npos);
@@ -165,9 +165,9 @@ TEST_F(ReportExport, ChartGoesToSvgAndToTheClipboard) {
 }
 
 TEST_F(ReportExport, FilesThatCannotBeWrittenAreReported) {
-    dialogs.report_to_save = in_folder("no/such/folder/report.pdf");
+    dialogs.answer_next("save report", in_folder("no/such/folder/report.pdf"));
     chart_action("Export report as PDF…")->trigger();
-    dialogs.svg_to_save = in_folder("no/such/folder/chart.svg");
+    dialogs.answer_next("save svg", in_folder("no/such/folder/chart.svg"));
     chart_action("Save chart as SVG…")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 2u);
     EXPECT_NE(dialogs.errors[0].find("report.pdf"), std::string::npos);
@@ -180,7 +180,7 @@ TEST_F(ReportExport, APageTooSmallForTheReportContinuesOnTheNext) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(in_folder("small.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A6));
-    ASSERT_TRUE(form.print_report(printer));
+    ASSERT_TRUE(form.calculator_export().print_report(printer));
     const PdfText pdf = pdf_text(in_folder("small.pdf"));
     ASSERT_GE(pdf.pages, 2);
     EXPECT_TRUE(pdf.text.contains(QString("page 1 of %1").arg(pdf.pages)));
@@ -203,26 +203,29 @@ TEST_F(ReportExport, APageTooSmallForTheReportContinuesOnTheNext) {
 }
 
 TEST_F(ReportExport, ReportNamesTheSettingsFileSavedOrLoadedLast) {
-    dialogs.settings_to_save = in_folder("line 3.txt");
+    dialogs.answer_next("save settings", in_folder("line 3.txt"));
     QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
-    dialogs.report_to_save = in_folder("report.pdf");
+    dialogs.answer_next("save report", in_folder("report.pdf"));
     chart_action("Export report as PDF…")->trigger();
     EXPECT_EQ(dialogs.suggested_report, in_folder("line 3.pdf"));
-    EXPECT_TRUE(pdf_text(dialogs.report_to_save).text.contains("Settings file: line 3.txt\n"));
+    EXPECT_TRUE(
+        pdf_text(dialogs.last_answer("save report")).text.contains("Settings file: line 3.txt\n"));
 
     // An input changed since the file was saved: the report says so.
     QLineEdit* speed = edit("speed_edit_");
     speed->setFocus();
     QTest::keyClicks(speed, "5");
+    dialogs.answer_next("save report", in_folder("report.pdf"));
     chart_action("Export report as PDF…")->trigger();
-    EXPECT_TRUE(pdf_text(dialogs.report_to_save)
+    EXPECT_TRUE(pdf_text(dialogs.last_answer("save report"))
                     .text.contains("Settings file: line 3.txt (inputs changed since)"));
 
     // The defaults come from no file.
     QTest::mouseClick(find<QPushButton>("default_settings_button_"), Qt::LeftButton);
+    dialogs.answer_next("save report", in_folder("report.pdf"));
     chart_action("Export report as PDF…")->trigger();
     EXPECT_EQ(dialogs.suggested_report, "");
-    EXPECT_FALSE(pdf_text(dialogs.report_to_save).text.contains("Settings file"));
+    EXPECT_FALSE(pdf_text(dialogs.last_answer("save report")).text.contains("Settings file"));
 }
 
 // A long file name is wrapped in the heading, whole, with the note that the inputs changed.
@@ -230,14 +233,14 @@ TEST_F(ReportExport, ALongSettingsFileNameIsShownWhole) {
     const std::string name =
         "Line 3 - conveyor 12 outbound sorter - customer Example Logistics - reading field "
         "study revision 4 approved by the integration team.txt";
-    dialogs.settings_to_save = in_folder(name.c_str());
+    dialogs.answer_next("save settings", in_folder(name.c_str()));
     QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
     QLineEdit* speed = edit("speed_edit_");
     speed->setFocus();
     QTest::keyClicks(speed, "5");
-    dialogs.report_to_save = in_folder("report.pdf");
+    dialogs.answer_next("save report", in_folder("report.pdf"));
     chart_action("Export report as PDF…")->trigger();
-    QString text = pdf_text(dialogs.report_to_save).text;
+    QString text = pdf_text(dialogs.last_answer("save report")).text;
     text.replace(u'\n', u' ');
     EXPECT_TRUE(text.contains(QString::fromStdString(name) + " (inputs changed since)"))
         << text.toStdString();

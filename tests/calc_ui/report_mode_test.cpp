@@ -32,6 +32,8 @@ ProgramRun run(const QStringList& arguments, const QString& output_file = {}) {
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
+    // As for root without a login session, where Qt finds no runtime folder.
+    environment.remove("XDG_RUNTIME_DIR");
     process.setProcessEnvironment(environment);
     process.start(PYL_CALCULATION_TOOL, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
@@ -119,6 +121,19 @@ TEST_F(ReportMode, ValidFileGivesTheFinalStateAsJson) {
                              .arg(first[1].toInt()));
 }
 
+// Standard error is for what went wrong: a run that succeeds leaves it empty.
+TEST_F(ReportMode, HeadlessRunsThatSucceedPrintNothingOnStandardError) {
+    const QString settings = file("one.txt", one_scanner_file);
+    for (const QStringList& arguments :
+         {QStringList{"--report", settings, "--json"},
+          QStringList{"--report", settings, "--image", path("chart.png"), "--pdf", path("r.pdf")},
+          QStringList{"--optimise", settings, "--write", path("w.txt")}}) {
+        const ProgramRun r = run(arguments);
+        EXPECT_EQ(r.exit_code, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(r.err.toStdString(), "") << arguments.join(' ').toStdString();
+    }
+}
+
 TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
     std::string old_version = one_scanner_file;
     old_version.replace(old_version.find("version:\t3"), 10, "version:\t2");
@@ -149,11 +164,12 @@ TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
     EXPECT_FALSE(r.err.contains("cannot open")) << r.err.toStdString();
 }
 
-TEST_F(ReportMode, AFolderOrAFifoIsAFileThatCannotBeOpened) {
+TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
     ASSERT_EQ(::mkfifo((folder_.path() / "fifo").c_str(), 0600), 0);
     const std::pair<QString, const char*> unopenable[] = {
         {QString::fromStdString(folder_.path().string()), "Is a directory"},
-        {path("fifo"), "Not a plain file"}};
+        {path("fifo"), "Not a plain file"},
+        {"/dev/zero", "Not a plain file"}};
     for (const auto& [name, reason] : unopenable) {
         const ProgramRun r = run({"--report", name});
         EXPECT_EQ(r.exit_code, 2) << name.toStdString() << r.err.toStdString();
@@ -162,10 +178,6 @@ TEST_F(ReportMode, AFolderOrAFifoIsAFileThatCannotBeOpened) {
         EXPECT_TRUE(r.err.contains(("cannot open " + name + ": " + reason + "\n").toUtf8()))
             << r.err.toStdString();
     }
-    // A device that reads is read as far as the items go, and has no reason to give.
-    const ProgramRun endless = run({"--report", "/dev/zero"});
-    EXPECT_EQ(endless.exit_code, 2);
-    EXPECT_FALSE(endless.err.contains("cannot open")) << endless.err.toStdString();
 }
 
 TEST_F(ReportMode, ImageFormatFollowsTheExtension) {

@@ -10,7 +10,7 @@
 
 #include "calc/number_readers.h"
 #include "calc/number_text.h"
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 #include "tests/calc_ui/window_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,7 +20,7 @@ class SettingsLoad : public WindowTest {
     void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void load(const std::string& text) {
         write(text);
-        dialogs.settings_to_open = path_;
+        dialogs.answer_next("open settings", path_);
         click("load_button_");
     }
     QRadioButton* line(int index) {
@@ -62,7 +62,7 @@ std::string file_text(int type, const char* frequency, const char* count_and_ori
 }  // namespace
 
 TEST_F(SettingsLoad, SavedDefaultsLoadBackToTheSameWindowWithTheSpeedAs1) {
-    dialogs.settings_to_save = path_;
+    dialogs.answer_next("save settings", path_);
     edit("third_scanner_orientation_edit_")->setText("12");
     list("fifth_scanner_mirror_combobox_")->setCurrentIndex(7);
     click("save_button_");
@@ -74,12 +74,13 @@ TEST_F(SettingsLoad, SavedDefaultsLoadBackToTheSameWindowWithTheSpeedAs1) {
     QTest::mouseClick(find<QCheckBox>("low_bar_height_checkbox_"), Qt::LeftButton);
     QTest::mouseClick(line(2), Qt::LeftButton);
 
-    dialogs.settings_to_open = path_;
+    dialogs.answer_next("open settings", path_);
     click("load_button_");
     QStringList expected = saved;
     expected.replaceInStrings("speed_edit_=1.0", "speed_edit_=1");
     EXPECT_EQ(inputs(), expected);
-    EXPECT_EQ(form.report(true).status_messages.back(), "Calculation successfully finished!");
+    EXPECT_EQ(form.session().report(true).status_messages.back(),
+              "Calculation successfully finished!");
 }
 
 TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
@@ -139,11 +140,11 @@ TEST_F(SettingsLoad, EveryFieldTextTheUserCanReachIsSavedAndLoadedBack) {
         }
         const std::string saved = text(c.field).toStdString();
         const std::string what = std::string(c.field) + " holding '" + saved.substr(0, 24) + "'";
-        dialogs.settings_to_save = path_;
+        dialogs.answer_next("save settings", path_);
         click("save_button_");
         edit(c.field)->setText("3");
 
-        dialogs.settings_to_open = path_;
+        dialogs.answer_next("open settings", path_);
         click("load_button_");
         double value = 0.0;
         int accepted = 0;
@@ -231,11 +232,11 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
     };
     for (const Refusal& c : cases) {
         edit("distance_edit_")->setText("0.46");
-        form.do_calculation();
-        const CalculatorReport before = form.report(true);
+        form.session().do_calculation();
+        const CalculatorReport before = form.session().report(true);
         const QStringList inputs_before = inputs();
         load(c.text);
-        const CalculatorReport after = form.report(false);
+        const CalculatorReport after = form.session().report(false);
         EXPECT_EQ(after.status_messages, (std::vector<std::string>{c.message, ""})) << c.name;
         EXPECT_EQ(after.status_color, MessageColor::red) << c.name;
         EXPECT_EQ(inputs(), inputs_before) << c.name;
@@ -243,9 +244,9 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
         EXPECT_EQ(after.indicator, before.indicator) << c.name;
     }
     for (const char* unopenable : {"/nonexistent/settings.txt", "/"}) {
-        dialogs.settings_to_open = unopenable;
+        dialogs.answer_next("open settings", unopenable);
         click("load_button_");
-        EXPECT_EQ(form.report(false).status_messages.front(), not_valid) << unopenable;
+        EXPECT_EQ(form.session().report(false).status_messages.front(), not_valid) << unopenable;
     }
 }
 

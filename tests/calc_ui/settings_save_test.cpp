@@ -11,7 +11,7 @@ class SettingsSave : public WindowTest {
     // Save Settings into the file; the error boxes it showed.
     std::vector<std::string> save_to(const std::filesystem::path& file) {
         dialogs.errors.clear();
-        dialogs.settings_to_save = file.string();
+        dialogs.answer_next("save settings", file.string());
         QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
         return dialogs.errors;
     }

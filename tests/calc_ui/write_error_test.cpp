@@ -8,6 +8,7 @@
 
 #include "calc_ui/drawn_file.h"
 #include "tests/calc_ui/window_fixture.h"
+#include "tests/support/special_targets.h"
 #include "tests/support/temp_folder.h"
 
 class WriteError : public WindowTest {
@@ -36,22 +37,22 @@ TEST_F(WriteError, EachWriterNamesTheFileAndTheReason) {
     const Writer writers[] = {
         {"settings.txt", "Cannot write the settings file ",
          [this](const std::string& path) {
-             dialogs.settings_to_save = path;
+             dialogs.answer_next("save settings", path);
              QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
          }},
         {"chart.bmp", "Cannot write the image file ",
          [this](const std::string& path) {
-             dialogs.picture_to_save = path;
+             dialogs.answer_next("save picture", path);
              QTest::mouseClick(find<QPushButton>("save_graph_button_"), Qt::LeftButton);
          }},
         {"chart.svg", "Cannot write the chart file ",
          [this](const std::string& path) {
-             dialogs.svg_to_save = path;
+             dialogs.answer_next("save svg", path);
              trigger_chart_action("Save chart as SVG…");
          }},
         {"report.pdf", "Cannot write the report file ",
          [this](const std::string& path) {
-             dialogs.report_to_save = path;
+             dialogs.answer_next("save report", path);
              trigger_chart_action("Export report as PDF…");
          }},
     };
@@ -75,8 +76,47 @@ TEST_F(WriteError, EachWriterNamesTheFileAndTheReason) {
 // is written.
 TEST_F(WriteError, AnImageQtCannotEncodeGivesTheDrawingAsTheReason) {
     std::error_code error;
-    EXPECT_FALSE(form.save_chart_image((folder.path() / "chart.xyz").string(), "XYZ", error));
+    EXPECT_FALSE(form.calculator_export().save_chart_image((folder.path() / "chart.xyz").string(),
+                                                           "XYZ", error));
     EXPECT_EQ(error, drawing_failed());
     EXPECT_EQ(error.message(), "The drawing could not be made");
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// Save Settings, Save Image, SVG and PDF through their buttons and actions, and the drawn-file
+// writer the headless --map goes through (--write, --image and --pdf use the window's own).
+TEST_F(WriteError, EveryWriterWritesIntoWhatIsNoPlainFileAndKeepsTheOwnerOfWhatItReplaces) {
+    const auto through_window = [this](std::string dialog_kind, std::function<void()> act) {
+        return [this, dialog_kind, act](const std::filesystem::path& path) {
+            dialogs.errors.clear();
+            dialogs.answer_next(dialog_kind, path.string());
+            act();
+            return dialogs.errors.empty();
+        };
+    };
+    const WriterUnderTest writers[] = {
+        {"Save Settings", "settings.txt", "old settings",
+         through_window(
+             "save settings",
+             [this] { QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton); })},
+        {"Save Image", "chart.bmp", "old image",
+         through_window("save picture",
+                        [this] {
+                            QTest::mouseClick(find<QPushButton>("save_graph_button_"),
+                                              Qt::LeftButton);
+                        })},
+        {"Save chart as SVG", "chart.svg", "old chart",
+         through_window("save svg", [this] { trigger_chart_action("Save chart as SVG…"); })},
+        {"Export report as PDF", "report.pdf", "old report",
+         through_window("save report", [this] { trigger_chart_action("Export report as PDF…"); })},
+        {"drawn file", "map.png", "old map",
+         [](const std::filesystem::path& path) {
+             std::error_code error;
+             return write_drawn_file(
+                 path.string(), [](QIODevice& file) { return file.write("drawn") == 5; }, error);
+         }},
+    };
+    for (const WriterUnderTest& writer : writers) {
+        write_onto_special_targets(writer);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "common/device_opening.h"
 #include "common/language_manager.h"
+#include "common/open_failure_notice.h"
 #include "common/proxy_bypass.h"
 #include "common/registry_settings.h"
 #include "common/warning_dialogs.h"
@@ -39,6 +40,13 @@ class ScriptedDialogs final : public WarningDialogs {
     }
 };
 
+// Notes every address it is told could not be opened.
+class RecordingFailureNotice final : public OpenFailureNotice {
+  public:
+    std::vector<std::string> told;
+    void tell_open_failed(const std::string& address) override { told.push_back(address); }
+};
+
 class DeviceHelpersTest : public ::testing::Test {
   protected:
     DeviceHelpersTest() {
@@ -65,7 +73,8 @@ class DeviceHelpersTest : public ::testing::Test {
     platform::RecordingShell shell;
     platform::MemoryInternetSettings internet;
     ScriptedDialogs dialogs;
-    DeviceOpeningServices services{shell, internet, dialogs};
+    RecordingFailureNotice failures;
+    DeviceOpeningServices services{shell, internet, dialogs, failures};
 };
 
 TEST(BypassPattern, EntriesBecomeAddressAndWildcardMask) {
@@ -86,6 +95,14 @@ TEST(BypassPattern, EntriesBecomeAddressAndWildcardMask) {
         {"localhost", "localhost", 0},
         {"*.example", "*.example", 0},
         {"", "", 0},
+        // Network entries, as the desktop's proxy settings store them, cover their network.
+        {"192.168.0.0/16", "192.168.255.255", 0x0000FFFF},
+        {"10.0.0.0/8", "10.255.255.255", 0x00FFFFFF},
+        {"10.0.0.4/30", "10.0.0.7", 0x00000003},
+        {"10.0.0.5/32", "10.0.0.5", 0},
+        {"0.0.0.0/0", "255.255.255.255", 0xFFFFFFFF},
+        {"10.0.0.0/33", "10.0.0.0", 0},  // no network: read as the designed form
+        {"10.0/8", "10.0.255.255", 0x0000FFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -110,6 +127,10 @@ TEST_F(DeviceHelpersTest, ProxyCheckAsksOnlyWhenNoEntryCoversTheDevice) {
         {platform::proxy_access_proxy, "<local> localhost *.example", true},
         {platform::proxy_access_preconfig, "", true},
         {platform::proxy_access_proxy, "*.*.*.*", true},  // gives no usable address
+        {platform::proxy_access_proxy, "localhost 192.168.0.0/16 10.0.0.0/8", false},
+        {platform::proxy_access_proxy, "10.0.0.4/30", false},
+        {platform::proxy_access_proxy, "10.0.0.0/30 10.0.1.0/24 11.0.0.0/8", true},
+        {platform::proxy_access_proxy, "10.0.0.0/33", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bypass);
@@ -139,6 +160,18 @@ TEST_F(DeviceHelpersTest, AddingTheBypassPutsTheAddressFirstAndDropsTheServer) {
     EXPECT_EQ(internet.set_requests[0], (ProxyInfo{platform::proxy_access_proxy, "proxy:8080",
                                                    "10.0.0.5;localhost;<local>;proxy:80"}));
     EXPECT_EQ(manager->bypassed_addresses(), std::vector<std::uint32_t>{inet_addr("10.0.0.5")});
+}
+
+TEST_F(DeviceHelpersTest, AddingTheBypassLeavesOutAnAddressThatANetworkEntryCovers) {
+    internet.proxy = ProxyInfo{platform::proxy_access_proxy, "proxy:8080",
+                               "192.168.0.0/16 10.0.0.0/8 proxy:8080"};
+    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet));
+    ASSERT_EQ(internet.set_requests.size(), 1u);
+    EXPECT_EQ(internet.set_requests[0].proxy_bypass, "192.168.0.0/16;10.0.0.0/8");
+
+    internet.proxy->proxy_bypass = "10.0.1.0/24";
+    ASSERT_TRUE(add_proxy_bypass(device("10.0.0.5"), internet));
+    EXPECT_EQ(internet.set_requests.back().proxy_bypass, "10.0.0.5;10.0.1.0/24");
 }
 
 TEST_F(DeviceHelpersTest, FailedBypassStoreIsNotRemembered) {
@@ -193,7 +226,7 @@ TEST_F(DeviceHelpersTest, DialupWarningOnlyForANumberOtherThanZero) {
 TEST_F(DeviceHelpersTest, DialupIsOffWithoutAnInternetSettingsKeyOrRegistry) {
     EXPECT_TRUE(check_dialup(device("10.0.0.5"), dialogs));
     EXPECT_TRUE(disable_autodial(device("10.0.0.5")));
-    EXPECT_TRUE(registry->current_user.keys.empty());  // the key is never created
+    EXPECT_TRUE(registry->current_user.keys().empty());  // the key is never created
 
     platform::FixedNetworkAdapters none;
     Network::ZenkDeviceManager without_registry(none);
@@ -226,6 +259,18 @@ TEST_F(DeviceHelpersTest, OpeningUsesTheServiceSchemeAndChecksOnlyTheWebPage) {
     EXPECT_EQ(shell.opened,
               (std::vector<std::string>{"telnet://192.168.10.33", "ftp://192.168.10.33",
                                         "http://192.168.10.33"}));
+}
+
+TEST_F(DeviceHelpersTest, AnAddressTheShellCannotOpenIsToldAndIsAFailedOpen) {
+    shell.open_succeeds = false;
+    const auto d = device("192.168.10.33", 7);
+    EXPECT_FALSE(open_device(d, DeviceService::web_page, services));
+    EXPECT_FALSE(open_device(d, DeviceService::telnet, services));
+    EXPECT_EQ(failures.told,
+              (std::vector<std::string>{"http://192.168.10.33", "telnet://192.168.10.33"}));
+    shell.open_succeeds = true;
+    EXPECT_TRUE(open_device(d, DeviceService::ftp, services));
+    EXPECT_EQ(failures.told.size(), 2u);
 }
 
 TEST_F(DeviceHelpersTest, RefusedCheckOpensNothing) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +195,24 @@ TEST_F(FormsTest, ProxyOkAddsTheBypassAndReportsWhetherItWasStored) {
     ASSERT_EQ(internet.set_requests.size(), 2u);
     EXPECT_EQ(internet.set_requests.back().proxy_bypass, "10.0.0.5;<local>");
     EXPECT_EQ(manager->bypassed_addresses().size(), 1u);
+}
+
+TEST_F(FormsTest, ProxyOkWithReadOnlySettingsTellsToAddTheExceptionByHand) {
+    TProxySettingsForm form(shell, internet);
+    internet.set_succeeds = false;
+    internet.is_read_only = true;
+    QString told;
+    when_shown(form, [&] {
+        when_modal_shown([&](QWidget& box) {
+            told = static_cast<QMessageBox&>(box).text();
+            static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+        });
+        click(form, "ok_button_");
+    });
+    EXPECT_FALSE(show_proxy_warning(*device));
+    EXPECT_TRUE(told.contains("no_proxy by hand")) << plain(told);
+    EXPECT_TRUE(told.endsWith("no_proxy: 10.0.0.5")) << plain(told);
+    EXPECT_TRUE(manager->bypassed_addresses().empty());
 }
 
 TEST_F(FormsTest, OutsideTextsAreShownAsPlainText) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/language_manager.h"
 #include "common/registry_settings.h"
+#include "platform/desktop_locale.h"
 #ifndef _WIN32
 #include "platform/file_registry.h"
 #endif
@@ -71,6 +73,7 @@ TEST(LanguageCatalogue, RegistryValueChoosesTheLanguage) {
         std::optional<platform::RegistryValue> value;
         bool key_unopenable;
         std::string expected_title;  // empty: the first loaded file's
+        const char* desktop_locale = "";
     };
     const std::vector<Case> cases = {
         {"de_2", platform::RegistryValue::of_text("de_2"), false, "Geraete"},
@@ -79,6 +82,14 @@ TEST(LanguageCatalogue, RegistryValueChoosesTheLanguage) {
         {"not a number", platform::RegistryValue::of_text("de_x"), false, "Devices"},
         {"a number instead of a text", platform::RegistryValue::of_number(2), false, "Devices"},
         {"key cannot be opened", platform::RegistryValue::of_text("de_2"), true, ""},
+        // Without a stored text the desktop's locale chooses; a stored one goes first.
+        {"missing value, German desktop", std::nullopt, false, "Geraete", "de_DE.UTF-8"},
+        {"missing value, English desktop", std::nullopt, false, "Devices", "en_GB.UTF-8"},
+        {"a number, German desktop", platform::RegistryValue::of_number(1), false, "Geraete",
+         "de_AT"},
+        {"en_1 on a German desktop", platform::RegistryValue::of_text("en_1"), false, "Devices",
+         "de_DE.UTF-8"},
+        {"key cannot be opened, German desktop", std::nullopt, true, "", "de_DE.UTF-8"},
     };
     TempFolder folder;
     folder.write("lang/en.xml", language(1, "Devices"));
@@ -92,7 +103,7 @@ TEST(LanguageCatalogue, RegistryValueChoosesTheLanguage) {
         registry.local_machine_fails = c.key_unopenable;
         Language::Manager catalogue;
         catalogue.load_language_files(folder.path() / "lang");
-        catalogue.select_language(read_language_setting(registry));
+        catalogue.select_language(read_language_setting(registry, c.desktop_locale));
         ASSERT_EQ(catalogue.locations.size(), 2u);
         const std::string first_title = catalogue.locations.front()->items.front().label;
         EXPECT_EQ(catalogue.term_label("main_title"),
@@ -107,7 +118,7 @@ TEST(LanguageCatalogue, MachineWithoutRegistryFileReadsAsMissingValue) {
     // Below a plain file the machine folder cannot be made, as /etc/vandor cannot by a user.
     folder.write("file", "");
     platform::FileRegistry fresh(folder.path() / "file" / "vandor", folder.path() / "user");
-    EXPECT_EQ(read_language_setting(fresh), 1);
+    EXPECT_EQ(read_language_setting(fresh, ""), 1);
     EXPECT_FALSE(fresh.write_value(RegistryRoot::local_machine, tools_key, "language",
                                    platform::RegistryValue::of_text("de_2")));
     EXPECT_FALSE(std::filesystem::exists(fresh.file_of(RegistryRoot::local_machine)));
@@ -115,9 +126,47 @@ TEST(LanguageCatalogue, MachineWithoutRegistryFileReadsAsMissingValue) {
     // A machine file that cannot be read still makes the key unopenable.
     folder.write("machine/registry.reg", "not an export file\n");
     platform::FileRegistry broken(folder.path() / "machine", folder.path() / "user");
-    EXPECT_EQ(read_language_setting(broken), 0);
+    EXPECT_EQ(read_language_setting(broken, "de_DE.UTF-8"), 0);
 }
 #endif
+
+TEST(LanguageCatalogue, AGermanDesktopLocaleGivesTheGermanCode) {
+    struct Case {
+        const char* locale;
+        const char* code;
+    };
+    const Case cases[] = {{"de_DE.UTF-8", "de_2"}, {"de", "de_2"},         {"de_CH", "de_2"},
+                          {"de.UTF-8", "de_2"},    {"de_DE@euro", "de_2"}, {"en_US.UTF-8", "xx_0"},
+                          {"C.UTF-8", "xx_0"},     {"POSIX", "xx_0"},      {"", "xx_0"},
+                          {"dee_DE", "xx_0"},      {"fr_FR", "xx_0"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(language_code_of_locale(c.locale), c.code) << c.locale;
+    }
+}
+
+TEST(DesktopMessageLocale, TakesLanguageThenLcAllThenLcMessagesThenLang) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {{{"LANGUAGE", "de:en"}, {"LC_ALL", "en_US"}, {"LC_MESSAGES", "fr"}, {"LANG", "it"}}, "de"},
+        {{{"LANGUAGE", ""}, {"LC_ALL", "de_AT.UTF-8"}, {"LC_MESSAGES", "en"}, {"LANG", "en"}},
+         "de_AT.UTF-8"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "en_GB.UTF-8"}}, "de_DE.UTF-8"},
+        {{{"LANG", "de_CH.UTF-8"}}, "de_CH.UTF-8"},
+        {{{"LANGUAGE", "::de:en"}, {"LANG", "en_GB.UTF-8"}}, "de"},  // empty entries skipped
+        {{{"LANGUAGE", ":"}, {"LANG", "en_GB.UTF-8"}}, "en_GB.UTF-8"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string locale = platform::desktop_message_locale([&](const char* name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        });
+        EXPECT_EQ(locale, c.locale);
+    }
+}
 
 TEST(LanguageCatalogue, LanguageCodeGivesItsNumberAndOneForNone) {
     EXPECT_EQ(language_id_of_code("de_2"), 2);

@@ -325,6 +325,28 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.what);
     });
 
+TEST_F(DeviceTable, AnAddressThatCannotBeOpenedIsToldAndAutostartKeepsTheWindow) {
+    SimulatorProcess simulator = scanners(R"([{"source": "127.0.1.1"}])");
+    discover_at(simulator);
+    shell.open_succeeds = false;
+    QString title, told;
+    when_modal_shown([&](QWidget& box) {
+        title = box.windowTitle();
+        told = static_cast<QMessageBox&>(box).text();
+        static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+    });
+    CommandLineOptions options;
+    options.autostart = true;
+    auto window = open_window(options);
+    window->show();
+    QTest::qWait(300);
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"http://127.0.1.1"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(title, "Cannot open the address");
+    EXPECT_TRUE(told.startsWith("http://127.0.1.1\n\n")) << told.toStdString();
+    EXPECT_TRUE(told.contains("no program is set up for it")) << told.toStdString();
+}
+
 TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
     auto without = open_window();
     EXPECT_FALSE(control<QPushButton>(*without, "eject_usb_button_")->isEnabled());
@@ -356,6 +378,16 @@ TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
     QTest::mouseClick(eject, Qt::LeftButton);
     EXPECT_EQ(usb.ejected, (std::vector<std::string>{"1-1"}));
     EXPECT_EQ(table->count(), 0);
+}
+
+TEST_F(DeviceTable, AGermanDesktopWithoutAStoredLanguageGetsGermanTexts) {
+    services.desktop_locale = "de_DE.UTF-8";
+    EXPECT_EQ(open_window()->windowTitle(), "Vandor VRX Gerätewerkzeuge");
+
+    // A stored language goes before the desktop's.
+    registry.local_machine.ensure_key(tools_key).set_value(
+        "language", platform::RegistryValue::of_text("en_1"));
+    EXPECT_EQ(open_window()->windowTitle(), "Vandor VRX Device Tools");
 }
 
 TEST_F(DeviceTable, WithoutLanguageFilesEveryCaptionIsItsInternalName) {
@@ -448,7 +480,7 @@ TEST_F(DeviceTable, AboutShowsRevision305AndTheWindowTitle) {
 class FailingShell final : public platform::Shell {
   public:
     bool hourglass = false;
-    void open(const std::string&) override {
+    bool open(const std::string&) override {
         hourglass = QApplication::overrideCursor() != nullptr &&
                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         throw std::runtime_error("no desktop");

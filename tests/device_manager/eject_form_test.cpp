@@ -49,6 +49,41 @@ TEST_F(EjectDialog, WithADeviceItWaitsAndOkEjectsAndEnds) {
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(EjectDialog, ARefusedOrFailedEjectIsToldInAnErrorBoxBeforeTheEnd) {
+    struct Case {
+        platform::EjectResult result;
+        QString text;
+    };
+    const Case cases[] = {
+        {platform::EjectResult::refused,
+         "The USB-attached VRX scanner was not ejected: the authentication was refused or "
+         "cancelled."},
+        {platform::EjectResult::failed, "The USB-attached VRX scanner could not be ejected."},
+    };
+    usb.add("1-1", "Vandor VRX410n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        usb.eject_result = c.result;
+        TEjectForm form(services);
+        form.show();
+        QTest::qWait(20);
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        when_modal_shown([&](QWidget& widget) {
+            auto& box = static_cast<QMessageBox&>(widget);
+            text = box.text();
+            title = box.windowTitle();
+            icon = box.icon();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(control<QPushButton>(form, "ok_button_"), Qt::LeftButton);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(title, "Eject USB");
+        EXPECT_EQ(icon, QMessageBox::Critical);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
 TEST_F(EjectDialog, WithADeviceCancelEndsWithoutEjecting) {
     usb.add("1-1", "Vandor VRX410n");
     TEjectForm form(services);

@@ -15,13 +15,16 @@
 namespace {
 
 using Device = SysfsTree::Device;
+using enum UsbEjectOutcome;
+
+constexpr uid_t root_user = 0;
 
 struct MatchCase {
     const char* what;
     std::vector<Device> devices;  // in name order
     bool present;
     const char* ejected;  // the device whose remove attribute got "1", or ""
-    bool found;           // what eject_usb_device returns
+    UsbEjectOutcome outcome;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* out) {
@@ -36,10 +39,10 @@ TEST_P(UsbDeviceMatching, FindsTheFirstDeviceOfTheFamilyByTheFirstWordOfItsProdu
     for (const Device& device : c.devices) {
         tree.add(device);
     }
-    platform::SysfsUsbDevices usb(tree.root());
+    platform::SysfsUsbDevices usb(tree.root(), {}, root_user);
 
     EXPECT_EQ(is_usb_device_present(usb), c.present);
-    EXPECT_EQ(eject_usb_device(usb), c.found);
+    EXPECT_EQ(eject_usb_device(usb), c.outcome);
     for (const Device& device : c.devices) {
         if (device.removable) {
             EXPECT_EQ(tree.removed(device.name), device.name == c.ejected ? "1" : "")
@@ -52,32 +55,33 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UsbDeviceMatching,
     ::testing::Values(
         MatchCase{
-            "first word of the description", {{"1-1", "VRXn USB Network"}}, true, "1-1", true},
-        MatchCase{"leading blanks are skipped", {{"1-1", " \tVandor scanner"}}, true, "1-1", true},
-        MatchCase{"a family word not first", {{"1-1", "USB VRXn"}}, false, "", false},
-        MatchCase{"letter case counts", {{"1-1", "vrx410n network"}}, false, "", false},
-        MatchCase{"a longer first word", {{"1-1", "VRX410nx network"}}, false, "", false},
-        MatchCase{"no product text", {{"1-1", ""}, {"1-2", "Keyboard"}}, false, "", false},
+            "first word of the description", {{"1-1", "VRXn USB Network"}}, true, "1-1", ejected},
+        MatchCase{
+            "leading blanks are skipped", {{"1-1", " \tVandor scanner"}}, true, "1-1", ejected},
+        MatchCase{"a family word not first", {{"1-1", "USB VRXn"}}, false, "", no_device},
+        MatchCase{"letter case counts", {{"1-1", "vrx410n network"}}, false, "", no_device},
+        MatchCase{"a longer first word", {{"1-1", "VRX410nx network"}}, false, "", no_device},
+        MatchCase{"no product text", {{"1-1", ""}, {"1-2", "Keyboard"}}, false, "", no_device},
         MatchCase{"only the first of two matches counts",
                   {{"1-1", "Mouse"}, {"1-2", "VRX410n"}, {"1-3", "VRX other"}},
                   true,
                   "1-2",
-                  true},
+                  ejected},
         MatchCase{"the first match has a problem, the second is not looked at",
                   {{"1-1", "VRX one", false}, {"1-2", "VRX two"}},
                   false,
                   "",
-                  true},
+                  not_working},
         MatchCase{"a device without a driver has a problem",
                   {{"1-1", "Vandor", true, false}},
                   false,
                   "",
-                  true},
-        MatchCase{"no remove attribute: the refusal is silent",
+                  not_working},
+        MatchCase{"no remove attribute: the eject failed",
                   {{"1-1", "VRX", true, true, false}},
                   true,
                   "",
-                  true}),
+                  failed}),
     [](const ::testing::TestParamInfo<MatchCase>& info) {
         std::string name = info.param.what;
         for (char& c : name) {
@@ -105,14 +109,14 @@ TEST(SysfsUsbDevices, ListsDevicesInNameOrderAndLeavesInterfacesOut) {
 
 TEST(SysfsUsbDevices, WithoutTheFolderThereIsNoListAndAGoneDeviceHasNoStatus) {
     SysfsTree tree;
-    platform::SysfsUsbDevices missing(tree.root() / "absent");
+    platform::SysfsUsbDevices missing(tree.root() / "absent", {}, root_user);
     EXPECT_FALSE(missing.present_devices());
     EXPECT_FALSE(is_usb_device_present(missing));
-    EXPECT_FALSE(eject_usb_device(missing));
+    EXPECT_EQ(eject_usb_device(missing), no_device);
 
-    platform::SysfsUsbDevices usb(tree.root());
+    platform::SysfsUsbDevices usb(tree.root(), {}, root_user);
     EXPECT_FALSE(usb.status({"9-9", "VRX"}));
-    EXPECT_FALSE(usb.request_eject({"9-9", "VRX"}));
+    EXPECT_EQ(usb.request_eject({"9-9", "VRX"}), platform::EjectResult::failed);
     EXPECT_FALSE(std::filesystem::exists(tree.root() / "9-9"));
 }
 
@@ -120,7 +124,7 @@ TEST(UsbDeviceEject, AStatusThatCannotBeReadCountsAsAbsentAndIsNotEjected) {
     platform::FakeUsbDevices usb;
     usb.devices->push_back({"1-1", "VRX"});  // no status
     EXPECT_FALSE(is_usb_device_present(usb));
-    EXPECT_TRUE(eject_usb_device(usb));
+    EXPECT_EQ(eject_usb_device(usb), not_working);
     EXPECT_TRUE(usb.ejected.empty());
 }
 

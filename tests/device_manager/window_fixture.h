@@ -33,8 +33,8 @@ class DeviceManagerWindowTest : public ::testing::Test {
 
     // Discovery goes to the simulator from now on.
     void discover_at(const SimulatorProcess& simulator) {
-        adapters =
-            platform::FixedNetworkAdapters({{"Loopback test adapter", "127.0.0.1", "255.0.0.0"}});
+        adapters = platform::FixedNetworkAdapters(
+            {{"Loopback test adapter", "127.0.0.1", "255.255.255.0"}});
         services.discovery.port = simulator.port();
     }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "common/about_form.h"
 #include "installer/bold_markers.h"
 #include "installer/step_list_image.h"
 #include "platform/fake_system.h"
@@ -38,7 +39,7 @@ class SetupShell final : public platform::Shell {
     platform::RecordingShell recorded;
     std::function<void()> during_run;
 
-    void open(const std::string& target) override { recorded.open(target); }
+    bool open(const std::string& target) override { return recorded.open(target); }
     bool run_and_wait(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& working_directory) override {
         if (during_run) {
@@ -258,6 +259,43 @@ TEST_F(InstallerWindow, DoubleClickOnTheBackgroundAdvancesToTheNextStep) {
     EXPECT_EQ(window.wizard().current_step, 2);
 }
 
+TEST_F(InstallerWindow, DoubleClicksOnTheStepListTheMessagesAndThePanelsChangeNothing) {
+    TMainForm& window = make_window();
+    show_window();
+    for (const char* name :
+         {"status_image_", "status_panel_", "sp1_panel_", "description_label_", "messages_"}) {
+        SCOPED_TRACE(name);
+        QWidget* target = child(name);
+        if (auto* edit = qobject_cast<QTextEdit*>(target)) {
+            target = edit->viewport();
+        }
+        QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(window.wizard().current_step, 0);
+        EXPECT_TRUE(shell_.recorded.runs.empty());
+    }
+}
+
+TEST_F(InstallerWindow, TheWindowsItOpensComeUpAboveItsOwnTopmostWindow) {
+    TAboutForm about(shell_.recorded);
+    TMainForm& window = make_window();
+    show_window();
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"about window",
+         [&] { QTest::mouseClick(child<QToolButton>("about_button_"), Qt::LeftButton); }},
+        {"question box", [&] { window.cancel_button_Click(); }},
+    };
+    for (const auto& [what, open] : openings) {
+        SCOPED_TRACE(what);
+        bool above = false;
+        when_modal_shown([&](QWidget& opened) {
+            above = opened.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            static_cast<QDialog&>(opened).reject();
+        });
+        open();
+        EXPECT_TRUE(above);
+    }
+}
+
 TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
     registry_.open_key(platform::RegistryRoot::local_machine, "Software\\Vandor\\ZenkDeviceManager",
                        true);
@@ -301,6 +339,13 @@ TEST_F(InstallerWindow, RefusedSystemShowsEachBoxStillEntersTheWelcomeStepAndClo
         EXPECT_EQ(window.wizard().current_step, 0);
         EXPECT_TRUE(window.wizard().status.items[0]->active);
         EXPECT_TRUE(messages()->toPlainText().startsWith("Welcome to the setup"));
+        // Start, or the background's double click, pressed before the window has closed runs
+        // no setup program.
+        ASSERT_TRUE(window.isVisible());
+        QTest::mouseClick(button("start_button_"), Qt::LeftButton);
+        QTest::mouseDClick(&window, Qt::LeftButton, {}, QPoint(300, 10));
+        EXPECT_TRUE(shell_.recorded.runs.empty());
+        EXPECT_EQ(window.wizard().current_step, 0);
         QApplication::processEvents();
         EXPECT_FALSE(window.isVisible());
     }

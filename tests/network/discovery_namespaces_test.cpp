@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/command_line_convention.h"
@@ -22,8 +23,8 @@
 // The /16 side probes 10.20.30.255, which for it is a plain address on its own network; a
 // permanent neighbour entry sends that address to the link's broadcast MAC address, the way
 // a /24 peer sees it. The simulator side, being /24, takes only 10.20.30.255 as broadcast and
-// would drop the /16 broadcast 10.20.255.255. The default route for 255.255.255.255 is link a.
-// Needs root; the namespaces are removed after every test.
+// drops the /16 broadcast 10.20.255.255, which the /16 side probes as well. The default route for
+// 255.255.255.255 is link a. Needs root; the namespaces are removed after every test.
 
 namespace {
 
@@ -98,29 +99,42 @@ class DiscoveryInNamespaces : public ::testing::Test {
             GTEST_SKIP() << "this machine does not allow network namespaces: " << first.output;
         }
         ASSERT_EQ(first.status, 0) << first.output;
-        const std::vector<std::string> commands = {
-            "ip netns add " + disc_,
-            "ip link add " + a + "d netns " + disc_ + " type veth peer name " + a + "s netns " +
-                sim_,
-            "ip link add " + b + "d netns " + disc_ + " type veth peer name " + b + "s netns " +
-                sim_,
-            "ip -n " + disc_ + " addr add 10.20.30.1/16 dev " + a + "d",
-            "ip -n " + disc_ + " link set dev " + a + "d alias 'Vandor VRX410n test'",
-            "ip -n " + disc_ + " addr add 10.40.50.1/24 dev " + b + "d",
-            "ip -n " + sim_ + " addr add 10.20.30.2/24 dev " + a + "s",
-            "ip -n " + sim_ + " addr add 10.40.50.2/24 dev " + b + "s",
-            "ip -n " + disc_ + " link set " + a + "d up",
-            "ip -n " + disc_ + " link set " + b + "d up",
-            "ip -n " + sim_ + " link set " + a + "s up",
-            "ip -n " + sim_ + " link set " + b + "s up",
-            "ip -n " + disc_ + " neigh add 10.20.30.255 lladdr ff:ff:ff:ff:ff:ff dev " + a +
-                "d nud permanent",
-            "ip -n " + disc_ + " route add default dev " + a + "d",
-        };
+        const CommandResult second = run("ip netns add " + disc_);
+        ASSERT_EQ(second.status, 0) << second.output;
+        ASSERT_NO_FATAL_FAILURE(
+            add_link(a, "10.20.30.1/16", "10.20.30.2/24", "Vandor VRX410n test"));
+        ASSERT_NO_FATAL_FAILURE(add_link(b, "10.40.50.1/24", "10.40.50.2/24"));
+        run_all({"ip -n " + disc_ + " neigh add 10.20.30.255 lladdr ff:ff:ff:ff:ff:ff dev " + a +
+                     "d nud permanent",
+                 "ip -n " + disc_ + " route add default dev " + a + "d"});
+    }
+
+    // Runs the commands in order; each must succeed.
+    static void run_all(const std::vector<std::string>& commands) {
         for (const std::string& command : commands) {
             const CommandResult result = run(command);
             ASSERT_EQ(result.status, 0) << command << ": " << result.output;
         }
+    }
+
+    // Links d and s by the veth pair NAMEd / NAMEs, each end with its address (none when empty)
+    // and up; the d end gets the alias when one is given.
+    void add_link(const std::string& name, const std::string& d_address,
+                  const std::string& s_address, const std::string& alias = "") {
+        std::vector<std::string> commands{"ip link add " + name + "d netns " + disc_ +
+                                          " type veth peer name " + name + "s netns " + sim_};
+        if (!alias.empty()) {
+            commands.push_back("ip -n " + disc_ + " link set dev " + name + "d alias '" + alias +
+                               "'");
+        }
+        for (const auto& [space, end, address] :
+             {std::tuple{disc_, name + "d", d_address}, std::tuple{sim_, name + "s", s_address}}) {
+            if (!address.empty()) {
+                commands.push_back("ip -n " + space + " addr add " + address + " dev " + end);
+            }
+            commands.push_back("ip -n " + space + " link set " + end + " up");
+        }
+        run_all(commands);
     }
 
     void TearDown() override {
@@ -193,13 +207,13 @@ TEST_F(DiscoveryInNamespaces, VerboseTellsWhatEachAdapterGot) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(addresses(run.out), (std::vector<std::string>{"10.20.30.2"}));
     const std::string port = std::to_string(scanner.port());
-    EXPECT_EQ(run.err,
-              "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) at 10.20.30.255:" + port +
-                  ": 3 replies, 1 malformed, 1 duplicate\n"
-                  "zenk_discover: skipped '" +
-                  b_ +
-                  "d' (10.40.50.1): its description "
-                  "holds no filter text\n");
+    EXPECT_EQ(run.err, "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) at 10.20.30.255:" +
+                           port + " and 10.20.255.255:" + port +
+                           ": 3 replies, 1 malformed, 1 duplicate\n"
+                           "zenk_discover: skipped '" +
+                           b_ +
+                           "d' (10.40.50.1): its description "
+                           "holds no filter text\n");
 }
 
 TEST_F(DiscoveryInNamespaces, ARequestThatCannotBeSentIsToldWithTheAdapterAndTheReason) {
@@ -227,14 +241,58 @@ TEST_F(DiscoveryInNamespaces, ProbesASixteenBitNetworkAtItsTwentyFourBitBroadcas
 }
 
 TEST_F(DiscoveryInNamespaces, StopAtFirstGoesPastAnAdapterWhoseRequestCannotBeSent) {
-    // A prohibit route makes the request of link a fail; only a probe whose receive loop ran
-    // ends the run, so link b is probed next.
-    const CommandResult refused = run("ip -n " + disc_ + " route add prohibit 10.20.30.255/32");
-    ASSERT_EQ(refused.status, 0) << refused.output;
+    // Link a down takes its routes, the default one among them, so neither of its requests
+    // (10.20.30.255 and 10.20.255.255) can be sent; only a probe whose receive loop ran ends
+    // the run, so link b is probed next.
+    const CommandResult down = run("ip -n " + disc_ + " link set " + a_ + "d down");
+    ASSERT_EQ(down.status, 0) << down.output;
     SimulatorProcess scanner = simulator({});
     ASSERT_NE(scanner.port(), 0);
     EXPECT_EQ(addresses(discover(scanner, {"--stop-at-first"})),
               (std::vector<std::string>{"10.40.50.2"}));
+}
+
+TEST_F(DiscoveryInNamespaces, FindsAScannerElsewhereOnAWideNetworkAtItsSubnetBroadcast) {
+    // A third link, c: d 10.79.0.1/16 <-> s 10.79.1.2/16. The /24 request 10.79.0.255 is a
+    // plain address nobody answers for; only the subnet broadcast reaches the scanner.
+    ASSERT_NO_FATAL_FAILURE(
+        add_link("vc" + a_.substr(2), "10.79.0.1/16", "10.79.1.2/16", "Plant network"));
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    const ProgramRun run = discover_run(scanner, {"--verbose", "--filter", "Plant network"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(addresses(run.out), std::vector<std::string>{"10.79.1.2"});
+    const std::string port = std::to_string(scanner.port());
+    EXPECT_NE(run.err.find("probed 'Plant network' (10.79.0.1) at 10.79.0.255:" + port +
+                           " and 10.79.255.255:" + port + ": 1 reply,"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(DiscoveryInNamespaces, AnAdapterUpWithoutAddressIsListedAndSkippedAsAFailedSend) {
+    const std::string e = "ve" + a_.substr(2);
+    ASSERT_NO_FATAL_FAILURE(add_link(e, "", ""));
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    const std::string port = std::to_string(scanner.port());
+    // With a default route the system sends the request to 0.0.0.255 out on it, as to any
+    // address; without one, the request cannot be sent and the adapter is skipped.
+    const ProgramRun routed = discover_run(scanner, {"--verbose"});
+    EXPECT_EQ(routed.exit_code, 0) << routed.err;
+    EXPECT_EQ(addresses(routed.out), (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
+    EXPECT_NE(routed.err.find("probed '" + e + "d' (0.0.0.0) at 0.0.0.255:" + port + ": 0 replies"),
+              std::string::npos)
+        << routed.err;
+
+    const CommandResult unrouted = run("ip -n " + disc_ + " route del default");
+    ASSERT_EQ(unrouted.status, 0) << unrouted.output;
+    const ProgramRun skipped = discover_run(scanner, {"--verbose"});
+    EXPECT_EQ(skipped.exit_code, 0) << skipped.err;
+    EXPECT_EQ(addresses(skipped.out), (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
+    EXPECT_NE(skipped.err.find("'" + e + "d' (0.0.0.0): cannot send the request to 0.0.0.255:" +
+                               port + ": Network is unreachable"),
+              std::string::npos)
+        << skipped.err;
 }
 
 TEST_F(DiscoveryInNamespaces, AllNetworksBroadcastsToTheLimitedBroadcastAddress) {

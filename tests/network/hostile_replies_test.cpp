@@ -31,8 +31,8 @@ using namespace std::chrono_literals;
 
 // Both adapters are probed at 127.0.0.255, which reaches a socket bound to any address.
 const std::vector<platform::NetworkAdapter> two_loopback_adapters{
-    {"Loopback test adapter", "127.0.0.1", "255.0.0.0"},
-    {"Second loopback test adapter", "127.0.0.1", "255.0.0.0"}};
+    {"Loopback test adapter", "127.0.0.1", "255.255.255.0"},
+    {"Second loopback test adapter", "127.0.0.1", "255.255.255.0"}};
 
 constexpr int adapters_probed = 2;
 constexpr int bad_datagrams_per_adapter = 50000;  // 10^5 in the whole run
@@ -230,7 +230,7 @@ std::vector<AdapterFlood> flood_each_request(FloodingDevices& devices) {
 // What the discovery saw of each adapter, and when its loop ended.
 class ProbeRecorder final : public Network::DiscoveryObserver {
   public:
-    void adapter_probed(const platform::NetworkAdapter&, std::uint32_t,
+    void adapter_probed(const platform::NetworkAdapter&, const std::vector<std::uint32_t>&,
                         const Network::ProbeCounts& counts) override {
         probes.push_back({counts, Clock::now()});
     }

@@ -1,5 +1,6 @@
 #include "network/zenk_device_manager.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "network/ipv4_text.h"
+#include "network/request_destinations.h"
 #include "network/udp_socket.h"
 #include "platform/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
@@ -25,7 +27,7 @@ using Network::ZenkDeviceManager;
 using platform::FixedNetworkAdapters;
 using platform::NetworkAdapter;
 
-const NetworkAdapter loopback{"Loopback test adapter", "127.0.0.1", "255.0.0.0"};
+const NetworkAdapter loopback{"Loopback test adapter", "127.0.0.1", "255.255.255.0"};
 
 std::vector<std::string> names(const ZenkDeviceManager& manager) {
     std::vector<std::string> result;
@@ -147,7 +149,7 @@ TEST(Discovery, EndsAnAdaptersLoopAtItsTimeLimitThoughRepliesKeepComing) {
 TEST(Discovery, ListsADeviceAnsweringOnTwoAdaptersOnceAtItsFirstPlace) {
     SimulatorProcess simulator =
         SimulatorProcess::with_scanners(R"([{"name": "A"}, {"name": "B"}])");
-    FixedNetworkAdapters adapters({loopback, {"Second adapter", "127.0.0.1", "255.0.0.0"}});
+    FixedNetworkAdapters adapters({loopback, {"Second adapter", "127.0.0.1", "255.255.255.0"}});
     ZenkDeviceManager manager(adapters, {simulator.port()});
 
     manager.discover_devices({}, false, false);
@@ -232,10 +234,14 @@ class RecordingObserver : public Network::DiscoveryObserver {
     void adapter_filtered_out(const NetworkAdapter& adapter) override {
         events.push_back("filtered out " + adapter.description);
     }
-    void adapter_probed(const NetworkAdapter& adapter, std::uint32_t destination,
+    void adapter_probed(const NetworkAdapter& adapter,
+                        const std::vector<std::uint32_t>& destinations,
                         const Network::ProbeCounts& counts) override {
-        events.push_back("probed " + adapter.description + " at " +
-                         Network::dotted_address(destination) + ": " +
+        std::string at;
+        for (const std::uint32_t destination : destinations) {
+            at += " " + Network::dotted_address(destination);
+        }
+        events.push_back("probed " + adapter.description + " at" + at + ": " +
                          std::to_string(counts.datagrams) + " " + std::to_string(counts.malformed) +
                          " " + std::to_string(counts.duplicates));
     }
@@ -263,6 +269,58 @@ TEST(Discovery, TellsItsObserverWhatEachAdapterGotWithoutChangingTheRun) {
     without_adapters.set_observer(&observer);
     without_adapters.discover_devices({}, false, false);
     EXPECT_EQ(observer.events.back(), "unavailable");
+}
+
+TEST(RequestDestinations, AreThe24BroadcastAndForAnotherMaskTheSubnetBroadcast) {
+    struct Case {
+        const char* address;
+        const char* mask;
+        bool all_networks;
+        std::vector<std::string> destinations;
+    };
+    const Case cases[] = {
+        {"192.168.10.33", "255.255.255.0", false, {"192.168.10.255"}},
+        {"192.168.10.33", "255.255.0.0", false, {"192.168.10.255", "192.168.255.255"}},
+        {"10.79.0.1", "255.255.0.0", false, {"10.79.0.255", "10.79.255.255"}},
+        {"10.1.2.3", "255.0.0.0", false, {"10.1.2.255", "10.255.255.255"}},
+        {"10.0.1.5", "255.255.254.0", false, {"10.0.1.255"}},  // the same address once
+        {"10.0.0.5", "255.255.254.0", false, {"10.0.0.255", "10.0.1.255"}},
+        {"172.16.4.9", "255.255.255.252", false, {"172.16.4.255", "172.16.4.11"}},
+        {"172.16.4.9", "255.255.255.255", false, {"172.16.4.255"}},  // a single address
+        {"0.0.0.0", "0.0.0.0", false, {"0.0.0.255"}},  // no address: no 255.255.255.255
+        {"10.79.0.1", "255.255.0.0", true, {"255.255.255.255"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> destinations;
+        for (const std::uint32_t destination : Network::request_destinations(
+                 ntohl(Network::address_from_text(c.address)),
+                 ntohl(Network::address_from_text(c.mask)), c.all_networks)) {
+            destinations.push_back(Network::dotted_address(htonl(destination)));
+        }
+        EXPECT_EQ(destinations, c.destinations) << c.address << "/" << c.mask;
+    }
+}
+
+TEST(Discovery, SearchesTheWholeSubnetOfAWiderMaskAndListsADeviceAnsweringTwiceOnce) {
+    // On loopback 127.0.255.255 is a local address like any other, so a simulator bound to it
+    // stands for a scanner that only the subnet broadcast of 127.0.3.1/16 reaches.
+    SimulatorProcess far({"--bind", "127.0.255.255", "--name", "FAR"});
+    FixedNetworkAdapters wide({{"Plant network", "127.0.3.1", "255.255.0.0"}});
+    ZenkDeviceManager manager(wide, {far.port()});
+    RecordingObserver observer;
+    manager.set_observer(&observer);
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), std::vector<std::string>{"FAR"});
+    EXPECT_EQ(observer.events,
+              std::vector<std::string>{"probed Plant network at 127.0.3.255 127.0.255.255: 1 0 0"});
+
+    // A scanner listening on every address gets both requests and is listed once.
+    SimulatorProcess near({"--name", "NEAR"});
+    ZenkDeviceManager both(wide, {near.port()});
+    both.discover_devices({}, false, false);
+    EXPECT_EQ(names(both), std::vector<std::string>{"NEAR"});
 }
 
 TEST(Discovery, IsEmptyWhenTheAdapterQueryFails) {

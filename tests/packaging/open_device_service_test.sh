@@ -10,11 +10,39 @@ source "$(dirname "$0")/test_helpers.sh"
 with_programs() {
     rm -rf "$work/bin" "$work/record"
     mkdir -p "$work/bin"
+    # The system tools the handler uses besides the programs it starts.
+    local tool
+    for tool in readlink sleep; do
+        ln -s "$(command -v "$tool")" "$work/bin/$tool"
+    done
     local program
     for program in "$@"; do
         printf '#!/bin/sh\nprintf "%%s|" "${0##*/}" "$@" >"%s/record"\n' "$work" >"$work/bin/$program"
         chmod +x "$work/bin/$program"
     done
+}
+
+# failing PROGRAM...: stand-ins that end at once with status 1 and record nothing, as a terminal
+# that cannot open its window does.
+failing() {
+    local program
+    for program in "$@"; do
+        printf '#!/bin/sh\necho "cannot open display" >&2\nexit 1\n' >"$work/bin/$program"
+        chmod +x "$work/bin/$program"
+    done
+}
+
+# one_line PROGRAM: a stand-in that takes its command as one line after -e and records the
+# words a shell splits it into.
+one_line() {
+    printf '#!/bin/bash\nprintf "%%s|" "${0##*/}" "$1" >"%s/record"\neval "set -- $2"\nprintf "%%s|" "$@" >>"%s/record"\n' \
+        "$work" "$work" >"$work/bin/$1"
+    chmod +x "$work/bin/$1"
+}
+
+# alternative TARGET: x-terminal-emulator becomes a link to TARGET, as Debian's alternatives are.
+alternative() {
+    ln -sf "$work/bin/$1" "$work/bin/x-terminal-emulator"
 }
 
 # expect_start ADDRESS STARTED: the handler succeeds and starts exactly that command line.
@@ -51,11 +79,38 @@ expect_start "ftp://10.0.0.7" "gnome-terminal|--|${session}ftp|10.0.0.7|"
 with_programs xfce4-terminal telnet
 expect_start "telnet://10.0.0.7" "xfce4-terminal|-x|${session}telnet|10.0.0.7|"
 
+# x-terminal-emulator takes the form of the terminal it names; a Debian ".wrapper" stands for
+# the terminal it wraps.
+with_programs gnome-terminal.wrapper gnome-terminal telnet
+alternative gnome-terminal.wrapper
+expect_start "telnet://10.0.0.7" "gnome-terminal|--|${session}telnet|10.0.0.7|"
+with_programs xfce4-terminal.wrapper xfce4-terminal telnet
+alternative xfce4-terminal.wrapper
+expect_start "telnet://10.0.0.7" "xfce4-terminal|-x|${session}telnet|10.0.0.7|"
+with_programs lxterm telnet
+alternative lxterm
+expect_start "telnet://10.0.0.7:2323" "x-terminal-emulator|-e|${session}telnet|10.0.0.7|2323|"
+with_programs telnet
+one_line lxterminal
+alternative lxterminal
+expect_start "telnet://10.0.0.7:2323" "x-terminal-emulator|-e|${session}telnet|10.0.0.7|2323|"
+
+# A terminal that does not start is told, and the next one is tried: xterm after the one set up.
+with_programs xterm telnet
+failing x-terminal-emulator
+expect_start "telnet://10.0.0.7" "xterm|-e|${session}telnet|10.0.0.7|"
+grep -q "x-terminal-emulator did not start" "$work/err" || fail "the failed terminal is not named: $(cat "$work/err")"
+
 # Nothing to start it with: a reason and status 1.
 with_programs x-terminal-emulator
 expect_refusal "telnet://10.0.0.7" 1
 with_programs telnet
 expect_refusal "telnet://10.0.0.7" 1
+grep -q "xterm" "$work/err" || fail "no terminal named to install: $(cat "$work/err")"
+with_programs telnet
+failing x-terminal-emulator xterm
+expect_refusal "telnet://10.0.0.7" 1
+grep -q "no terminal could be started" "$work/err" || fail "not told that none started: $(cat "$work/err")"
 
 # Not a host address: refused with status 2 before anything starts.
 with_programs x-terminal-emulator telnet ftp nautilus

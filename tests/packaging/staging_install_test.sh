@@ -79,6 +79,46 @@ else
     echo "note: VRX410n_Setup is not built; its checks are left out"
 fi
 
+# The installer's menu entry goes through pkexec under the package's polkit action, which names
+# the entry's launcher, keeps the display and names the eject helper too.
+policy="$stage/share/polkit-1/actions/com.vandor.scanner-tools.policy"
+setup_entry="$stage/share/applications/vandor-VRX410n_Setup.desktop"
+if ! xmllint --noout "$policy" 2>"$work/xmllint.log"; then
+    fail "the polkit actions do not read as XML: $(cat "$work/xmllint.log")"
+fi
+# annotation ACTION KEY: the action's annotation of that key.
+annotation() {
+    xmllint --xpath "string(//action[@id='$1']/annotate[@key='org.freedesktop.policykit.$2'])" \
+        "$policy" 2>/dev/null
+}
+elevated=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$setup_entry")
+[ "$(annotation com.vandor.scanner-tools.usb-setup exec.path)" = "$elevated" ] ||
+    fail "the installer's polkit action does not name the menu's launcher $elevated"
+[ "$(annotation com.vandor.scanner-tools.usb-setup exec.allow_gui)" = "true" ] ||
+    fail "the installer's polkit action does not keep the display"
+helper=$(annotation com.vandor.scanner-tools.eject-usb-device exec.path)
+[ -x "$helper" ] || fail "the eject's polkit action names '$helper', which is not installed"
+
+# A user without rights: the launcher hands itself to pkexec with the arguments and the X
+# authority file. A stand-in pkexec notes what it gets.
+if [ -x "$elevated" ]; then
+    chmod 755 "$work"
+    mkdir -m 777 "$work/user"
+    touch "$work/user/.Xauthority"
+    printf '#!/bin/sh\n{ echo "XAUTHORITY=$XAUTHORITY"; printf "%%s\\n" "$@"; } >"%s"\n' \
+        "$work/user/pkexec.log" >"$work/user/pkexec"
+    chmod 755 "$work/user/pkexec"
+    timeout 20 setpriv --reuid=65534 --regid=65534 --clear-groups env -u XAUTHORITY \
+        HOME="$work/user" VANDOR_PKEXEC="$work/user/pkexec" "$elevated" de_2 2>"$work/elevated.log"
+    expected=$(printf '%s\n' "XAUTHORITY=$work/user/.Xauthority" "$elevated" de_2)
+    [ "$(cat "$work/user/pkexec.log" 2>/dev/null)" = "$expected" ] ||
+        fail "the launcher did not hand itself to pkexec: $(cat "$work/user/pkexec.log" \
+            "$work/elevated.log" 2>&1)"
+    # As root, in the bare environment and folder pkexec gives: the window comes up.
+    window_shows "Vandor VRX Device Tools — VRX-USB Setup" \
+        env -i DISPLAY="$DISPLAY" PATH=/usr/sbin:/usr/bin:/sbin:/bin sh -c 'cd / && exec "$0"' "$elevated"
+fi
+
 # The menu entries validate, start an installed program, and send the device tools to the
 # folder of their files.
 for entry in "$stage"/share/applications/*.desktop; do

@@ -26,19 +26,19 @@ bool admin_as_nobody(const std::vector<gid_t>& groups) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
 
-TEST(LinuxSystem, RootAndMembersOfAnAdministratorGroupAreAdministrators) {
+TEST(LinuxSystem, OnlyARootProcessIsAnAdministrator) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root can run a check as another user";
     }
     EXPECT_TRUE(platform::LinuxSystem().supported_version());
     EXPECT_TRUE(platform::LinuxSystem().is_admin());
     EXPECT_FALSE(admin_as_nobody({}));
-    const group* sudo = getgrnam("sudo");
-    if (sudo == nullptr) {
-        GTEST_SKIP() << "this machine has no group sudo";
+    // A member of an administrator group who has not been elevated has no rights.
+    for (const char* name : {"sudo", "wheel", "admin"}) {
+        if (const group* entry = getgrnam(name)) {
+            EXPECT_FALSE(admin_as_nobody({entry->gr_gid})) << name;
+        }
     }
-    // A member who is not running under sudo passes too.
-    EXPECT_TRUE(admin_as_nobody({sudo->gr_gid}));
 }
 
 }  // namespace

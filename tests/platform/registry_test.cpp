@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "platform/file_registry.h"
+#include "platform/input_file.h"
 #include "tests/support/failing_calls.h"
+#include "tests/support/special_targets.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -174,6 +176,47 @@ TEST_F(FileRegistryTest, AFileThatFailsPartWayIsNeitherReadNorOverwritten) {
     EXPECT_FALSE(on_folder.open_key(RegistryRoot::local_machine, key, true));
     EXPECT_FALSE(
         on_folder.write_value(RegistryRoot::local_machine, key, "x", RegistryValue::of_number(2)));
+}
+
+// A root whose file is no plain file, or larger than any registry, can neither be read nor
+// written, and its file stays as it was.
+TEST_F(FileRegistryTest, ARootFileThatIsNoPlainFileOrTooLargeIsNeitherReadNorWritten) {
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto oversize = folder.write("oversize.reg", "Windows Registry Editor Version 5.00\n");
+    std::filesystem::resize_file(oversize, platform::largest_input_file + 1);
+    const std::pair<const char*, std::filesystem::path> linked_to[] = {
+        {"endless device", "/dev/zero"},
+        {"FIFO without a writer", fifo},
+        {"folder", folder.path()},
+        {"oversize file", oversize},
+    };
+    for (const auto& [what, target] : linked_to) {
+        SCOPED_TRACE(what);
+        const auto root_folder = folder.path() / (std::string("root of ") + what);
+        std::filesystem::create_directory(root_folder);
+        std::filesystem::create_symlink(target, root_folder / "registry.reg");
+        FileRegistry linked{root_folder, root_folder};
+        EXPECT_FALSE(linked.open_key(RegistryRoot::current_user, key, true));
+        EXPECT_FALSE(linked.open_key(RegistryRoot::current_user, "", false));
+        EXPECT_EQ(linked.read_value(RegistryRoot::current_user, key, "language"), std::nullopt);
+        EXPECT_FALSE(linked.write_value(RegistryRoot::current_user, key, "language",
+                                        RegistryValue::of_text("de_2")));
+        EXPECT_EQ(std::filesystem::read_symlink(root_folder / "registry.reg"), target);
+    }
+    EXPECT_EQ(std::filesystem::file_size(oversize), platform::largest_input_file + 1);
+}
+
+TEST(FileRegistryWrites, KeepWhatIsNoPlainFileAndTheOwnerAndModeOfTheRootFile) {
+    write_onto_special_targets(
+        {"registry", "registry.reg", "Windows Registry Editor Version 5.00\n",
+         [](const std::filesystem::path& path) {
+             FileRegistry registry{path.parent_path(), path.parent_path()};
+             return registry.open_key(RegistryRoot::current_user, key, true) &&
+                    registry.write_value(RegistryRoot::current_user, key, "language",
+                                         RegistryValue::of_text("de_2"));
+         },
+         /*reads_target_first=*/true, /*makes_missing_folder=*/true});
 }
 
 TEST_F(FileRegistryTest, InterruptedWriteLeavesTheOldFile) {

@@ -44,7 +44,7 @@ TEST(DesktopShell, OpenHandsTheTargetToXdgOpenAsOneArgument) {
     ::setenv("PATH", ((folder.path() / "bin").string() + ":" + std::getenv("PATH")).c_str(), 1);
 
     const std::string target = "http://10.0.0.5/$(touch pwned) ;touch pwned2 'q\" x";
-    platform::DesktopShell().open(target);
+    EXPECT_TRUE(platform::DesktopShell().open(target));
 
     const auto args = folder.path() / "bin" / "xdg-open.args";
     for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i) {
@@ -53,6 +53,45 @@ TEST(DesktopShell, OpenHandsTheTargetToXdgOpenAsOneArgument) {
     EXPECT_EQ(read_file(args), "1|" + target + "|");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "bin" / "pwned"));
+}
+
+TEST(DesktopShell, OpenGivesXdgOpensExitStatusAndCountsOneStillBusyAsOpened) {
+    TempFolder folder;
+    const std::string bin = (folder.path() / "bin").string();
+    const std::string path = std::getenv("PATH");
+    struct Case {
+        const char* what;
+        const char* script;  // the stand-in xdg-open; empty: there is none
+        bool opened;
+    };
+    const Case cases[] = {
+        {"handed on", "exit 0", true},
+        {"no program set up for the address", "echo 'no method available' >&2; exit 3", false},
+        {"the program set up could not start", "exit 4", false},
+        {"runs the program it started until that ends", "sleep 5", true},
+        {"not installed", "", false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(bin);
+        if (*c.script != '\0') {
+            const auto opener =
+                folder.write("bin/xdg-open", std::string("#!/bin/sh\n") + c.script + "\n");
+            ::chmod(opener.c_str(), 0755);
+        }
+        // Only the stand-in's folder and the system's shell folders, so that no real xdg-open
+        // is found.
+        ::setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+        if (*c.script == '\0' && std::filesystem::exists("/usr/bin/xdg-open")) {
+            ::setenv("PATH", bin.c_str(), 1);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened =
+            platform::DesktopShell(std::chrono::milliseconds(300)).open("http://10.0.0.5");
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(opened, c.opened) << c.what;
+        EXPECT_LT(took, std::chrono::seconds(3)) << c.what << ": the wait is bounded";
+    }
+    ::setenv("PATH", path.c_str(), 1);
 }
 
 }  // namespace

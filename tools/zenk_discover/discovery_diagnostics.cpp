@@ -59,13 +59,18 @@ void DiscoveryDiagnostics::request_failed(const platform::NetworkAdapter& adapte
 }
 
 void DiscoveryDiagnostics::adapter_probed(const platform::NetworkAdapter& adapter,
-                                          std::uint32_t destination,
+                                          const std::vector<std::uint32_t>& destinations,
                                           const Network::ProbeCounts& counts) {
     ++probed_;
     if (verbose_) {
-        line("probed " + adapter_name(adapter) + " at " + Network::dotted_address(destination) +
-             ":" + std::to_string(port_) + ": " + counted(counts.datagrams, "reply", "replies") +
-             ", " + std::to_string(counts.malformed) + " malformed, " +
+        std::string addresses;
+        for (const std::uint32_t destination : destinations) {
+            addresses += (addresses.empty() ? "" : " and ") + Network::dotted_address(destination) +
+                         ":" + std::to_string(port_);
+        }
+        line("probed " + adapter_name(adapter) + " at " + addresses + ": " +
+             counted(counts.datagrams, "reply", "replies") + ", " +
+             std::to_string(counts.malformed) + " malformed, " +
              counted(counts.duplicates, "duplicate", "duplicates"));
     }
 }

@@ -18,7 +18,8 @@ class DiscoveryDiagnostics : public Network::DiscoveryObserver {
     void adapter_filtered_out(const platform::NetworkAdapter& adapter) override;
     void request_failed(const platform::NetworkAdapter& adapter, std::uint32_t destination,
                         RequestStep step, std::error_code reason) override;
-    void adapter_probed(const platform::NetworkAdapter& adapter, std::uint32_t destination,
+    void adapter_probed(const platform::NetworkAdapter& adapter,
+                        const std::vector<std::uint32_t>& destinations,
                         const Network::ProbeCounts& counts) override;
 
     // After the run: says why, when no adapter was probed, and gives whether one was.

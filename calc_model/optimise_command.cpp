@@ -1,4 +1,4 @@
-#include "calc_ui/optimise_command.h"
+#include "calc_model/optimise_command.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "calc_ui/report_document.h"
+#include "calc_model/report_document.h"
 
 #include <filesystem>
 

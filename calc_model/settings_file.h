@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "calc/calculation_records.h"
-#include "calc_ui/field_value.h"
+#include "calc_model/field_value.h"
 
 // The calculator's settings file: twelve labelled lines, the values separated by tabs, lines
 // ended by CR LF, version 3. The file holds the positions selected in the lists and the texts

@@ -1,4 +1,4 @@
-#include "calc_ui/calculator_report.h"
+#include "calc_model/calculator_report.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "calc_ui/command_line.h"
+#include "calc_model/command_line.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
-#include "calc_ui/optimise_command.h"
+#include "calc_model/optimise_command.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc_ui/report_document.h"
+#include "calc_model/report_document.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 
 #include <sstream>
 #include <string>
 
-#include "calc_ui/settings_item_reader.h"
+#include "calc_model/settings_item_reader.h"
 #include "platform/atomic_file.h"
 #include "platform/input_file.h"
 
@@ -156,6 +156,7 @@ SettingsReading read_settings_text(std::string_view text) {
 
 SettingsReading read_settings_file(const std::string& path) {
     return read_either_spacing([&path](ValueSpacing spacing) {
+        // A settings file holds a few hundred bytes; the reader's bound is far beyond that.
         platform::InputFile file(path);
         SettingsReading reading = read_settings(file, spacing);
         // A file that could not be read to where the reading stopped counts as not opened.

@@ -1,4 +1,4 @@
-#include "calc_ui/proposal_text.h"
+#include "calc_model/proposal_text.h"
 
 #include <sstream>
 

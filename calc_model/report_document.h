@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/calculator_window.h"
-#include "calc_ui/calculator_report.h"
+#include "calc_model/calculator_report.h"
 
 // The installation report an integrator hands on: what the calculator window shows, put
 // together as a document. Texts are UTF-8, as the window shows them.

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc_ui/field_value.h"
-#include "calc_ui/short_number_text.h"
+#include "calc_model/field_value.h"
+#include "calc_model/short_number_text.h"
 
 // How the values of a settings file are told apart.
 enum class ValueSpacing {

@@ -1,4 +1,4 @@
-#include "calc_ui/settings_file.h"
+#include "calc_model/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "calc/number_readers.h"
+#include "platform/input_file.h"
 #include "tests/support/failing_calls.h"
 #include "tests/support/stopped_writes.h"
 #include "tests/support/temp_folder.h"
@@ -372,20 +373,26 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
     const auto defaults = folder.write("defaults.txt", defaults_file);
     const auto fifo = folder.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Valid items, then more blanks than any settings file holds: the reader would stop at the
+    // version, but a file of this size is no settings file.
+    const auto oversize = folder.write("oversize.txt", defaults_file);
+    std::filesystem::resize_file(oversize, platform::largest_input_file + 1);
     // Read errors at the start and after the scanners-info line, which ends an oldest file.
     const std::size_t after_scanners = defaults_file.find("low bar");
     const std::pair<const char*, std::size_t> failing_reads[] = {
         {"read fails at once", 0}, {"read fails part-way", after_scanners}};
-    const std::pair<const char*, std::filesystem::path> unopenable[] = {
-        {"missing", folder.path() / "missing.txt"},
-        {"folder", folder.path()},
-        {"FIFO without a writer", fifo},
+    const std::tuple<const char*, std::filesystem::path, const char*> unopenable[] = {
+        {"missing", folder.path() / "missing.txt", "No such file or directory"},
+        {"folder", folder.path(), "Is a directory"},
+        {"FIFO without a writer", fifo, "Not a plain file"},
+        {"endless device", "/dev/zero", "Not a plain file"},
+        {"oversize", oversize, "File too large"},
     };
-    for (const auto& [what, path] : unopenable) {
+    for (const auto& [what, path, reason] : unopenable) {
         const SettingsReading r = read_settings_file(path.string());
         EXPECT_FALSE(r.valid) << what;
         EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
-        EXPECT_FALSE(r.unreadable_reason.empty()) << what;
+        EXPECT_EQ(r.unreadable_reason, reason) << what;
     }
     for (const auto& [what, readable] : failing_reads) {
         failing_calls::fail_reads_after(defaults, readable);
@@ -396,12 +403,9 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
         EXPECT_EQ(r.unreadable_reason, std::strerror(EIO)) << what;
     }
     EXPECT_TRUE(read_settings_file(defaults.string()).valid);
-}
-
-TEST(SettingsFileReading, ReadsOnlyAsFarAsTheItemsNeedSoAnEndlessFileIsRefused) {
-    const SettingsReading r = read_settings_file("/dev/zero");
-    EXPECT_FALSE(r.valid);
-    EXPECT_EQ(settings_refusal_message(r), older);
+    // At the bound it is still a settings file.
+    std::filesystem::resize_file(oversize, platform::largest_input_file);
+    EXPECT_TRUE(read_settings_file(oversize.string()).valid);
 }
 
 class SettingsFileSave : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "calc_ui/short_number_text.h"
+#include "calc_model/short_number_text.h"
 
 #include <algorithm>
 

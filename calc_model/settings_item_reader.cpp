@@ -1,4 +1,4 @@
-#include "calc_ui/settings_item_reader.h"
+#include "calc_model/settings_item_reader.h"
 
 #include <charconv>
 #include <optional>
