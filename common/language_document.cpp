@@ -2,19 +2,21 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/markup_extent.h"
 #include "platform/input_file.h"
 
 namespace Language {
 
 namespace {
 
-// A language file nests three levels deep; TinyXML needs a few hundred bytes of stack per level.
-constexpr int deepest_nesting = 1000;
+// A language file nests three levels deep and has no attributes; TinyXML needs a few hundred
+// bytes of stack per level, and looks every attribute up among those of its element before it
+// adds it.
+constexpr MarkupExtent language_file_limits{.deepest_nesting = 1000, .most_attributes = 16};
 
 // The longest UTF-8 sequence TinyXML steps over at once.
 constexpr std::size_t longest_sequence = 4;
@@ -38,23 +40,6 @@ std::string with_line_feeds(std::string_view contents) {
     return text;
 }
 
-// The nesting as the tags show it, counting every "<" that opens an element; "<" inside comments
-// or character data counts too, so the figure is never below the true nesting.
-int deepest_tag_nesting(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '<' && text[i + 1] == '/') {
-            --depth;
-        } else if (text[i] == '/' && text[i + 1] == '>') {
-            --depth;
-        } else if (text[i] == '<' && text[i + 1] != '!' && text[i + 1] != '?') {
-            deepest = std::max(deepest, ++depth);
-        }
-    }
-    return deepest;
-}
-
 }  // namespace
 
 bool load_language_document(TiXmlDocument& document, const std::filesystem::path& file) {
@@ -63,7 +48,9 @@ bool load_language_document(TiXmlDocument& document, const std::filesystem::path
         return false;
     }
     std::string text = with_line_feeds(*contents);
-    if (deepest_tag_nesting(text) > deepest_nesting) {
+    const MarkupExtent extent = markup_extent(text, language_file_limits);
+    if (extent.deepest_nesting > language_file_limits.deepest_nesting ||
+        extent.most_attributes > language_file_limits.most_attributes) {
         return false;
     }
     text.append(longest_sequence, '\0');

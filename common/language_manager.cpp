@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <system_error>
+#include <utility>
 
 #include "common/language_document.h"
 #include "common/leading_number.h"
@@ -34,11 +35,37 @@ bool is_language_file(const std::filesystem::directory_entry& entry) {
     return extension == ".xml";
 }
 
-void replace_all(std::string& text, std::string_view placeholder, std::string_view replacement) {
-    for (auto at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + replacement.size())) {
-        text.replace(at, placeholder.size(), replacement);
+// The text with every placeholder, found from the start, replaced.
+std::string replaced(std::string_view text, std::string_view placeholder,
+                     std::string_view replacement) {
+    std::string out;
+    for (auto at = text.find(placeholder); at != std::string_view::npos;
+         at = text.find(placeholder)) {
+        out.append(text.substr(0, at)).append(replacement);
+        text.remove_prefix(at + placeholder.size());
     }
+    return out.append(text);
+}
+
+// A piece of a term's text and the device text that follows it, if any.
+struct Piece {
+    std::string text;
+    const std::string* followed_by;
+};
+
+// Cuts every piece at each placeholder, which the device text takes the place of.
+void cut_at(std::vector<Piece>& pieces, std::string_view placeholder, const std::string* value) {
+    std::vector<Piece> cut;
+    for (Piece& piece : pieces) {
+        std::string_view rest = piece.text;
+        for (auto at = rest.find(placeholder); at != std::string_view::npos;
+             at = rest.find(placeholder)) {
+            cut.push_back({std::string(rest.substr(0, at)), value});
+            rest.remove_prefix(at + placeholder.size());
+        }
+        cut.push_back({std::string(rest), piece.followed_by});
+    }
+    pieces = std::move(cut);
 }
 
 }  // namespace
@@ -126,12 +153,20 @@ std::string Manager::term_description(std::string_view internal_name) const {
 }
 
 std::string Manager::render_term_text(std::string_view text) const {
-    // Term texts are UTF-8, which is also the narrow encoding here: no conversion.
-    std::string out(text);
-    replace_all(out, "%dn", device_name);
-    replace_all(out, "%da", device_address);
-    replace_all(out, "%nl", "\n");
-    replace_all(out, "%ca", "&");
+    // Term texts are UTF-8, which is also the narrow encoding here: no conversion. The term's
+    // text is cut at its "%dn" and then its "%da" placeholders, the pieces between get their
+    // "%nl" and "%ca", and only then are the device's texts put in, as they are: nothing a
+    // device reports can shape the text.
+    std::vector<Piece> pieces{{std::string(text), nullptr}};
+    cut_at(pieces, "%dn", &device_name);
+    cut_at(pieces, "%da", &device_address);
+    std::string out;
+    for (const Piece& piece : pieces) {
+        out += replaced(replaced(piece.text, "%nl", "\n"), "%ca", "&");
+        if (piece.followed_by != nullptr) {
+            out += *piece.followed_by;
+        }
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 // Fuzzes the language catalogue: the input is the one language file of the lang folder; every
-// term it yields is looked up and rendered as the dialogs do.
+// term it yields is looked up and rendered as the dialogs do. Where the input stays within the
+// language guard's bounds, the guard's reading of its markup must agree with TinyXML's.
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +9,9 @@
 #include <string_view>
 
 #include "common/language_manager.h"
+#include "common/markup_extent.h"
 #include "fuzz/fuzz_property.h"
+#include "tests/support/parsed_extent.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -21,7 +24,18 @@ const TempFolder& folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    folder().write("terms.xml", std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // Beyond these the parser is not asked: its stack and its time are what the guard protects.
+    constexpr Language::MarkupExtent bounds{.deepest_nesting = 200, .most_attributes = 64};
+    const Language::MarkupExtent measured = Language::markup_extent(text, bounds);
+    if (measured.deepest_nesting <= bounds.deepest_nesting &&
+        measured.most_attributes <= bounds.most_attributes) {
+        const Language::MarkupExtent parsed = parsed_extent(text);
+        require_property(measured.deepest_nesting == parsed.deepest_nesting &&
+                             measured.most_attributes == parsed.most_attributes,
+                         "the guard sees the markup as the parser does");
+    }
+    folder().write("terms.xml", text);
     Language::Manager catalogue;
     // Placeholders in the substituted texts must not be expanded again without end.
     catalogue.device_name = "%dn %da";

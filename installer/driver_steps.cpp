@@ -3,6 +3,7 @@
 #include "common/language_manager.h"
 #include "installer/busy_cursor.h"
 #include "installer/setup_program.h"
+#include "installer/setup_program_trust.h"
 #include "installer/step_messages.h"
 #include "installer/wizard.h"
 #include "network/zenk_device_manager.h"
@@ -29,6 +30,26 @@ std::string countdown_line(int seconds, const Wizard& wizard) {
     const std::string unit =
         seconds == 1 ? catalogue.term_label("tag_second") : catalogue.term_label("tag_seconds");
     return "\t" + std::to_string(seconds) + " " + unit + "...";
+}
+
+// Why the setup program is not run: the term's text, then the path and the reason, as they are.
+std::string refusal_text(const Language::Manager& catalogue, const Distrust& distrust) {
+    const char* reason = "status_setup_program_not_checked";
+    switch (distrust.reason) {
+        case Distrust::Reason::other_owner:
+            reason = "status_setup_program_other_owner";
+            break;
+        case Distrust::Reason::writable_by_group:
+            reason = "status_setup_program_group_writable";
+            break;
+        case Distrust::Reason::writable_by_others:
+            reason = "status_setup_program_others_writable";
+            break;
+        case Distrust::Reason::not_checked:
+            break;
+    }
+    return catalogue.term_label("status_setup_program_untrusted") + "\n\n" +
+           distrust.path.string() + "\n" + catalogue.term_label(reason);
 }
 
 }  // namespace
@@ -68,7 +89,13 @@ bool Item_InstallUsbDriver::enter(Wizard& wizard) {
         wizard.window.show_error_box(catalogue.term_label("main_error_title"),
                                      catalogue.term_label("status_present_already_connect_msg"));
     }
-    {
+    const SetupProgramCheck& check = wizard.services.setup_program_check;
+    if (const std::optional<Distrust> distrust = check ? check(program) : std::nullopt) {
+        // Not run; the wizard goes on as after a setup program that failed.
+        const Language::Manager& catalogue = wizard.services.catalogue;
+        wizard.window.show_error_box(catalogue.term_label("main_error_title"),
+                                     refusal_text(catalogue, *distrust));
+    } else {
         // The window is blocked until the setup program has ended. Whether it ran, or worked,
         // shows only in the connection steps.
         const BusyCursor busy(wizard.window);

@@ -13,9 +13,12 @@ namespace Status {
 
 namespace {
 
-// One line of the found device: a tab, the tag, ":", the tabs and the value.
-std::string device_line(const std::string& tag, const char* tabs, const std::string& value) {
-    return "\t" + tag + ":" + tabs + value;
+// One line of the found device: a tab, the tag, ":", the tabs and the value. The tag may mark
+// bold runs; the value is the device's and is shown as it is.
+MarkedLine device_line(const std::string& tag, const char* tabs, const std::string& value) {
+    MarkedLine line = split_bold_markers("\t" + tag + ":" + tabs);
+    line.text += value;
+    return line;
 }
 
 // The numbered, underlined heading of one settings check and its result below it: in red, with
@@ -64,13 +67,14 @@ bool Item_ShowFoundDevice::enter(Wizard& wizard) {
             const std::string address = ip_address_text(device);
             WizardWindow& window = wizard.window;
             using Network::utf8_from_latin1;
-            window.add_message(device_line(catalogue.term_label("tag_devicename"), "\t\t",
-                                           utf8_from_latin1(device.name)));
-            window.add_message(device_line(catalogue.term_label("tag_revision"), "\t\t",
-                                           utf8_from_latin1(device.version)));
-            window.add_message(device_line(catalogue.term_label("tag_serial_no"), "\t",
-                                           utf8_from_latin1(device.serial_no)));
-            window.add_message(device_line(catalogue.term_label("tag_ip_address"), "\t", address));
+            window.add_marked_line(device_line(catalogue.term_label("tag_devicename"), "\t\t",
+                                               utf8_from_latin1(device.name)));
+            window.add_marked_line(device_line(catalogue.term_label("tag_revision"), "\t\t",
+                                               utf8_from_latin1(device.version)));
+            window.add_marked_line(device_line(catalogue.term_label("tag_serial_no"), "\t",
+                                               utf8_from_latin1(device.serial_no)));
+            window.add_marked_line(
+                device_line(catalogue.term_label("tag_ip_address"), "\t", address));
             catalogue.device_address = address;
         }
         messages.blank();

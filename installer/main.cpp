@@ -7,6 +7,7 @@
 
 #include "common/about_form.h"
 #include "installer/main_unit.h"
+#include "installer/setup_program_trust.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
 #include "platform/error_reporting_application.h"
@@ -54,7 +55,10 @@ int main(int argc, char* argv[]) {
                           .shell = shell,
                           .system = system,
                           .command_line = command_line,
-                          .program_folder = QApplication::applicationDirPath().toStdString()});
+                          .program_folder = QApplication::applicationDirPath().toStdString(),
+                          // As root, run only a setup program that root alone can change.
+                          .setup_program_check = system.is_admin() ? Status::setup_program_check(0)
+                                                                   : Status::SetupProgramCheck()});
         TAboutForm about(shell);
         window.show();
         return QApplication::exec();

@@ -49,7 +49,8 @@ TMainForm::TMainForm(InstallerServices services, QWidget* parent)
           language_manager_, [this] { process_events(); }, sleep_or_real(services.sleep)),
       wizard_(*this, status_manager_,
               {language_manager_, device_manager_, shell_, services.internet_settings,
-               Status::setup_program_path(services.program_folder)}) {
+               Status::setup_program_path(services.program_folder),
+               std::move(services.setup_program_check)}) {
     Q_INIT_RESOURCE(installer_images);
     ui_->setupUi(this);
     setFixedSize(size());
@@ -220,8 +221,7 @@ void TMainForm::set_description(const std::string& description) {
     ui_->description_label_->setText(text(description));
 }
 
-int TMainForm::add_message(const std::string& message) {
-    const Status::MarkedLine line = Status::split_bold_markers(message);
+int TMainForm::add_marked_line(const Status::MarkedLine& line) {
     QTextCursor cursor(ui_->messages_->document());
     cursor.movePosition(QTextCursor::End);
     if (has_message_lines_) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/language_manager.h"
+#include "installer/setup_program_trust.h"
 #include "installer/status_manager.h"
 #include "installer/wizard.h"
 #include "installer/wizard_window.h"
@@ -37,6 +38,8 @@ struct InstallerServices {
     platform::System& system;
     std::string command_line;              // a language code, or empty
     std::filesystem::path program_folder;  // where the driver folder lies
+    // Whether the setup program may be run; main.cpp sets it when the installer runs as root.
+    Status::SetupProgramCheck setup_program_check = {};
     std::filesystem::path language_folder = "lang";
     Network::DiscoverySettings discovery = {};
     Status::SleepFunction sleep = {};  // empty: really sleep
@@ -73,7 +76,7 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     void focus_button(Status::Button button) override;
     void show_logo() override;
     void set_description(const std::string& text) override;
-    int add_message(const std::string& text) override;
+    int add_marked_line(const Status::MarkedLine& line) override;
     void rewrite_message_line(int line, const std::string& text) override;
     void set_message_color(Status::Colour colour) override;
     void set_message_bold() override;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "installer/setup_program_trust.h"
 #include "installer/status_manager.h"
 #include "installer/wizard_window.h"
 
@@ -25,7 +26,8 @@ struct WizardServices {
     Network::ZenkDeviceManager& device_manager;
     platform::Shell& shell;
     platform::InternetSettings& internet_settings;
-    std::filesystem::path setup_program;  // the driver package's setup program
+    std::filesystem::path setup_program;    // the driver package's setup program
+    SetupProgramCheck setup_program_check;  // made before it is run as root
 };
 
 // The installer window's step operations: which step is current and how the wizard moves

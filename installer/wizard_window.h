@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "installer/bold_markers.h"
 #include "installer/step_canvas.h"
 
 namespace Status {
@@ -24,7 +25,9 @@ class WizardWindow {
     virtual void set_description(const std::string& text) = 0;
 
     // Appends one line, with its "%fb" ... "%fn" runs in bold, and returns its 0-based number.
-    virtual int add_message(const std::string& text) = 0;
+    int add_message(const std::string& text) { return add_marked_line(split_bold_markers(text)); }
+    // Appends one line with the given bold runs and returns its 0-based number.
+    virtual int add_marked_line(const MarkedLine& line) = 0;
     // Replaces the whole text of a line, taken as it is. A line that is gone is left alone.
     virtual void rewrite_message_line(int line, const std::string& text) = 0;
     // The style of the lines appended from now on.

@@ -8,8 +8,11 @@
 
 namespace platform {
 
-void Win32Shell::open(const std::string& target) {
-    ShellExecuteW(nullptr, L"open", wide_text(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool Win32Shell::open(const std::string& target) {
+    // Values above 32 mean success, the others are error codes.
+    const HINSTANCE result = ShellExecuteW(nullptr, L"open", wide_text(target).c_str(), nullptr,
+                                           nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 bool Win32Shell::run_and_wait(const std::string& program, const std::vector<std::string>& arguments,

@@ -7,11 +7,12 @@
 
 namespace platform {
 
-// The Windows shell: ShellExecuteW opens (verb "open", shown normally); ShellExecuteExW runs a
-// program and WaitForSingleObject waits for its end.
+// The Windows shell: ShellExecuteW opens (verb "open", shown normally; it fails when no program
+// is associated with the target or it cannot start); ShellExecuteExW runs a program and
+// WaitForSingleObject waits for its end.
 class Win32Shell final : public Shell {
   public:
-    void open(const std::string& target) override;
+    bool open(const std::string& target) override;
     bool run_and_wait(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& working_directory) override;
 };

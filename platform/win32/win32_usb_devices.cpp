@@ -77,15 +77,19 @@ std::optional<UsbDeviceStatus> Win32UsbDevices::status(const UsbDevice& device) 
     return problem == 0 ? UsbDeviceStatus::working : UsbDeviceStatus::problem;
 }
 
-bool Win32UsbDevices::request_eject(const UsbDevice& device) {
+EjectResult Win32UsbDevices::request_eject(const UsbDevice& device) {
     const std::optional<DEVINST> instance = located(device);
     if (!instance) {
-        return false;
+        return EjectResult::failed;
     }
     PNP_VETO_TYPE veto = PNP_VetoTypeUnknown;
     wchar_t veto_name[MAX_PATH] = {};
-    return CM_Request_Device_EjectW(*instance, &veto, veto_name, MAX_PATH, 0) == CR_SUCCESS &&
-           veto == PNP_VetoTypeUnknown;
+    const CONFIGRET result = CM_Request_Device_EjectW(*instance, &veto, veto_name, MAX_PATH, 0);
+    if (result == CR_ACCESS_DENIED) {
+        return EjectResult::refused;
+    }
+    return result == CR_SUCCESS && veto == PNP_VetoTypeUnknown ? EjectResult::ejected
+                                                               : EjectResult::failed;
 }
 
 }  // namespace platform

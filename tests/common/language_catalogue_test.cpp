@@ -270,15 +270,20 @@ TEST(LanguageCatalogue, DuplicateIdsStayAndTheFirstIsSelected) {
     EXPECT_EQ(catalogue.term_label("main_title"), "one");
 }
 
-TEST(LanguageCatalogue, PlaceholdersAreReplacedInOrderWithoutLooping) {
+// The term's placeholders are replaced in the designed order; the device's texts are inserted
+// last, as data, so that nothing a device reports is read as a placeholder.
+TEST(LanguageCatalogue, PlaceholdersAreReplacedInTheTermsTextOnly) {
     struct Case {
         std::string text, device_name, device_address, expected;
     };
     const std::vector<Case> cases = {
         {"Device %dn%nlat %da", "Unit A", "", "Device Unit A\nat "},
         {"%dn and %dn", "x%dny", "", "x%dny and x%dny"},
-        {"%dn", "%da", "10.0.0.1", "10.0.0.1"},  // %da is replaced after %dn
-        {"%da", "", "%nl", "\n"},
+        {"%dn", "%da", "10.0.0.1", "%da"},
+        {"%da", "", "%nl", "%nl"},
+        {"Open %dn?", "M%nl%nl%fbX%fn", "", "Open M%nl%nl%fbX%fn?"},
+        {"%dn at %da%nl", "A%ca%dn", "1%da", "A%ca%dn at 1%da\n"},
+        {"%d%dn", "a", "10.0.0.1", "%da"},  // a device text never completes a placeholder
         {"Save %ca Exit", "", "", "Save & Exit"},
         {"%DN %xx %d %", "A", "B", "%DN %xx %d %"},
         {"%nl%nl", "", "", "\n\n"},

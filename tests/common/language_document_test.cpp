@@ -54,13 +54,32 @@ TEST(LanguageDocument, ATextEndingInsideAUtf8SequenceIsNotReadPastItsEnd) {
     }
 }
 
+// Nesting far beyond the parser's stack, also where the closing-looking markup of each level sits
+// in text, an attribute value, a comment, CDATA, a processing instruction, a character
+// reference or a UTF-8 sequence and so closes nothing.
 TEST(LanguageDocument, AFileNestedDeeperThanAnyLanguageFileIsSkipped) {
-    std::string deep = declaration + "<TermListe><ID>2</ID>";
-    for (int level = 0; level < 100000; ++level) {
-        deep += "<a>";
+    for (const std::string& level :
+         {std::string("<a>"), std::string("<a>/>"), std::string("<a x='/>'>"),
+          std::string("<a><!--</a>-->"), std::string("<a><![CDATA[</a>]]>"),
+          std::string("<a><?p </a>?>"), std::string("<a>&#x</x;"), std::string("<a>\xF0</a>")}) {
+        std::string deep = declaration + "<TermListe><ID>2</ID>";
+        for (int i = 0; i < 60000; ++i) {
+            deep += level;
+        }
+        TempFolder folder;
+        folder.write("lang/deep.xml", deep);
+        folder.write("lang/good.xml", good_language);
+        expect_only_the_good_file_loaded(folder);
+    }
+}
+
+TEST(LanguageDocument, AFileWithAnElementOfCountlessAttributesIsSkipped) {
+    std::string wide = declaration + "<TermListe";
+    for (int i = 0; i < 50000; ++i) {
+        wide += " a" + std::to_string(i) + "=''";
     }
     TempFolder folder;
-    folder.write("lang/deep.xml", deep);
+    folder.write("lang/wide.xml", wide + "><ID>2</ID></TermListe>");
     folder.write("lang/good.xml", good_language);
     expect_only_the_good_file_loaded(folder);
 }
@@ -81,6 +100,9 @@ TEST(LanguageDocument, ReadsEveryOtherFileAsTinyXmlsOwnLoadingDoes) {
         folder.write("empty.xml", ""),
         folder.write("unclosed.xml", declaration + "<TermListe><ID>1</ID>"),
         folder.write("after_root.xml", "<TermListe></TermListe>\xEE"),
+        folder.write("markup.xml",
+                     "<?xml version='1.0'?><!DOCTYPE t><TermListe a='&lt;/x>' b=\"'\"><!-- </x> -->"
+                     "<?p </y>?><ID>1<![CDATA[</z>]]></ID><Term><Label/></Term></TermListe>"),
     };
     for (const auto& file : files) {
         TiXmlDocument own;

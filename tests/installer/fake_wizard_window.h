@@ -90,9 +90,8 @@ class FakeWizardWindow final : public Status::WizardWindow {
         ++calls;
         description = text;
     }
-    int add_message(const std::string& text) override {
+    int add_marked_line(const Status::MarkedLine& marked) override {
         ++calls;
-        Status::MarkedLine marked = Status::split_bold_markers(text);
         lines.push_back({marked.text, marked.bold, colour_});
         return int(lines.size()) - 1;
     }

@@ -25,9 +25,13 @@ struct WizardRig {
           status(
               catalogue, [this] { window.process_events(); },
               [this](std::chrono::milliseconds slice) { now += slice; }),
-          wizard(
-              window, status,
-              {catalogue, devices, shell, internet, "/opt/setup/driver/VandorVrxUsbSetup/Setup"}) {
+          wizard(window, status,
+                 {catalogue,
+                  devices,
+                  shell,
+                  internet,
+                  "/opt/setup/driver/VandorVrxUsbSetup/Setup",
+                  {}}) {
         Status::create_steps(status);
         window.on_events = [this] { run_due_actions(); };
     }

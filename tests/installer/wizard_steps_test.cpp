@@ -170,6 +170,21 @@ TEST(Wizard, WalksFromWelcomeToTheFoundScannerAndTheFinishPage) {
     EXPECT_TRUE(rig.window.questions.empty());
 }
 
+TEST(Wizard, TheFoundScannersTextsAreShownAsTheyAre) {
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(
+        R"([{"name": "A%fbB%fn%nl", "serial_no": "%fbS", "services": 1}])");
+    ASSERT_NE(simulator.port(), 0);
+    WizardRig rig(simulator.port());
+    rig.adapters.connected = [] { return true; };
+    start_and_connect(rig);
+    ASSERT_EQ(rig.wizard.current_step, 4);
+    ASSERT_GE(rig.window.lines.size(), 5u);
+    EXPECT_EQ(rig.window.lines[2].text, "\ttag_devicename:\t\tA%fbB%fn%nl");
+    EXPECT_EQ(rig.window.lines[4].text, "\ttag_serial_no:\t%fbS");
+    EXPECT_TRUE(rig.window.lines[2].bold.empty());
+    EXPECT_TRUE(rig.window.lines[4].bold.empty());
+}
+
 TEST(Wizard, CountsDownSixtySecondsThenReportsNoScannerAndRetriesThroughStepTwo) {
     SimulatorProcess simulator = scanner_simulator();
     ASSERT_NE(simulator.port(), 0);
@@ -303,6 +318,32 @@ TEST(Wizard, WarnsBeforeTheSetupWhenTheScannerIsAlreadyConnected) {
     EXPECT_EQ(rig.window.error_boxes[0].text, "status_present_already_connect_msg");
     EXPECT_EQ(rig.shell.runs.size(), 1u);
     EXPECT_EQ(rig.wizard.current_step, 2);
+}
+
+TEST(Wizard, ASetupProgramOthersCouldChangeIsNotRunAndTheWizardGoesOn) {
+    WizardRig rig;
+    std::filesystem::path checked;
+    rig.wizard.services.setup_program_check = [&](const std::filesystem::path& program) {
+        checked = program;
+        return std::optional<Status::Distrust>(
+            {"/opt/setup/driver", Status::Distrust::Reason::writable_by_others});
+    };
+    rig.wizard.show_step(0);
+    rig.wizard.next_step();
+    EXPECT_EQ(checked, "/opt/setup/driver/VandorVrxUsbSetup/Setup");
+    EXPECT_TRUE(rig.shell.runs.empty());
+    ASSERT_EQ(rig.window.error_boxes.size(), 1u);
+    EXPECT_EQ(rig.window.error_boxes[0].title, "main_error_title");
+    EXPECT_EQ(rig.window.error_boxes[0].text,
+              "status_setup_program_untrusted\n\n/opt/setup/driver\n"
+              "status_setup_program_others_writable");
+    EXPECT_EQ(rig.wizard.current_step, 2);
+
+    rig.wizard.services.setup_program_check = [](const std::filesystem::path&) {
+        return std::optional<Status::Distrust>();
+    };
+    rig.wizard.show_step(1);
+    EXPECT_EQ(rig.shell.runs.size(), 1u);
 }
 
 TEST(Wizard, AdvancingBeyondTheFinishStepLeavesNoStepActiveAndKeepsThePage) {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 #endif
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class SimulatorProcess {
 
     // Stops the simulator now.
     void stop();
+
+    // Waits up to `time` for the simulator to end by itself; true when it has.
+    bool ends_within(std::chrono::milliseconds time);
 
   private:
 #ifdef _WIN32

@@ -57,6 +57,18 @@ std::string SimulatorProcess::new_scanner_file() {
     return name;
 }
 
+bool SimulatorProcess::ends_within(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (process_ > 0 && waitpid(process_, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        poll(nullptr, 0, 10);
+    }
+    process_ = no_process;
+    return true;
+}
+
 void SimulatorProcess::stop() {
     if (process_ > 0) {
         kill(process_, SIGTERM);

@@ -66,6 +66,17 @@ std::string SimulatorProcess::new_scanner_file() {
     }
 }
 
+bool SimulatorProcess::ends_within(std::chrono::milliseconds time) {
+    if (process_ != nullptr) {
+        if (WaitForSingleObject(process_, static_cast<DWORD>(time.count())) != WAIT_OBJECT_0) {
+            return false;
+        }
+        CloseHandle(process_);
+        process_ = nullptr;
+    }
+    return true;
+}
+
 void SimulatorProcess::stop() {
     if (process_ != nullptr) {
         TerminateProcess(process_, 0);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "network/ipv4_text.h"
-#include "tests/support/source_addresses.h"
+#include "tests/support/loopback_addresses.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ TEST(UdpSocket, ALongerDatagramIsCutToTheBufferAndTellsItsSender) {
 
 TEST(UdpSocket, AReplySentFromAnotherLoopbackAddressArrivesFromIt) {
     // The simulator answers as many devices from 127.0.1.x.
-    if (!other_loopback_sources_work()) {
-        GTEST_SKIP() << "this system sends every loopback datagram from 127.0.0.1";
-    }
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     std::optional<UdpSocket> receiver = UdpSocket::open();
     std::optional<UdpSocket> sender = UdpSocket::open();
     ASSERT_TRUE(receiver && sender);

@@ -1,6 +1,7 @@
 // zenk_simulator: stands in for one or many Zenk scanners and answers the discovery.
 
 #ifndef _WIN32
+#include <poll.h>
 #include <signal.h>
 #endif
 
@@ -38,6 +39,10 @@ void install_stop_handlers() {
     std::signal(SIGINT, request_stop);
     std::signal(SIGTERM, request_stop);
 }
+
+void pause_for(std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+}
 #else
 constexpr std::chrono::milliseconds longest_wait{-1};  // a signal ends the wait
 
@@ -47,6 +52,11 @@ void install_stop_handlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+// A pause that a signal cuts short.
+void pause_for(std::chrono::milliseconds time) {
+    ::poll(nullptr, 0, static_cast<int>(time.count()));
 }
 #endif
 
@@ -63,14 +73,14 @@ int fail(const std::string& message) {
 }
 
 // A number option, when given, into value; false with the reason in error when it is no number
-// in low … high.
-bool read_number(const ToolCommandLine& parser, const std::string& name, long long low,
-                 long long high, long long& value, std::string& error) {
+// in the range.
+bool read_number(const ToolCommandLine& parser, const std::string& name, NumberRange range,
+                 long long& value, std::string& error) {
     if (!parser.is_set(name)) {
         return true;
     }
     const std::optional<long long> number =
-        read_number_option("--" + name, parser.value(name), low, high, error);
+        read_number_option("--" + name, parser.value(name), range.low, range.high, error);
     value = number.value_or(value);
     return number.has_value();
 }
@@ -93,13 +103,34 @@ bool wait_for_request(Network::UdpSocket& socket, std::chrono::milliseconds time
     return true;
 }
 
-// Answers one request: every scanner in turn, each datagram after the scanner's delay.
+using Clock = std::chrono::steady_clock;
+
+// Sleeps until the time, or less when a stop is requested: a signal cuts the current slice
+// short, and a slice is short enough that one arriving just before it is not missed for long.
+// True when the time was reached.
+bool sleep_until(Clock::time_point time) {
+    constexpr std::chrono::milliseconds longest_slice{50};
+    while (stop_requested == 0) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(time - Clock::now());
+        if (left.count() <= 0) {
+            return true;
+        }
+        pause_for(std::min(left, longest_slice));
+    }
+    return false;
+}
+
+// Answers one request: every scanner in turn, each datagram after the scanner's delay, while
+// the run lasts.
 void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
-            const Network::UdpSocket::Received& requester) {
+            const Network::UdpSocket::Received& requester, Clock::time_point end) {
     for (const Scanner& scanner : scanners) {
         const std::vector<std::uint8_t> reply = scanner.reply();
-        for (int copy = 0; copy < scanner.copies && stop_requested == 0; ++copy) {
-            std::this_thread::sleep_for(scanner.delay);
+        for (int copy = 0; copy < scanner.copies; ++copy) {
+            const Clock::time_point due = Clock::now() + scanner.delay;
+            if (due >= end || !sleep_until(due)) {
+                return;
+            }
             socket.send_to(reply, requester.sender, requester.sender_port, scanner.source);
         }
     }
@@ -109,8 +140,8 @@ void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
 // (0 for either: no such bound).
 void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, long long requests,
            std::chrono::seconds duration) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + duration;
+    const Clock::time_point end =
+        duration.count() > 0 ? Clock::now() + duration : Clock::time_point::max();
     long long answered = 0;
     while (stop_requested == 0) {
         std::chrono::milliseconds timeout = longest_wait;
@@ -125,7 +156,7 @@ void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, lon
         if (!wait_for_request(socket, timeout, requester)) {
             continue;
         }
-        answer(socket, scanners, requester);
+        answer(socket, scanners, requester, end);
         if (requests > 0 && ++answered >= requests) {
             return;
         }
@@ -141,7 +172,7 @@ int main(int argc, char* argv[]) {
         "Prints the port it listens on as the first line of its output.\n"
         "A scanner file (--config) is a JSON array of objects with any of the members "
         "services, name, message_name, serial_no, version_letter, version_number, extra_text, "
-        "source, copies, delay_ms and fault.",
+        "source, copies, delay_ms and fault, whose numbers take the ranges of the options.",
         {
             {"port", "UDP port to listen on (0 picks a free one; default 7000).", "n"},
             {"bind", "Address to listen on (default 0.0.0.0, which also hears broadcasts).",
@@ -183,14 +214,14 @@ int main(int argc, char* argv[]) {
     long long port = Network::discovery_port, count = 1, services = 7, version_number = 3012045;
     long long copies = 1, delay_ms = 0, requests = 0, duration = 0;
     std::string error;
-    if (!read_number(parser, "port", 0, 65535, port, error) ||
-        !read_number(parser, "count", 1, 65536, count, error) ||
-        !read_number(parser, "services", 0, 0xFFFFFFFF, services, error) ||
-        !read_number(parser, "version-number", 0, 0xFFFFFFFF, version_number, error) ||
-        !read_number(parser, "copies", 0, 1000000, copies, error) ||
-        !read_number(parser, "delay-ms", 0, 3600000, delay_ms, error) ||
-        !read_number(parser, "requests", 1, 1LL << 40, requests, error) ||
-        !read_number(parser, "duration", 1, 1LL << 30, duration, error)) {
+    if (!read_number(parser, "port", {0, 65535}, port, error) ||
+        !read_number(parser, "count", {1, 65536}, count, error) ||
+        !read_number(parser, "services", services_range, services, error) ||
+        !read_number(parser, "version-number", version_number_range, version_number, error) ||
+        !read_number(parser, "copies", copies_range, copies, error) ||
+        !read_number(parser, "delay-ms", delay_ms_range, delay_ms, error) ||
+        !read_number(parser, "requests", {1, 1LL << 40}, requests, error) ||
+        !read_number(parser, "duration", {1, 1LL << 30}, duration, error)) {
         return wrong_arguments(program, error);
     }
 

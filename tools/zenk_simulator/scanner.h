@@ -8,6 +8,16 @@
 #include "network/discovery_datagrams.h"
 #include "network/zenk_device.h"
 
+// The numbers a scanner takes, on the command line and in a scanner file alike.
+struct NumberRange {
+    long long low;
+    long long high;
+};
+constexpr NumberRange services_range{0, 0xFFFFFFFF};
+constexpr NumberRange version_number_range{0, 0xFFFFFFFF};
+constexpr NumberRange copies_range{0, 1000000};
+constexpr NumberRange delay_ms_range{0, 3600000};
+
 // How a simulated scanner spoils its replies, for testing the receiving side.
 enum class ReplyFault { none, too_short, too_long, wrong_magic };
 

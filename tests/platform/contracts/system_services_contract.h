@@ -44,7 +44,7 @@ TYPED_TEST_P(SystemServicesContract, AnAbsentUsbDeviceHasNoStatusAndCannotBeEjec
     EXPECT_TRUE(devices.present_devices().has_value());
     const platform::UsbDevice absent = this->backend.absent_device();
     EXPECT_EQ(devices.status(absent), std::nullopt);
-    EXPECT_FALSE(devices.request_eject(absent));
+    EXPECT_EQ(devices.request_eject(absent), platform::EjectResult::failed);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(SystemServicesContract,
