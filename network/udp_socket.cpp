@@ -5,6 +5,8 @@
 
 #include <mswsock.h>
 #include <ws2tcpip.h>
+
+#include "platform/win32/wide_text.h"
 #else
 #include <netinet/in.h>
 #include <poll.h>
@@ -32,8 +34,30 @@ struct Winsock {
     }
 };
 
+// Winsock's errors in the system's words; the C++ library of mingw-w64 knows only the C
+// library's errors.
+class WinsockCategory final : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "winsock"; }
+    std::string message(int code) const override {
+        wchar_t* text = nullptr;
+        const DWORD length = FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        std::wstring words(text, length);
+        LocalFree(text);
+        while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' ||
+                                  words.back() == L'.' || words.back() == L' ')) {
+            words.pop_back();
+        }
+        return words.empty() ? "Winsock error " + std::to_string(code) : platform::utf8_text(words);
+    }
+};
+
 std::error_code system_error() {
-    return std::error_code(WSAGetLastError(), std::system_category());
+    static const WinsockCategory winsock;
+    return std::error_code(WSAGetLastError(), winsock);
 }
 
 int close(SOCKET descriptor) {

@@ -68,7 +68,10 @@ TEST(UdpSocket, FailuresKeepTheSystemsReason) {
     const std::vector<std::uint8_t> too_long(70000);
     EXPECT_FALSE(socket->send_to(too_long, Network::address_from_text("127.0.0.1"), 9));
     EXPECT_TRUE(socket->last_error());
-    EXPECT_FALSE(socket->last_error().message().empty());
+    // The system's own words, not a placeholder for a code the C++ library does not know.
+    const std::string why = socket->last_error().message();
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why.find("Unknown error"), std::string::npos) << why;
     EXPECT_FALSE(socket->send_to(too_long, Network::address_from_text("127.0.0.1"), 9,
                                  Network::address_from_text("127.0.1.7")));
     EXPECT_TRUE(socket->last_error());
