@@ -10,8 +10,8 @@ namespace platform {
 
 bool Win32Shell::open(const std::string& target) {
     // Values above 32 mean success, the others are error codes.
-    const HINSTANCE result = ShellExecuteW(nullptr, L"open", wide_text(target).c_str(), nullptr,
-                                           nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result =
+        ShellExecuteW(nullptr, L"open", wide_text(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
