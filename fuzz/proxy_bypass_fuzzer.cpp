@@ -66,11 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string dotted = Network::dotted_address(address);
     std::istringstream entries(settings.proxy->proxy_bypass);
+    bool covered = false;  // by an entry of the list as it was, as itself or inside a network
     for (std::string entry; entries >> entry;) {
         const BypassPattern pattern = bypass_pattern_to_address(entry);
-        require_property(!std::isdigit(static_cast<unsigned char>(entry.front())) ||
-                             Network::parse_dotted_address(pattern.address).has_value(),
-                         "an entry starting with a digit gives a dotted address");
+        const auto pattern_address = Network::parse_dotted_address(pattern.address);
+        require_property(
+            !std::isdigit(static_cast<unsigned char>(entry.front())) || pattern_address.has_value(),
+            "an entry starting with a digit gives a dotted address");
+        covered =
+            covered || (pattern_address && ((*pattern_address ^ address) & ~pattern.mask) == 0);
     }
     CountingDialogs refusing(false);
     const bool passes = check_proxy(device, settings, refusing);
@@ -91,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require_property(added == settings.set_succeeds, "the bypass is added when it can be stored");
     if (added) {
         const std::string& stored = settings.proxy->proxy_bypass;
-        require_property(dotted == settings.proxy->proxy_server || stored.starts_with(dotted),
-                         "the device's address comes first in the list");
+        require_property(
+            dotted == settings.proxy->proxy_server || stored.starts_with(dotted) || covered,
+            "the device's address comes first in the list unless an entry covered it");
         require_property(stored.find_first_of(" \t\r\n\v\f") == std::string::npos,
                          "the stored entries are separated by semicolons only");
         CountingDialogs after(false);
