@@ -5,6 +5,7 @@
 
 #include "adapter_lister/adapter_list_text.h"
 #include "ui_main_form.h"
+#include "window_helpers/utf8_text.h"
 
 TMainForm::TMainForm(const platform::NetworkAdapters& adapters, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TMainForm>()), adapters_(adapters) {
@@ -37,7 +38,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::refresh_button_Click() {
     ui_->message_memo_->clear();
-    ui_->message_memo_->setPlainText(QString::fromStdString(adapter_list_text(adapters_)));
+    ui_->message_memo_->setPlainText(utf8_text(adapter_list_text(adapters_)));
 }
 
 void TMainForm::close_button_Click() {

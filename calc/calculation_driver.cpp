@@ -195,6 +195,7 @@ CalculationRecords do_calculation(CalculatorWindow& window) {
                                   in.low_bar_height, in.scanner_model);
     calculation.calculate_reading_field(setup, records.result);
     records.calculated = true;
+    records.matched = matched == 1;
 
     window.visualize_calculated_data(setup, records.result);
     check_full_circle_reading(window, setup, records.result, records.areas);

@@ -9,7 +9,10 @@ struct CalculationRecords {
     ScannerSetup setup;
     ReadingFieldResult result;
     ReadingAreas areas;
-    bool calculated = false;   // the inputs passed their checks and the field was computed
+    bool calculated = false;  // the inputs passed their checks and the field was computed
+    // Distance and module width match the scanner type; when they do not, the field was
+    // computed with the nearest valid half width.
+    bool matched = false;
     double beam_length = 0.0;  // m, from the distance and module matching
     double half_width = 0.0;   // m, from the distance and module matching
 };

@@ -108,6 +108,28 @@ void check_full_circle_reading(CalculatorWindow& window, const ScannerSetup& set
     window.set_indicator(full ? IndicatorColor::green : IndicatorColor::red);
 }
 
+bool scan_beam_misses_label(const std::array<double, label_angles>& flags, double orientation,
+                            bool mirror, double half_width, double reading_distance,
+                            double barcode_length, double barcode_height) {
+    const double pi = std::acos(-1.0);
+    const auto rad = [pi](double x) { return x * pi / 180; };
+    // The label's widest extent across the transport direction at the angles read; 0 and
+    // 180 degrees are left out.
+    double extent = 0;
+    for (int j = 1; j < circle; ++j) {
+        if (j != 180 && flag_at(flags, j) != 0) {
+            extent = std::max(extent, std::abs(std::cos(rad(j)) * barcode_height) +
+                                          std::abs(std::sin(rad(j)) * barcode_length));
+        }
+    }
+    double cover = std::abs(std::sin(rad(orientation)) * 2000 * half_width);
+    if (mirror) {
+        // The oscillating mirror deflects the scan line by 20 degrees to either side.
+        cover += std::abs(std::cos(rad(orientation)) * std::tan(rad(20)) * 2000 * reading_distance);
+    }
+    return extent > cover;
+}
+
 void check_matching_label_length_scan_beam(CalculatorWindow& window, const ScannerSetup& setup,
                                            const ReadingFieldResult& result,
                                            const ReadingAreas& areas, double half_width,
@@ -117,28 +139,9 @@ void check_matching_label_length_scan_beam(CalculatorWindow& window, const Scann
     const auto rad = [pi](double x) { return x * pi / 180; };
     const double w = half_width;
     const double d = reading_distance;
-    const double h = barcode_height;
-    const double l = barcode_length;
     // The oscillating mirror deflects the scan line by 20 degrees to either side.
     const double tan_deflection = std::tan(rad(20));
     const int count = scanners_in_use(setup);
-
-    // Extent of the label across the transport direction at each label angle, and its widest
-    // value over the angles each scanner reads; 0 and 180 degrees are left out.
-    std::array<double, circle> label_extent{};
-    for (int j = 1; j < circle; ++j) {
-        label_extent[static_cast<std::size_t>(j)] =
-            std::abs(std::cos(rad(j)) * h) + std::abs(std::sin(rad(j)) * l);
-    }
-    std::array<double, max_scanners> extent{};
-    for (int k = 0; k < count; ++k) {
-        const auto index = static_cast<std::size_t>(k);
-        for (int j = 1; j < circle; ++j) {
-            if (j != 180 && flag_at(result.read_flags[index], j) != 0) {
-                extent[index] = std::max(extent[index], label_extent[static_cast<std::size_t>(j)]);
-            }
-        }
-    }
 
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
@@ -169,12 +172,9 @@ void check_matching_label_length_scan_beam(CalculatorWindow& window, const Scann
 
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
-        const double o = setup.orientation[index];
-        double cover = std::abs(std::sin(rad(o)) * 2000 * w);
-        if (setup.mirror_speed[index] != 0) {
-            cover += std::abs(std::cos(rad(o)) * tan_deflection * 2000 * d);
-        }
-        if (extent[index] > cover) {
+        if (scan_beam_misses_label(result.read_flags[index], setup.orientation[index],
+                                   setup.mirror_speed[index] != 0, half_width, reading_distance,
+                                   barcode_length, barcode_height)) {
             window.set_status_color(MessageColor::fuchsia);
             window.append_status_message("Note: Scan beam of scanner " + std::to_string(k + 1) +
                                          " does not completely overlap the barcode label for "

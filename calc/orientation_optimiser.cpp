@@ -4,6 +4,8 @@
 
 #include "calc/calculation_driver.h"
 #include "calc/input_snapshot.h"
+#include "calc/number_readers.h"
+#include "calc/scanner_controls.h"
 #include "calc/slot_readings.h"
 
 namespace {
@@ -18,10 +20,41 @@ LabelAngleSet read_angles(std::span<const SlotReadings> slots,
     return read;
 }
 
+// The whole-degree orientations in the window's first `scanners` orientation edits; -1 for
+// an edit that holds no orientation the calculation takes.
+std::vector<int> current_orientations(const CalculatorWindow& inputs, int scanners) {
+    std::vector<int> orientations;
+    for (int k = 0; k < scanners; ++k) {
+        double value = 0;
+        int ok = 0;
+        get_angle_edit_content(inputs.edit_text(orientation_edit(k)), value, ok);
+        const bool taken = ok == 1 && value >= 0 && value < scan_line_orientations;
+        orientations.push_back(taken ? static_cast<int>(value) : -1);
+    }
+    return orientations;
+}
+
 // A run of the inputs with `scanners` scanners, for the readings of its slots.
 CalculationRecords run_with_scanners(InputSnapshot& snapshot, int scanners) {
     snapshot.set_scanners(std::vector<int>(static_cast<std::size_t>(scanners), 0));
     return do_calculation(snapshot);
+}
+
+// A reading field computed from a distance and module width that do not match the scanner
+// type is only the nearest valid one: nothing proposed from it would hold.
+bool usable(const CalculationRecords& run) {
+    return run.calculated && run.matched;
+}
+
+// The run's lines that say which check failed.
+std::vector<std::string> error_messages(const InputSnapshot& snapshot) {
+    std::vector<std::string> errors;
+    for (const std::string& line : snapshot.status_messages()) {
+        if (line.starts_with("Error: ")) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
 }
 
 }  // namespace
@@ -29,7 +62,7 @@ CalculationRecords run_with_scanners(InputSnapshot& snapshot, int scanners) {
 std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs) {
     InputSnapshot snapshot(inputs);
     const CalculationRecords run = run_with_scanners(snapshot, 2);
-    if (!run.calculated) {
+    if (!usable(run)) {
         return {};
     }
     return pair_tolerances(slot_readings(run, 2));
@@ -58,12 +91,13 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
     proposal.tried = most;
     InputSnapshot snapshot(inputs);
     const CalculationRecords run = run_with_scanners(snapshot, most);
-    if (!run.calculated) {
+    if (!usable(run)) {
         proposal.outcome = OrientationProposal::Outcome::input_error;
-        proposal.messages = snapshot.status_messages();
+        proposal.messages = error_messages(snapshot);
         return proposal;
     }
     const std::vector<SlotReadings> slots = slot_readings(run, most);
+    const std::vector<int> current = current_orientations(inputs, most);
 
     for (int n = 1; n <= most; ++n) {
         SearchControl pass = control;
@@ -73,7 +107,8 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
             };
         }
         const ToleranceSearch search =
-            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)), pass);
+            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)),
+                                    std::span(current).first(static_cast<std::size_t>(n)), pass);
         if (search.cancelled) {
             return proposal;
         }

@@ -11,7 +11,8 @@ struct OrientationProposal {
     enum class Outcome {
         green,          // the fewest scanners with the widest mounting tolerance
         nothing_green,  // no number of scanners up to the limit gives the green verdict
-        input_error,    // the inputs do not pass the run's checks
+        input_error,    // the inputs do not pass the run's checks, the matching of
+                        // distance and module width to the scanner type included
         unconfirmed,    // the ordinary run of the proposal did not turn green (a fault)
         cancelled,
     };
@@ -20,10 +21,11 @@ struct OrientationProposal {
     int scanners = 0;                   // green: the fewest; nothing green: the fewest that
                                         // read as much as the most tried
     std::vector<int> orientations;      // one per scanner; nothing green: the best coverage found
-    int tolerance = -1;                 // green: degrees each scanner may be off on its own
+    int tolerance = -1;                 // green: degrees every scanner may be off, in any
+                                        // combination
     int covered = 0;                    // label angles 0 ... 359 read
     std::vector<int> unread;            // the label angles nobody reads
-    std::vector<std::string> messages;  // input error: the run's status messages
+    std::vector<std::string> messages;  // input error: the run's error messages
 };
 
 // The outcome in words: "green", "nothing green", "input error", "unconfirmed", "cancelled".
@@ -31,11 +33,13 @@ const char* outcome_name(OrientationProposal::Outcome outcome);
 
 // Searches the orientations for the inputs of the window (all but the number of scanners and
 // their orientations; each scanner keeps the mirror speed of its row), trying 1 ...
-// max_scanners scanners. A green proposal is confirmed by one ordinary calculation run.
+// max_scanners scanners. Of the green orientations with the widest tolerance it proposes one
+// whose run brings no note if there is one, then the one nearest to the window's
+// orientations. A green proposal is confirmed by one ordinary calculation run.
 OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max_scanners,
                                          const SearchControl& control);
 
 // The mounting tolerance of every pair of orientations of the first two scanners with the
 // window's inputs (-1 where not green), entry first * 180 + second; empty when the inputs
-// do not pass the run's checks.
+// do not pass the run's checks or distance and module width do not match.
 std::vector<int> two_scanner_tolerance_map(const CalculatorWindow& inputs);

@@ -83,34 +83,71 @@ std::array<int, max_slots> slot_classes(std::span<const SlotReadings> slots) {
     return classes;
 }
 
-// The smallest of the orientations that equal slots can swap: each class's orientations in
-// increasing order along its slots.
-Orientations canonical(const Orientations& chosen, const std::array<int, max_slots>& classes,
-                       int slot_count) {
-    Orientations result = chosen;
-    for (int c = 0; c < slot_count; ++c) {
-        std::vector<int> values;
-        for (int s = 0; s < slot_count; ++s) {
-            if (classes[s] == c) {
-                values.push_back(chosen[s]);
-            }
-        }
-        std::sort(values.begin(), values.end());
-        std::size_t next = 0;
-        for (int s = 0; s < slot_count; ++s) {
-            if (classes[s] == c) {
-                result[s] = values[next++];
-            }
-        }
-    }
-    return result;
-}
+// A green choice as the search ranks it: the least turning from the current orientations
+// first, then the smallest orientations in slot order.
+struct Ranked {
+    int turning = 0;
+    Orientations orientations{};
+    friend auto operator<=>(const Ranked&, const Ranked&) = default;
+};
 
-// The slots' tables at one tolerance.
+// The slots' tables at one tolerance, and the orientations the slots have now.
 struct Problem {
     int slot_count = 0;
     std::array<const ToleranceTable*, max_slots> tables{};
     std::array<int, max_slots> classes{};
+    std::array<int, max_slots> grid{};     // each slot's number of orientations
+    std::array<int, max_slots> current{};  // -1: the slot turns from nowhere
+
+    // How far slot s turns from its current orientation to o, around the half circle of
+    // a scan line's orientations.
+    int turning(int s, int o) const {
+        if (current[s] < 0) {
+            return 0;
+        }
+        const int apart = std::abs(o - current[s]);
+        return std::min(apart, grid[s] - apart);
+    }
+
+    // The best ranking of a choice, whose orientations equal slots may swap among them.
+    Ranked rank(const Orientations& chosen) const {
+        // Each class's slots and the orientations they share, sorted.
+        std::array<std::vector<int>, max_slots> members;
+        std::array<std::vector<int>, max_slots> shared;
+        for (int s = 0; s < slot_count; ++s) {
+            members[classes[s]].push_back(s);
+            shared[classes[s]].push_back(chosen[s]);
+        }
+        for (std::vector<int>& orientations : shared) {
+            std::sort(orientations.begin(), orientations.end());
+        }
+        Ranked best{std::numeric_limits<int>::max(), {}};
+        Orientations trial = chosen;
+        rank_from(0, members, shared, trial, best);
+        return best;
+    }
+
+  private:
+    // Tries every order of each class's orientations along its slots, from class c on.
+    void rank_from(int c, const std::array<std::vector<int>, max_slots>& members,
+                   const std::array<std::vector<int>, max_slots>& shared, Orientations& trial,
+                   Ranked& best) const {
+        if (c == slot_count) {
+            Ranked ranked{0, trial};
+            for (int s = 0; s < slot_count; ++s) {
+                ranked.turning += turning(s, trial[s]);
+            }
+            best = std::min(best, ranked);
+            return;
+        }
+        std::vector<int> order = shared[c];
+        do {
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                trial[members[c][i]] = order[i];
+            }
+            rank_from(c + 1, members, shared, trial, best);
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
 };
 
 // A partial choice of orientations. The search takes a label angle still needed (read by
@@ -124,7 +161,7 @@ struct Node {
     int assigned = 0;
 };
 
-enum class Goal { any, smallest };
+enum class Goal { any, preferred };
 
 // Explores the choices below nodes, on one thread.
 class CoverSearcher {
@@ -181,7 +218,7 @@ class CoverSearcher {
     }
 
     bool found() const { return found_; }
-    const Orientations& best() const { return best_; }
+    const Ranked& best() const { return best_; }
 
   private:
     bool stopped() const {
@@ -305,8 +342,7 @@ class CoverSearcher {
     }
 
     void record(const Node& node) {
-        const Orientations candidate =
-            canonical(node.chosen, problem_.classes, problem_.slot_count);
+        const Ranked candidate = problem_.rank(node.chosen);
         if (!found_ || candidate < best_) {
             best_ = candidate;
         }
@@ -323,13 +359,13 @@ class CoverSearcher {
     int split_depth_ = -1;
     std::vector<Node>* frontier_ = nullptr;
     bool found_ = false;
-    Orientations best_{};
+    Ranked best_{};
 };
 
 struct PassResult {
     bool cancelled = false;
     bool found = false;
-    Orientations orientations{};
+    Ranked best;
 };
 
 bool is_cancelled(const SearchControl& control) {
@@ -379,8 +415,8 @@ PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& c
     result.cancelled = is_cancelled(control);
     searchers.push_back(splitter);
     for (const CoverSearcher& searcher : searchers) {
-        if (searcher.found() && (!result.found || searcher.best() < result.orientations)) {
-            result.orientations = searcher.best();
+        if (searcher.found() && (!result.found || searcher.best() < result.best)) {
+            result.best = searcher.best();
             result.found = true;
         }
     }
@@ -396,17 +432,32 @@ std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots
     return tables;
 }
 
+// The slots' tables with the orientations the slots have now (-1 for none); the current
+// orientations may be empty.
 Problem problem_of(const std::vector<ToleranceTable>& tables,
-                   const std::array<int, max_slots>& classes) {
+                   const std::array<int, max_slots>& classes, std::span<const int> current) {
     Problem problem;
     problem.slot_count = static_cast<int>(tables.size());
     problem.classes = classes;
+    problem.current.fill(-1);
     for (std::size_t s = 0; s < tables.size(); ++s) {
         problem.tables[s] = &tables[s];
+        problem.grid[s] = static_cast<int>(tables[s].reads.size());
+        if (s < current.size()) {
+            problem.current[s] = current[s];
+        }
     }
     return problem;
 }
 
+// The table without the orientations given: a slot may no longer take them.
+ToleranceTable without_orientations(ToleranceTable table, const OrientationSet& left_out) {
+    table.allowed = table.allowed.without(left_out);
+    for (OrientationSet& covering : table.covering) {
+        covering = covering.without(left_out);
+    }
+    return table;
+}
 std::span<const int> first_slots(const Orientations& orientations, std::size_t count) {
     return std::span<const int>(orientations).first(count);
 }
@@ -471,25 +522,35 @@ std::vector<int> pair_tolerances(std::span<const SlotReadings> slots) {
 }
 
 ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
+                                        std::span<const int> current,
                                         const SearchControl& control) {
     assert(!slots.empty() && slots.size() <= max_slots);
     const auto classes = slot_classes(slots);
     ToleranceSearch search;
 
     // Any green choice at all, then any with a tolerance wider than the widest seen so far,
-    // until there is none; then the smallest choice of that widest tolerance.
+    // until there is none; then the preferred choice of that widest tolerance, among those
+    // that bring no note if there are any.
     std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
-    PassResult pass = search_pass(problem_of(tables, classes), Goal::any, control);
+    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
     while (pass.found && !pass.cancelled) {
         search.found = true;
-        search.tolerance = mounting_tolerance(slots, first_slots(pass.orientations, slots.size()));
+        search.tolerance =
+            mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
         tables = tolerance_tables(slots, search.tolerance + 1);
-        pass = search_pass(problem_of(tables, classes), Goal::any, control);
+        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
     }
     if (search.found && !pass.cancelled) {
         tables = tolerance_tables(slots, search.tolerance);
-        pass = search_pass(problem_of(tables, classes), Goal::smallest, control);
-        const auto chosen = first_slots(pass.orientations, slots.size());
+        std::vector<ToleranceTable> quiet;
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            quiet.push_back(without_orientations(tables[s], slots[s].noted));
+        }
+        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control);
+        if (!pass.found && !pass.cancelled) {
+            pass = search_pass(problem_of(tables, classes, current), Goal::preferred, control);
+        }
+        const auto chosen = first_slots(pass.best.orientations, slots.size());
         search.orientations.assign(chosen.begin(), chosen.end());
     }
     search.cancelled = pass.cancelled;
@@ -498,89 +559,252 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
 
 namespace {
 
-// The label angles the slots read at these orientations.
-LabelAngleSet read_by(const Problem& problem, const Orientations& chosen) {
-    LabelAngleSet covered;
-    for (int s = 0; s < problem.slot_count; ++s) {
-        covered |= problem.tables[s]->reads[static_cast<std::size_t>(chosen[s])];
-    }
-    return covered;
-}
+// The orientations of one slot that the coverage search tries: those whose readings no other
+// orientation of the slot contains (the first of equal ones), in increasing order.
+struct CoverageChoices {
+    std::vector<int> orientations;
+    std::vector<LabelAngleSet> reads;
+};
 
-// The orientation of slot s that adds most to what the other slots read.
-int best_addition(const Problem& problem, int s, const LabelAngleSet& others) {
-    const ToleranceTable& table = *problem.tables[s];
-    const LabelAngleSet unread = others.complement();
-    int best = 0;
-    int best_gain = -1;
-    for (int o = 0; o < static_cast<int>(table.reads.size()); ++o) {
-        const int gain = table.reads[static_cast<std::size_t>(o)].count_common(unread);
-        if (gain > best_gain) {
-            best_gain = gain;
-            best = o;
+CoverageChoices coverage_choices(const SlotReadings& slot) {
+    CoverageChoices choices;
+    const std::size_t count = slot.reads.size();
+    for (std::size_t o = 0; o < count; ++o) {
+        const LabelAngleSet& reads = slot.reads[o];
+        bool contained = false;
+        for (std::size_t p = 0; p < count && !contained; ++p) {
+            const LabelAngleSet& other = slot.reads[p];
+            contained = p != o && reads.is_subset_of(other) && (reads != other || p < o);
+        }
+        if (!contained) {
+            choices.orientations.push_back(static_cast<int>(o));
+            choices.reads.push_back(reads);
         }
     }
-    return best;
+    return choices;
 }
 
-// From the first slot's orientation, each further slot takes the orientation that adds most;
-// then each slot in turn moves to its best orientation given the others, as long as that
-// reads more.
-Orientations improved_coverage(const Problem& problem, int first) {
-    Orientations chosen{};
-    chosen[0] = first;
-    LabelAngleSet covered = problem.tables[0]->reads[static_cast<std::size_t>(first)];
-    for (int s = 1; s < problem.slot_count; ++s) {
-        chosen[s] = best_addition(problem, s, covered);
-        covered |= problem.tables[s]->reads[static_cast<std::size_t>(chosen[s])];
+// Branch and bound over the slots in order. Each slot keeps its choices sorted by what they
+// add, most first; what a choice adds only shrinks further down, so a list sorted higher up
+// bounds it, and a choice's own count is taken only when that bound could still beat the
+// best found. A slot's choices are tried no further once what they add, with the most each
+// later slot could add on its own, cannot beat the best; nor can more be added than the later
+// slots read at any of their orientations. The last two slots are bounded together by the most
+// they add as a pair. A choice that adds only angles an already tried choice of the slot adds
+// is passed over. A slot equal to an earlier one takes no earlier choice than it, as swapping
+// the two changes nothing.
+class CoverageSearcher {
+  public:
+    CoverageSearcher(std::span<const SlotReadings> slots, const SearchControl& control)
+        : slot_count_(static_cast<int>(slots.size())),
+          classes_(slot_classes(slots)),
+          control_(control) {
+        for (const SlotReadings& slot : slots) {
+            choices_.push_back(coverage_choices(slot));
+        }
+        readable_from_.resize(slots.size() + 1);
+        for (int s = slot_count_ - 1; s >= 0; --s) {
+            LabelAngleSet readable = readable_from_[static_cast<std::size_t>(s) + 1];
+            for (const LabelAngleSet& reads : choices_[static_cast<std::size_t>(s)].reads) {
+                readable |= reads;
+            }
+            readable_from_[static_cast<std::size_t>(s)] = readable;
+        }
     }
-    for (bool better = true; better;) {
-        better = false;
-        for (int s = 0; s < problem.slot_count; ++s) {
-            Orientations others = chosen;
-            LabelAngleSet rest;
-            for (int t = 0; t < problem.slot_count; ++t) {
-                if (t != s) {
-                    rest |= problem.tables[t]->reads[static_cast<std::size_t>(others[t])];
+
+    CoverageSearch run() {
+        explore(0, LabelAngleSet(), {});
+        CoverageSearch search;
+        search.cancelled = is_cancelled(control_);
+        search.covered = best_;
+        for (int s = 0; s < slot_count_; ++s) {
+            search.orientations.push_back(
+                choices_[static_cast<std::size_t>(s)].orientations[static_cast<std::size_t>(
+                    best_chosen_[static_cast<std::size_t>(s)])]);
+        }
+        return search;
+    }
+
+  private:
+    struct Gain {
+        int added;  // what the choice adds, or more
+        int choice;
+    };
+    using GainList = std::vector<Gain>;
+    using GainLists = std::array<const GainList*, max_slots>;
+
+    // Slots 0 ... s - 1 are chosen and read `covered`; lists[t] bounds what each later slot's
+    // choices add (none at the start).
+    void explore(int s, const LabelAngleSet& covered, GainLists lists) {
+        if (is_cancelled(control_)) {
+            return;
+        }
+        const auto slot = static_cast<std::size_t>(s);
+        const LabelAngleSet unread = covered.complement();
+        const int have = covered.count();
+        const int cap = readable_from_[slot].count_common(unread);
+        if (have + cap <= best_) {
+            return;
+        }
+        // With three slots or more to choose, fresh counts pay for themselves.
+        const bool fresh = lists[slot] == nullptr || slot_count_ - s >= 3;
+        if (fresh) {
+            for (std::size_t t = slot; t < choices_.size(); ++t) {
+                lists[t] = &sorted_gains(choices_[t], unread, gains_[slot][t]);
+            }
+        }
+        int rest = 0;
+        std::size_t singles_end = choices_.size();
+        if (fresh && choices_.size() - slot >= 3) {
+            singles_end -= 2;
+            rest += most_added_by_two(singles_end, lists, unread);
+        }
+        for (std::size_t t = slot + 1; t < singles_end; ++t) {
+            rest += fresh ? (lists[t]->empty() ? 0 : lists[t]->front().added)
+                          : most_added(choices_[t], *lists[t], unread);
+        }
+
+        const CoverageChoices& choices = choices_[slot];
+        const int first = first_choice(s);
+        const GainList& list = *lists[slot];
+        std::vector<LabelAngleSet>& tried = tried_[slot];
+        tried.clear();
+        for (std::size_t g = 0; g < list.size(); ++g) {
+            const Gain& bound = list[g];
+            if (have + std::min(bound.added + rest, cap) <= best_) {
+                break;
+            }
+            if (bound.choice < first) {
+                continue;
+            }
+            const auto& reads = choices.reads[static_cast<std::size_t>(bound.choice)];
+            const int added = fresh ? bound.added : reads.count_common(unread);
+            if (have + std::min(added + rest, cap) <= best_) {
+                continue;
+            }
+            if (s + 1 < slot_count_) {
+                const LabelAngleSet adds = reads.without(covered);
+                if (std::any_of(tried.begin(), tried.end(),
+                                [&adds](const LabelAngleSet& t) { return adds.is_subset_of(t); })) {
+                    continue;
                 }
+                tried.push_back(adds);
             }
-            others[s] = best_addition(problem, s, rest);
-            if (read_by(problem, others).count() > read_by(problem, chosen).count()) {
-                chosen = others;
-                better = true;
+            chosen_[slot] = bound.choice;
+            if (s + 1 == slot_count_) {
+                best_ = have + added;
+                best_chosen_ = chosen_;
+            } else {
+                explore(s + 1, covered | reads, lists);
+            }
+            if (s == 0 && control_.progress) {
+                control_.progress(static_cast<double>(g + 1) / static_cast<double>(list.size()));
             }
         }
     }
-    return chosen;
-}
+
+    // What each choice adds to the unread angles, most first.
+    static const GainList& sorted_gains(const CoverageChoices& choices, const LabelAngleSet& unread,
+                                        GainList& gains) {
+        gains.clear();
+        for (std::size_t c = 0; c < choices.reads.size(); ++c) {
+            gains.push_back({choices.reads[c].count_common(unread), static_cast<int>(c)});
+        }
+        std::stable_sort(gains.begin(), gains.end(),
+                         [](const Gain& a, const Gain& b) { return a.added > b.added; });
+        return gains;
+    }
+
+    // The most any choice adds to the unread angles, counted along bounds sorted most first
+    // until no bound exceeds the most found.
+    static int most_added(const CoverageChoices& choices, const GainList& bounds,
+                          const LabelAngleSet& unread) {
+        int most = 0;
+        for (const Gain& bound : bounds) {
+            if (bound.added <= most) {
+                break;
+            }
+            most = std::max(
+                most, choices.reads[static_cast<std::size_t>(bound.choice)].count_common(unread));
+        }
+        return most;
+    }
+
+    // The most slots a and a + 1 add together, from their gains sorted most first.
+    int most_added_by_two(std::size_t a, const GainLists& lists,
+                          const LabelAngleSet& unread) const {
+        const GainList& first = *lists[a];
+        const GainList& second = *lists[a + 1];
+        if (first.empty() || second.empty()) {
+            return 0;
+        }
+        int most = 0;
+        for (const Gain& bound_a : first) {
+            if (bound_a.added + second.front().added <= most) {
+                break;
+            }
+            const LabelAngleSet left =
+                unread.without(choices_[a].reads[static_cast<std::size_t>(bound_a.choice)]);
+            for (const Gain& bound_b : second) {
+                if (bound_a.added + bound_b.added <= most) {
+                    break;
+                }
+                most = std::max(most,
+                                bound_a.added + choices_[a + 1]
+                                                    .reads[static_cast<std::size_t>(bound_b.choice)]
+                                                    .count_common(left));
+            }
+        }
+        return most;
+    }
+
+    // The first choice slot s may take: that of the last earlier slot equal to it, if any.
+    int first_choice(int s) const {
+        for (int t = s - 1; t >= 0; --t) {
+            if (classes_[static_cast<std::size_t>(t)] == classes_[static_cast<std::size_t>(s)]) {
+                return chosen_[static_cast<std::size_t>(t)];
+            }
+        }
+        return 0;
+    }
+
+    int slot_count_;
+    std::array<int, max_slots> classes_;
+    const SearchControl& control_;
+    std::vector<CoverageChoices> choices_;
+    std::vector<LabelAngleSet> readable_from_;  // [s]: what slots s ... read at any orientation
+    // gains_[s][t]: slot t's sorted gains counted where slot s is chosen, reused.
+    std::array<std::array<GainList, max_slots>, max_slots> gains_;
+    std::array<std::vector<LabelAngleSet>, max_slots> tried_;  // what the tried choices add
+    std::array<int, max_slots> chosen_{};
+    std::array<int, max_slots> best_chosen_{};
+    int best_ = -1;
+};
 
 }  // namespace
 
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control) {
     assert(!slots.empty() && slots.size() <= max_slots);
-    const std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
-    const Problem problem = problem_of(tables, slot_classes(slots));
-    CoverageSearch search;
-    Orientations best{};
-    const int first_orientations = static_cast<int>(slots.front().reads.size());
-    for (int first = 0; first < first_orientations; ++first) {
-        if (is_cancelled(control)) {
-            search.cancelled = true;
-            return search;
-        }
-        const Orientations chosen =
-            canonical(improved_coverage(problem, first), problem.classes, problem.slot_count);
-        const int covered = read_by(problem, chosen).count();
-        if (covered > search.covered || (covered == search.covered && chosen < best)) {
-            search.covered = covered;
-            best = chosen;
-        }
-        if (control.progress) {
-            control.progress(static_cast<double>(first + 1) / first_orientations);
+    // The narrowest slots first: their choices add least, so the bounds tighten soonest.
+    std::vector<std::size_t> order(slots.size());
+    std::vector<int> widest(slots.size(), 0);
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        order[s] = s;
+        for (const LabelAngleSet& reads : slots[s].reads) {
+            widest[s] = std::max(widest[s], reads.count());
         }
     }
-    const auto chosen = first_slots(best, slots.size());
-    search.orientations.assign(chosen.begin(), chosen.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [&widest](std::size_t a, std::size_t b) { return widest[a] < widest[b]; });
+    std::vector<SlotReadings> ordered;
+    for (const std::size_t s : order) {
+        ordered.push_back(slots[s]);
+    }
+    const CoverageSearch found = CoverageSearcher(ordered, control).run();
+    CoverageSearch search = found;
+    for (std::size_t s = 0; s < order.size(); ++s) {
+        search.orientations[order[s]] = found.orientations[s];
+    }
     return search;
 }

@@ -21,6 +21,7 @@ using OrientationSet = BitSet<scan_line_orientations>;
 struct SlotReadings {
     std::vector<LabelAngleSet> reads;  // the label angles the scanner reads
     std::vector<LabelAngleSet> edges;  // the edges of its reading areas another must read
+    OrientationSet noted;  // where the run notes that the scan beam misses part of the label
     friend bool operator==(const SlotReadings&, const SlotReadings&) = default;
 };
 
@@ -28,9 +29,9 @@ struct SlotReadings {
 // read, and every edge of each scanner's reading areas is read by another scanner too.
 bool gives_green_verdict(std::span<const SlotReadings> slots, std::span<const int> orientations);
 
-// The largest k for which every slot may be off its orientation by up to k degrees, each on
-// its own, and the verdict stays green; an orientation pushed off the grid fails. -1 when
-// the orientations themselves are not green.
+// The largest k for which every slot may be off its orientation by up to k degrees, in any
+// combination, and the verdict stays green; an orientation pushed off the grid fails. -1
+// when the orientations themselves are not green.
 int mounting_tolerance(std::span<const SlotReadings> slots, std::span<const int> orientations);
 
 // The mounting tolerance of every pair of orientations of two slots, -1 where not green;
@@ -54,9 +55,12 @@ struct ToleranceSearch {
 };
 
 // Among all orientations of the slots that give the green verdict, those with the widest
-// mounting tolerance, ties broken by the smallest orientations in slot order.
+// mounting tolerance; of these one at which no slot is noted if there is one, then the one
+// that turns the slots least from their current orientations (one per slot, -1 for a slot
+// that has none; empty when none has), then the smallest orientations in slot order. A
+// slot's turning is measured around the half circle of its orientations.
 ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
-                                        const SearchControl& control);
+                                        std::span<const int> current, const SearchControl& control);
 
 struct CoverageSearch {
     bool cancelled = false;
@@ -64,8 +68,7 @@ struct CoverageSearch {
     std::vector<int> orientations;
 };
 
-// Orientations of the slots that read as many label angles together as could be found: from
-// every orientation of the first slot, the others added one by one where they add most, then
-// moved one at a time while that reads more. For two slots this is the most there is.
+// Orientations of the slots that read as many label angles together as any orientations of
+// them do. Runs on one thread.
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control);

@@ -42,6 +42,10 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
                     reads.set(j);
                 }
             }
+            if (scan_beam_misses_label(flags, o, run.setup.mirror_speed[s] != 0, run.half_width,
+                                       in.reading_distance, in.barcode_length, in.barcode_height)) {
+                readings[s].noted.set(o);
+            }
             const ScannerReadingAreas found = find_reading_areas(flags, o);
             if (found.edges_checked) {
                 LabelAngleSet& edges = readings[s].edges[static_cast<std::size_t>(o)];

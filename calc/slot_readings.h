@@ -7,5 +7,6 @@
 
 // What each of the first `slots` scanners of a completed run would read at every
 // whole-degree orientation 0 ... 179, each keeping its mirror speed, with the run's other
-// inputs; the edges are those the run's full-circle check would test.
+// inputs; the edges are those the run's full-circle check would test, the notes those its
+// scan beam check would add.
 std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots);

@@ -89,10 +89,12 @@ void add_lines(std::string& out, const std::vector<std::string>& lines) {
 
 std::string report_text(const CalculatorReport& report) {
     std::string out;
-    for (const auto* lines : {&report.status_messages, &report.report}) {
-        for (const std::string& line : *lines) {
-            out += line;
-            out += '\n';
+    for (const std::string& line : report.status_messages) {
+        out += line + '\n';
+    }
+    if (report.loaded) {
+        for (const std::string& line : report.report) {
+            out += line + '\n';
         }
     }
     return out;
@@ -105,6 +107,9 @@ std::string report_json(const CalculatorReport& report) {
     add_lines(out, report.status_messages);
     out += ",\n \"status_color\": ";
     add_string(out, color_name(report.status_color));
+    if (!report.loaded) {
+        return out + "}\n";
+    }
     out += ",\n \"indicator\": ";
     add_string(out, color_name(report.indicator));
     out += ",\n \"field_colors\": {";

@@ -22,10 +22,15 @@ struct CalculatorReport {
     bool low_bar_height = false;
     ReadingFieldResult result;  // of the last run
     ReadingAreas areas{};       // of the last run
+    // The last run computed the field with the nearest valid half width, as distance and
+    // module width do not match the scanner type.
+    bool distance_module_mismatch = false;
 };
 
-// The status lines, then the report lines, each ended by a line feed.
+// The status lines, then the report lines, each ended by a line feed. A settings file that was
+// not loaded gives its status lines only: the rest is of other inputs.
 std::string report_text(const CalculatorReport& report);
 
-// One JSON object in UTF-8, ended by a line feed.
+// One JSON object in UTF-8, ended by a line feed; for a settings file that was not loaded,
+// only "loaded", "status_messages" and "status_color".
 std::string report_json(const CalculatorReport& report);

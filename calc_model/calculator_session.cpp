@@ -149,6 +149,7 @@ SettingsReading CalculatorSession::load_settings_file(const std::string& path) {
         form_.clear_status_messages();
         form_.set_status_color(MessageColor::red);
         form_.append_status_message(settings_refusal_message(reading));
+        form_.append_status_message(reading.detail);
         form_.append_status_message("");
         return reading;
     }
@@ -266,5 +267,6 @@ CalculatorReport CalculatorSession::report(bool loaded) const {
     r.low_bar_height = form_.low_bar_height_checked();
     r.result = last_run_.result;
     r.areas = last_run_.areas;
+    r.distance_module_mismatch = last_run_.calculated && !last_run_.matched;
     return r;
 }

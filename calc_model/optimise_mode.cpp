@@ -30,13 +30,8 @@ int run_optimise(const OptimiseCommand& command, const ToleranceMapWriter& write
     CalculatorSession session(form);
     session.start();
     const SettingsReading reading = session.load_settings_file(command.settings_file);
-    if (!reading.unreadable_reason.empty()) {
-        std::cerr << program << ": cannot open " << command.settings_file << ": "
-                  << reading.unreadable_reason << "\n";
-        return refused_status;
-    }
     if (!reading.valid) {
-        std::cerr << program << ": " << command.settings_file << ": the settings file is refused\n";
+        std::cerr << program << ": " << command.settings_file << ": " << reading.detail << "\n";
         return refused_status;
     }
 
@@ -58,7 +53,7 @@ int run_optimise(const OptimiseCommand& command, const ToleranceMapWriter& write
 
     if (!command.write_file.empty()) {
         if (!green) {
-            std::cerr << program << ": nothing green, so " << command.write_file
+            std::cerr << program << ": no green proposal, so " << command.write_file
                       << " is not written\n";
         } else {
             session.apply_orientation_proposal(proposal);

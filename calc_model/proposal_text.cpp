@@ -48,14 +48,15 @@ std::string proposal_text(const OrientationProposal& p) {
         case OrientationProposal::Outcome::green:
             out << "Fewest scanners for the green 360° verdict: " << p.scanners << "\n"
                 << "Orientations: " << degrees(p.orientations) << "\n"
-                << "Mounting tolerance: ±" << p.tolerance << "° for each scanner on its own\n";
+                << "Mounting tolerance: stays green with every scanner off by up to ±"
+                << p.tolerance << "°, in any combination\n";
             break;
         case OrientationProposal::Outcome::nothing_green:
             out << "Nothing green with up to " << p.tried << " scanner" << (p.tried == 1 ? "" : "s")
                 << ".\n"
-                << "Best coverage found: " << p.covered << " of 360 label angles, with "
-                << p.scanners << " scanner" << (p.scanners == 1 ? "" : "s") << " at "
-                << degrees(p.orientations) << "\n";
+                << "Best coverage: " << p.covered << " of 360 label angles, with " << p.scanners
+                << " scanner" << (p.scanners == 1 ? "" : "s") << " at " << degrees(p.orientations)
+                << "\n";
             if (p.unread.empty()) {
                 out << "Label angles still unread: none, but an edge of a reading area is read "
                        "by one scanner only\n";

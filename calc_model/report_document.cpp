@@ -65,31 +65,45 @@ std::vector<std::vector<std::string>> scanner_blocks(const std::vector<std::stri
     return blocks;
 }
 
-}  // namespace
-
-ReportVerdict report_verdict(const CalculatorReport& state) {
+// What the indicator says about the run.
+ReportVerdict indicator_verdict(const CalculatorReport& state) {
     if (state.report.empty()) {
         return {state.indicator,
                 "360° reading: not calculated. The calculation stopped at an input error; see the "
-                "status messages."};
+                "status messages.",
+                {}};
     }
     if (state.indicator == IndicatorColor::green) {
         return {IndicatorColor::green,
                 "360° reading: yes. Every label angle is read, and the scanners' reading areas "
-                "overlap."};
+                "overlap.",
+                {}};
     }
     const std::vector<std::string> ranges = unread_ranges(state.result);
     if (ranges.empty()) {
         return {IndicatorColor::red,
                 "360° reading: no. Every label angle is read, but not every edge of a reading "
-                "area is read by a second scanner."};
+                "area is read by a second scanner.",
+                {}};
     }
     std::string text = "360° reading: no. Label angles that no scanner reads: ";
     for (std::size_t i = 0; i < ranges.size() && i < listed_ranges; ++i) {
         text += (i > 0 ? ", " : "") + ranges[i];
     }
     text += ranges.size() > listed_ranges ? ", …" : ".";
-    return {IndicatorColor::red, text};
+    return {IndicatorColor::red, text, {}};
+}
+
+}  // namespace
+
+ReportVerdict report_verdict(const CalculatorReport& state) {
+    ReportVerdict verdict = indicator_verdict(state);
+    if (!state.report.empty() && state.distance_module_mismatch) {
+        verdict.caution =
+            "The reading distance and module width do not match the selected scanner type: this "
+            "verdict assumes the nearest valid reading field.";
+    }
+    return verdict;
 }
 
 ReportDocument make_report_document(ReportHeading heading, ReportInputs inputs,

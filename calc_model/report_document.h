@@ -48,10 +48,11 @@ struct ReportHeading {
 };
 
 // The 360 degree verdict: the indicator's colour as the window shows it and what it means
-// for this run.
+// for this run, and below it, in red, what the verdict does not stand for; empty when nothing.
 struct ReportVerdict {
     IndicatorColor color = IndicatorColor::white;
     std::string text;
+    std::string caution;
 };
 
 struct ReportDocument {
@@ -66,7 +67,9 @@ struct ReportDocument {
 
 // The verdict of a run: green when every label angle is read with overlapping reading areas;
 // red names the label angles no scanner reads, when there are any; a run that stopped at an
-// input error (no report) was not calculated.
+// input error (no report) was not calculated. A run whose distance and module width do not
+// match the scanner type is cautioned that the verdict holds for the nearest valid reading
+// field only.
 ReportVerdict report_verdict(const CalculatorReport& state);
 
 ReportDocument make_report_document(ReportHeading heading, ReportInputs inputs,

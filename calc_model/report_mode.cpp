@@ -19,11 +19,9 @@ void cannot_write(const std::string& path, const std::error_code& error) {
 int run_report(const CommandLine& line, CalculatorSession& session, ReportFiles* files) {
     const SettingsReading reading = session.load_settings_file(line.settings_file);
     const bool loaded = reading.valid;
-    // The status messages say that the file was refused; a script also learns why it could
-    // not be opened or read, when that was the cause.
-    if (!reading.unreadable_reason.empty()) {
-        std::cerr << program << ": cannot open " << line.settings_file << ": "
-                  << reading.unreadable_reason << "\n";
+    // The status messages say that the file was refused and why; so does standard error.
+    if (!loaded) {
+        std::cerr << program << ": " << line.settings_file << ": " << reading.detail << "\n";
     }
     const CalculatorReport report = session.report(loaded);
     std::cout << (line.json ? report_json(report) : report_text(report)) << std::flush;
@@ -33,14 +31,17 @@ int run_report(const CommandLine& line, CalculatorSession& session, ReportFiles*
         std::cerr << program << ": cannot write the report\n";
     }
     bool written = printed;
+    // The chart and the document are made only of the file's own settings.
     if (!line.image_file.empty()) {
-        std::error_code error;
-        if (!files->save_chart(line.image_file, line.image_format, error)) {
+        if (!loaded) {
+            std::cerr << program << ": no chart written to " << line.image_file
+                      << ": the settings file was refused\n";
+        } else if (std::error_code error;
+                   !files->save_chart(line.image_file, line.image_format, error)) {
             cannot_write(line.image_file, error);
             written = false;
         }
     }
-    // A document to hand on is made only of the file's own settings.
     if (!line.pdf_file.empty()) {
         if (!loaded) {
             std::cerr << program << ": no report written to " << line.pdf_file

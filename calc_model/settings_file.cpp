@@ -63,72 +63,169 @@ bool save_settings_file(const std::string& path, const SettingsToSave& settings,
 
 namespace {
 
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// The refusal of a settings file, told by its first failed check: the line where the reading
+// stood and what it expected there. The reading goes on after it, as the later items decide
+// which refusal message is shown, but what fails later is not told.
+class Refusal {
+  public:
+    explicit Refusal(const SettingsItemReader& in) : in_(in) {}
+
+    bool refused() const { return !detail_.empty(); }
+    const std::string& detail() const { return detail_; }
+
+    // The label of the line the values that follow belong to; none while a label is read.
+    void set_label(std::string_view label) { label_ = label; }
+
+    // An item was not read, or read but not as expected: `found` says what it was then.
+    void expected(std::string_view what, std::string_view found = {}) {
+        if (refused()) {
+            return;
+        }
+        const ItemProblem& problem = in_.first_problem();
+        std::string text;
+        switch (problem.kind) {
+            case ItemProblem::Kind::text_ended:
+                text = "the file ends where " + std::string(what) + " was expected";
+                break;
+            case ItemProblem::Kind::too_large:
+                text = std::string(what) + " was expected, not one this large";
+                break;
+            case ItemProblem::Kind::none:
+                text = std::string(what) + " was expected, not " + std::string(found);
+                break;
+            case ItemProblem::Kind::other_letter:
+            case ItemProblem::Kind::no_number:
+                text = std::string(what) + " was expected";
+                break;
+        }
+        told(problem.kind == ItemProblem::Kind::none ? in_.line() : problem.line, text, true);
+    }
+
+    // A refusal told in its own words, at the reader's line.
+    void told(std::string_view text) { told(in_.line(), text, false); }
+
+  private:
+    void told(int line, std::string_view text, bool with_label) {
+        if (refused()) {
+            return;
+        }
+        detail_ = "line " + std::to_string(line);
+        if (with_label && !label_.empty()) {
+            detail_ += " (" + quoted(label_) + ")";
+        }
+        detail_ += ": ";
+        detail_ += text;
+    }
+
+    const SettingsItemReader& in_;
+    std::string_view label_;
+    std::string detail_;
+};
+
 SettingsReading read_settings(std::streambuf& file, ValueSpacing spacing) {
     SettingsItemReader in(file, spacing);
+    Refusal refusal(in);
     SettingsReading reading;
     LoadedSettings& s = reading.settings;
-    bool valid = true;
-    const auto check = [&valid](bool ok) { valid = valid && ok; };
+    const auto label = [&](std::string_view text) {
+        refusal.set_label({});
+        if (!in.read_label(text)) {
+            refusal.expected(quoted(text));
+        }
+        refusal.set_label(text);
+    };
+    const auto real = [&](FieldValue<double>& value) {
+        if (!in.read_field_real(value)) {
+            refusal.expected("a number");
+        }
+    };
+    const auto integer = [&](int& value) {
+        const bool read = in.read_integer(value);
+        if (!read) {
+            refusal.expected("a whole number");
+        }
+        return read;
+    };
     const auto integer_in = [&](int& value, int low, int high) {
-        check(in.read_integer(value) && in_range(value, low, high));
+        const std::string expected =
+            "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+        if (!in.read_integer(value)) {
+            refusal.expected(expected);
+        } else if (!in_range(value, low, high)) {
+            refusal.expected(expected, std::to_string(value));
+        }
     };
 
-    check(in.read_label("scanner type:"));
+    label("scanner type:");
     integer_in(s.scanner_type, 0, 3);
-    check(in.read_label("scan frequency:"));
-    check(in.read_field_real(s.frequency));
-    check(in.read_label("reading distance:"));
-    check(in.read_field_real(s.distance));
-    check(in.read_label("transport speed:"));
-    check(in.read_field_real(s.speed));
-    check(in.read_label("code info:"));
+    label("scan frequency:");
+    real(s.frequency);
+    label("reading distance:");
+    real(s.distance);
+    label("transport speed:");
+    real(s.speed);
+    label("code info:");
     integer_in(s.code_type, 0, 5);
-    check(in.read_field_real(s.module_width));
+    real(s.module_width);
     integer_in(s.print_ratio, 0, 10);
-    check(in.read_label("barcode label:"));
-    check(in.read_field_real(s.barcode_height));
-    check(in.read_field_real(s.barcode_length));
-    check(in.read_label("read reliability:"));
+    label("barcode label:");
+    real(s.barcode_height);
+    real(s.barcode_length);
+    label("read reliability:");
     integer_in(s.read_reliability, 2, 20);
-    check(in.read_label("scanners info:"));
+    label("scanners info:");
     integer_in(s.scanner_count, 1, max_scanners);
     for (FieldValue<int>& orientation : s.orientations) {
-        check(in.read_field_integer(orientation));
+        if (!in.read_field_integer(orientation)) {
+            refusal.expected("a whole number");
+        }
     }
     // Older files end after the scanners, after the low-bar option or after the mirror
     // speeds; what they lack takes its first value.
     const auto finish = [&]() {
-        reading.valid = valid;
+        reading.valid = !refusal.refused();
+        reading.detail = refusal.detail();
         return reading;
     };
     if (in.at_end()) {
         return finish();
     }
-    check(in.read_label("low bar height opt:"));
+    label("low bar height opt:");
     int low_bar_height = 0;
-    check(in.read_integer(low_bar_height));
+    integer(low_bar_height);
     s.low_bar_height = low_bar_height >= 1;
     if (in.at_end()) {
         return finish();
     }
-    check(in.read_label("scanners speed:"));
+    label("scanners speed:");
     for (int& position : s.mirror_positions) {
         integer_in(position, 0, 15);
     }
     if (in.at_end()) {
         return finish();
     }
-    check(in.read_label("scanner line:"));
+    label("scanner line:");
     integer_in(s.scanner_line, 0, 2);
-    check(s.scanner_line != 2 || in_range(s.scanner_type, 0, 1));
+    if (s.scanner_line == 2 && !in_range(s.scanner_type, 0, 1)) {
+        refusal.expected("with scanner line 2 a scanner type from 0 to 1",
+                         std::to_string(s.scanner_type));
+    }
     reading.reached_scanner_line = true;
     if (in.at_end()) {
-        valid = false;
+        refusal.told("the file ends where " + quoted("version:") + " was expected");
         return finish();
     }
-    check(in.read_label("version:"));
+    label("version:");
     int version = 0;
-    check(in.read_integer(version) && version == settings_file_version);
+    if (integer(version) && version != settings_file_version) {
+        refusal.told("version " + std::to_string(version) + " is " +
+                     (version > settings_file_version ? "newer" : "older") +
+                     " than this program's " + std::to_string(settings_file_version));
+    }
     return finish();
 }
 
@@ -163,6 +260,7 @@ SettingsReading read_settings_file(const std::string& path) {
         if (file.failed()) {
             reading = {};
             reading.unreadable_reason = file.failure_reason();
+            reading.detail = "the file cannot be read: " + reading.unreadable_reason;
         }
         return reading;
     });

@@ -68,6 +68,10 @@ struct SettingsReading {
     // Why the file could not be opened or read as far as the reading went, in the system's
     // words; empty when it could.
     std::string unreadable_reason;
+    // For a refused file, the line shown below the refusal message: where the reading stopped
+    // and what it expected there (`line 3 ("reading distance:"): a number was expected`), or
+    // why the file could not be read. Empty exactly when the file is valid.
+    std::string detail;
 };
 
 // Reads the items of a settings file strictly, in their fixed order. Older files that end

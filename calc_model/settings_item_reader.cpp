@@ -29,13 +29,17 @@ int SettingsItemReader::peek() {
 
 bool SettingsItemReader::skip_white_space() {
     while (is_white_space(peek())) {
-        in_.sbumpc();
+        take();
     }
     return !end_met_;
 }
 
 char SettingsItemReader::take() {
-    return static_cast<char>(in_.sbumpc());
+    const char c = static_cast<char>(in_.sbumpc());
+    if (c == '\n') {
+        ++line_;
+    }
+    return c;
 }
 
 bool SettingsItemReader::take_sign(char& sign) {
@@ -56,9 +60,21 @@ std::size_t SettingsItemReader::take_digits(ShortNumberText& number, bool expone
     return digits;
 }
 
-bool SettingsItemReader::fail() {
+void SettingsItemReader::note_problem(ItemProblem::Kind kind) {
+    if (first_problem_.kind == ItemProblem::Kind::none) {
+        first_problem_ = {kind, line_};
+    }
+}
+
+bool SettingsItemReader::fail(ItemProblem::Kind kind) {
+    note_problem(kind);
     failed_ = true;
     return false;
+}
+
+// Why an item could not begin here: the text has ended, or what follows begins no such item.
+ItemProblem::Kind SettingsItemReader::problem_here() {
+    return peek() == end_of_text ? ItemProblem::Kind::text_ended : ItemProblem::Kind::no_number;
 }
 
 bool SettingsItemReader::read_label(std::string_view label) {
@@ -68,13 +84,15 @@ bool SettingsItemReader::read_label(std::string_view label) {
             continue;
         }
         if (failed_ || !skip_white_space()) {
-            fail();
+            fail(ItemProblem::Kind::text_ended);
             same = false;
             continue;
         }
-        if (in_.sbumpc() != static_cast<unsigned char>(expected)) {
+        if (peek() != static_cast<unsigned char>(expected)) {
+            note_problem(ItemProblem::Kind::other_letter);
             same = false;
         }
+        take();
     }
     return same;
 }
@@ -103,14 +121,14 @@ bool SettingsItemReader::at_value_end() {
 
 bool SettingsItemReader::read_integer(int& value) {
     if (!start_value()) {
-        return fail();
+        return fail(problem_here());
     }
     return take_integer(value);
 }
 
 bool SettingsItemReader::read_field_integer(FieldValue<int>& value) {
     if (!start_value()) {
-        return fail();
+        return fail(problem_here());
     }
     int number = 0;
     if (at_value_end()) {
@@ -125,7 +143,7 @@ bool SettingsItemReader::read_field_integer(FieldValue<int>& value) {
 
 bool SettingsItemReader::read_field_real(FieldValue<double>& value) {
     if (!start_value()) {
-        return fail();
+        return fail(problem_here());
     }
     if (at_value_end()) {
         value = FieldValue<double>::no_number("");
@@ -140,8 +158,11 @@ bool SettingsItemReader::read_field_real(FieldValue<double>& value) {
         return true;
     }
     double real = 0.0;
-    if (digits == 0 || !take_exponent(number, real)) {
-        return fail();
+    if (digits == 0) {
+        return fail(problem_here());
+    }
+    if (!take_exponent(number, real)) {
+        return false;
     }
     value = real;
     return true;
@@ -154,14 +175,14 @@ bool SettingsItemReader::take_integer(int& value) {
         number.add_sign(sign);
     }
     if (take_digits(number, false) == 0) {
-        return fail();
+        return fail(problem_here());
     }
     // from_chars takes no "+"; an integer with more digits than were kept is out of range.
     const std::optional<std::string> text = number.integer_text();
     const std::size_t plus = text && text->front() == '+' ? 1 : 0;
     if (!text || std::from_chars(text->data() + plus, text->data() + text->size(), value).ec !=
                      std::errc{}) {
-        return fail();
+        return fail(ItemProblem::Kind::too_large);
     }
     return true;
 }
@@ -192,12 +213,12 @@ bool SettingsItemReader::take_exponent(ShortNumberText& number, double& value) {
             number.add_exponent_sign(sign);
         }
         if (take_digits(number, true) == 0) {
-            return fail();
+            return fail(problem_here());
         }
     }
     // The conversion of the edit fields' texts, so that a field's text reads back to its value.
     if (!read_leading_number(number.real_text(), value)) {
-        return fail();
+        return fail(ItemProblem::Kind::too_large);
     }
     return true;
 }

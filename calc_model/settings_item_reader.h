@@ -17,6 +17,20 @@ enum class ValueSpacing {
     one_tab,
 };
 
+// Why an item could not be read, and on which line of the text (counted from 1) the reader
+// then stood.
+struct ItemProblem {
+    enum class Kind {
+        none,
+        text_ended,    // the end of the text came before the item
+        other_letter,  // a label's letter differs
+        no_number,     // no number begins here
+        too_large,     // a number too large for its type
+    };
+    Kind kind = Kind::none;
+    int line = 0;
+};
+
 // Reads the items of a settings file as a text stream's extraction does: blanks, tabs, line
 // ends, vertical tabs and form feeds before an item are skipped (before a value, as the value
 // spacing says). A failed extraction stops the reader for good: nothing more is consumed and
@@ -48,6 +62,13 @@ class SettingsItemReader {
     // extraction that did not reach the end.
     bool at_end();
 
+    // The line the reader stands on, counted from 1.
+    int line() const { return line_; }
+
+    // The first item that could not be read: a failed extraction or a label's differing
+    // letter; kind none while every item was read.
+    const ItemProblem& first_problem() const { return first_problem_; }
+
   private:
     bool skip_white_space();  // false at the end
     bool start_value();       // skips what precedes a value; false when that fails
@@ -63,10 +84,14 @@ class SettingsItemReader {
     bool take_sign(char& sign);  // an optional "+" or "-"
     // The digits there are, added to the number's mantissa or exponent; returns their count.
     std::size_t take_digits(ShortNumberText& number, bool exponent);
-    bool fail();
+    bool fail(ItemProblem::Kind kind);
+    void note_problem(ItemProblem::Kind kind);
+    ItemProblem::Kind problem_here();
 
     std::streambuf& in_;
     ValueSpacing spacing_;
     bool failed_ = false;
     bool end_met_ = false;
+    int line_ = 1;
+    ItemProblem first_problem_;
 };

@@ -40,6 +40,24 @@ class LengthLimit : public QValidator {
     qsizetype accepted_length_;
 };
 
+// The character a key press types: printable text typed without a shortcut modifier, or
+// Enter as the character 13. Null for editing keys and shortcuts. Ctrl with Alt is AltGr on
+// some systems and types characters.
+QChar typed_character(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        return QChar(13);
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) != 0 &&
+                          !modifiers.testFlag(Qt::AltModifier);
+    const QString text = event->text();
+    if (shortcut || text.isEmpty() || !text.at(0).isPrint()) {
+        return QChar();
+    }
+    return text.at(0);
+}
+
 }  // namespace
 
 void EntryEdit::set_max_entry_length(int length) {
@@ -61,6 +79,14 @@ void EntryEdit::focusInEvent(QFocusEvent* event) {
         deselect();
         setCursorPosition(cursor);
     }
+}
+
+QString EntryEdit::kept_text() const {
+    QString kept = text();
+    if (hasSelectedText()) {
+        kept.remove(selectionStart(), selectionLength());
+    }
+    return kept;
 }
 
 void EntryEdit::insert_as_typed(const QString& text) {
@@ -91,7 +117,21 @@ void EntryEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    const QChar typed = typed_character(event);
+    if (typed.isNull() || !character_filter_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QChar key = typed;
+    character_filter_(key);
+    if (key == typed) {
+        QLineEdit::keyPressEvent(event);
+    } else {
+        if (!key.isNull()) {
+            insert(QString(key));
+        }
+        event->accept();
+    }
 }
 
 void EntryEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -8,15 +8,19 @@
 // not for texts the program puts in. Unlike a plain QLineEdit it selects its whole text on
 // keyboard entry (Tab, Backtab, a shortcut) only when asked to.
 //
-// Text the user brings in another way than typing (the paste shortcut, the context menu's
-// Paste, a middle-click, a drop) goes character by character through the character filter
-// that typing goes through: what it discards is dropped, the rest is inserted as if typed.
-// Control characters (line breaks, tabs) are dropped without reaching the filter.
+// Each printable character typed, and Enter (as the character 13), goes through the
+// character filter first; editing keys (Backspace, Delete, the arrows) and shortcuts
+// (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z ...) reach the field untouched. Text the user brings in
+// another way (the paste shortcut, the context menu's Paste, a middle-click, a drop) goes
+// character by character through the same filter: what it discards is dropped, the rest is
+// inserted as if typed. Control characters (line breaks, tabs) are dropped without reaching
+// the filter.
 class EntryEdit : public QLineEdit {
     Q_OBJECT
 
   public:
-    // Given a typed character, clears it to discard it.
+    // Given a typed character, clears it to discard it or changes it into the character to
+    // insert. It judges against kept_text().
     using CharacterFilter = std::function<void(QChar& key)>;
 
     explicit EntryEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
@@ -24,6 +28,9 @@ class EntryEdit : public QLineEdit {
     void set_max_entry_length(int length);
     void set_select_all_on_entry(bool select) { select_all_on_entry_ = select; }
     void set_character_filter(CharacterFilter filter) { character_filter_ = std::move(filter); }
+
+    // The text that stays when a typed character replaces the selection.
+    QString kept_text() const;
 
     // Inserts the text at the cursor, over the selection, as if its characters were typed.
     void insert_as_typed(const QString& text);

@@ -14,8 +14,9 @@
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/tolerance_map.h"
 #include "platform/desktop_shell.h"
-#include "platform/error_reporting_application.h"
+#include "platform/file_registry.h"
 #include "support/command_line_convention.h"
+#include "window_helpers/error_reporting_application.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ int report(const CommandLine& line, int argc, char* argv[]) {
     QApplication application(argc, argv);
     qInstallMessageHandler(shown_messages);
     QApplication::setApplicationName("PYL Calculation Tool");
-    QtCalculatorDialogs dialogs(nullptr);
+    platform::FileRegistry registry = platform::FileRegistry::from_environment();
+    QtCalculatorDialogs dialogs(nullptr, registry);
     platform::DesktopShell links;
     TForm1 form(dialogs, links);
     WindowReportFiles files(form.calculator_export());
@@ -111,9 +113,10 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
-    QtCalculatorDialogs dialogs(nullptr);
+    platform::FileRegistry registry = platform::FileRegistry::from_environment();
+    QtCalculatorDialogs dialogs(nullptr, registry);
     platform::DesktopShell links;
     TForm1 form(dialogs, links);
     const QRect desktop = form.screen()->availableGeometry();

@@ -1,50 +1,57 @@
 #include "calc_ui/qt_calculator_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-
-// Default extension and filter are set before every use, as the window's dialogs are.
-std::string ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& suffix,
-                const QString& filter, const std::string& suggested = {}) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+// Default extension and filter are set before every use, as the window's dialogs are. A dialog
+// opens in the folder last used for its kind of file, the working folder when there is none (or
+// it is gone); a suggested file keeps its name but moves to the folder last used.
+std::string QtCalculatorDialogs::ask(DialogFolder kind, Mode mode, const char* suffix,
+                                     const char* filter, const std::string& suggested) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(mode == Mode::open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(mode == Mode::open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     dialog.setNameFilter(filter);
+    // Always set: a Qt file dialog would otherwise open where the last one of any kind did.
+    const QString folder = QString::fromStdString(folders_.folder(kind));
+    const bool in_last_folder = !folder.isEmpty() && QFileInfo(folder).isDir();
+    dialog.setDirectory(in_last_folder ? folder : QDir::currentPath());
     if (!suggested.empty()) {
-        dialog.selectFile(QString::fromStdString(suggested));
+        const QFileInfo file(QString::fromStdString(suggested));
+        dialog.selectFile(in_last_folder ? QDir(folder).filePath(file.fileName())
+                                         : file.filePath());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    const std::string chosen = dialog.selectedFiles().constFirst().toStdString();
+    folders_.remember(kind, chosen);
+    return chosen;
 }
 
-}  // namespace
-
 std::string QtCalculatorDialogs::save_settings_name() {
-    return ask(parent_, QFileDialog::AcceptSave, "txt", "Text files (*.txt *.TXT)");
+    return ask(DialogFolder::settings, Mode::save, "txt", "Text files (*.txt *.TXT)");
 }
 
 std::string QtCalculatorDialogs::open_settings_name() {
-    return ask(parent_, QFileDialog::AcceptOpen, "txt", "Text files (*.txt *.TXT)");
+    return ask(DialogFolder::settings, Mode::open, "txt", "Text files (*.txt *.TXT)");
 }
 
 std::string QtCalculatorDialogs::save_picture_name() {
-    return ask(parent_, QFileDialog::AcceptSave, "bmp", "Image files (*.bmp *.BMP)");
+    return ask(DialogFolder::image, Mode::save, "bmp", "Image files (*.bmp *.BMP)");
 }
 
 std::string QtCalculatorDialogs::save_report_name(const std::string& suggested) {
-    return ask(parent_, QFileDialog::AcceptSave, "pdf", "PDF documents (*.pdf *.PDF)", suggested);
+    return ask(DialogFolder::report, Mode::save, "pdf", "PDF documents (*.pdf *.PDF)", suggested);
 }
 
 std::string QtCalculatorDialogs::save_svg_name() {
-    return ask(parent_, QFileDialog::AcceptSave, "svg", "SVG drawings (*.svg *.SVG)");
+    return ask(DialogFolder::image, Mode::save, "svg", "SVG drawings (*.svg *.SVG)");
 }
 
 bool QtCalculatorDialogs::choose_printer(QPrinter& printer) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string>
+
+#include "calc_model/dialog_folders.h"
 #include "calc_ui/calculator_dialogs.h"
 
 class QWidget;
 
-// The calculator's file dialogs as Qt file dialogs over the window.
+// The calculator's file dialogs as Qt file dialogs over the window. Each opens in the folder
+// last used for its kind of file, in this run or an earlier one.
 class QtCalculatorDialogs : public CalculatorDialogs {
   public:
-    explicit QtCalculatorDialogs(QWidget* parent) : parent_(parent) {}
+    QtCalculatorDialogs(QWidget* parent, platform::Registry& registry)
+        : parent_(parent), folders_(registry) {}
 
     std::string save_settings_name() override;
     std::string open_settings_name() override;
@@ -18,5 +23,10 @@ class QtCalculatorDialogs : public CalculatorDialogs {
     void show_write_error(const std::string& message) override;
 
   private:
+    enum class Mode { open, save };
+    std::string ask(DialogFolder kind, Mode mode, const char* suffix, const char* filter,
+                    const std::string& suggested = {});
+
     QWidget* parent_;
+    DialogFolders folders_;
 };

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -47,29 +46,6 @@ std::vector<std::string> lines_of(const QPlainTextEdit* memo) {
         lines.push_back(block.text().toStdString());
     }
     return lines;
-}
-
-// The character a key press types, as the platform delivers typed characters: printable
-// text, Enter, Backspace and the control characters of Ctrl with a letter (copy, paste,
-// cut ...). Keys that type nothing (Delete, arrows, Home, End, Tab) give a null character.
-QChar typed_character(const QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        return QChar(enter_key);
-    }
-    if (key == Qt::Key_Backspace) {
-        return QChar(8);
-    }
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
-        key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return QChar(key - Qt::Key_A + 1);
-    }
-    const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint()) {
-        return text.at(0);
-    }
-    return QChar();
 }
 
 bool is_digit(QChar key) {
@@ -128,7 +104,6 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
         }
         edits_[i]->set_select_all_on_entry(unlimited);
         edits_[i]->set_character_filter([this, i](QChar& key) { (this->*key_handlers_[i])(key); });
-        edits_[i]->installEventFilter(this);
     }
     ui_->copyright_label_->installEventFilter(this);
     ui_->vandor_image_->installEventFilter(this);
@@ -496,8 +471,11 @@ void TForm1::local_physical_edit_KeyPress(EntryEdit* edit, QChar& key) {
     if (is_digit(key)) {
         return;
     }
+    if (key == u',') {
+        key = u'.';  // a decimal comma; the settings file keeps the point
+    }
     if (key == u'.') {
-        if (edit->text().contains('.')) {
+        if (edit->kept_text().contains('.')) {
             key = QChar();
         }
         return;
@@ -521,17 +499,6 @@ void TForm1::local_angle_edit_KeyPress(QChar& key) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto found = std::find(edits_.begin(), edits_.end(), watched);
-        if (found != edits_.end()) {
-            QChar key = typed_character(static_cast<QKeyEvent*>(event));
-            if (key.isNull()) {
-                return false;
-            }
-            (this->*key_handlers_[found - edits_.begin()])(key);
-            return key.isNull();
-        }
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* clicked = static_cast<QWidget*>(watched);

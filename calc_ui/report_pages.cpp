@@ -328,14 +328,20 @@ class ReportLayout {
         }
     }
 
-    // A filled circle in the indicator's colour, then the verdict in the same colour.
+    // A filled circle in the indicator's colour, then the verdict in the same colour; below
+    // it, in red, what the verdict does not stand for.
     Block verdict() const {
         const QFont font = report_font(caption_points, true);
         const double dot = metrics(font).height() * 0.8;
         const double text_left = dot + mm(2.5);
+        const double text_width = width_ - text_left;
         const QString text = text_of(document_.verdict.text);
+        const QString caution = text_of(document_.verdict.caution);
+        const double text_height = wrapped_height(font, text_width, text);
+        const double caution_height =
+            caution.isEmpty() ? 0.0 : mm(1) + wrapped_height(font, text_width, caution);
         Block block;
-        block.height = wrapped_height(font, width_ - text_left, text) + mm(4);
+        block.height = text_height + caution_height + mm(4);
         block.paint = [=, this](QPainter& painter, QPointF at) {
             const IndicatorColor color = document_.verdict.color;
             const QColor shown = indicator_color(color);
@@ -346,8 +352,14 @@ class ReportLayout {
             painter.setBrush(Qt::NoBrush);
             painter.setFont(font);
             painter.setPen(color == IndicatorColor::white ? QColor(Qt::black) : shown);
-            painter.drawText(QRectF(at.x() + text_left, at.y(), width_ - text_left, block.height),
-                             Qt::TextWordWrap, text);
+            const double left = at.x() + text_left;
+            painter.drawText(QRectF(left, at.y(), text_width, text_height), Qt::TextWordWrap, text);
+            if (!caution.isEmpty()) {
+                painter.setPen(red_color);
+                painter.drawText(
+                    QRectF(left, at.y() + text_height + mm(1), text_width, caution_height),
+                    Qt::TextWordWrap, caution);
+            }
         };
         return block;
     }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "network/zenk_device_manager.h"
@@ -19,8 +17,8 @@ struct DeviceManagerServices {
     platform::UsbDevices& usb_devices;
     platform::Shell& shell;
     platform::InternetSettings& internet_settings;
-    // A new registry accessor: the window and its device manager each own one.
-    std::function<std::unique_ptr<platform::Registry>()> new_registry;
+    // The language setting, the dial-up warning's flag and the automatic dial-up.
+    platform::Registry& registry;
     Network::DiscoverySettings discovery = {};
     std::filesystem::path language_folder = "lang";
     // The desktop's message locale, which chooses the language when none is stored.

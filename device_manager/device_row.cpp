@@ -1,6 +1,5 @@
 #include "device_manager/device_row.h"
 
-#include "common/device_opening.h"
 #include "network/zenk_device.h"
 
 std::array<std::string, device_row_columns> device_row_cells(const Network::ZenkDevice& device) {

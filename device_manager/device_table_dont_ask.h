@@ -1,19 +1,23 @@
 #pragma once
 
-#include "common/dialup_dont_ask.h"
-#include "device_manager/main_unit.h"
+#include "common_forms/dialup_dont_ask.h"
+#include "common_logic/registry_settings.h"
+#include "platform/registry.h"
 
-// The dial-up warning's flag as the device table keeps it. Without a device table (the eject
-// dialog is the main window) the flag is clear and is not stored.
+// The dial-up warning's "don't ask again" flag as the device manager keeps it: read from the
+// current user's registry when it is made, stored there when set.
 class DeviceTableDontAsk final : public DialupDontAsk {
   public:
-    bool get_dialup_dont_ask() const override {
-        const TMainForm* table = TMainForm::existing();
-        return table != nullptr && table->get_dialup_dont_ask();
-    }
+    explicit DeviceTableDontAsk(platform::Registry& registry)
+        : registry_(registry), dont_ask_(read_dialup_dont_ask(registry)) {}
+
+    bool get_dialup_dont_ask() const override { return dont_ask_; }
     void set_dialup_dont_ask() override {
-        if (TMainForm* table = TMainForm::existing()) {
-            table->set_dialup_dont_ask();
-        }
+        write_dialup_dont_ask(registry_);
+        dont_ask_ = true;
     }
+
+  private:
+    platform::Registry& registry_;
+    bool dont_ask_;
 };

@@ -4,27 +4,19 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "common/message_boxes.h"
-#include "common/registry_settings.h"
 #include "device_manager/eject_and_tell.h"
 #include "device_manager/usb_device_eject.h"
 #include "ui_eject_form.h"
+#include "window_helpers/utf8_text.h"
 
-namespace {
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-}  // namespace
-
-TEjectForm::TEjectForm(DeviceManagerServices& services, QWidget* parent)
+TEjectForm::TEjectForm(DeviceManagerServices& services, const Language::Manager& catalogue,
+                       MessageBoxes& message_boxes, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TEjectForm>()),
       services_(services),
-      registry_(services.new_registry()),
-      device_manager_(services.adapters, services.discovery, services.new_registry()) {
+      catalogue_(catalogue),
+      message_boxes_(message_boxes) {
     Q_INIT_RESOURCE(device_manager);
     ui_->setupUi(this);
     setFixedSize(size());
@@ -33,24 +25,16 @@ TEjectForm::TEjectForm(DeviceManagerServices& services, QWidget* parent)
     }
     connect(ui_->ok_button_, &QPushButton::clicked, this, &TEjectForm::ok_button_Click);
     connect(ui_->cancel_button_, &QPushButton::clicked, this, &TEjectForm::cancel_button_Click);
-    catalogue_.device_name = "VRX";
-    load_settings();
     apply_language();
 }
 
 TEjectForm::~TEjectForm() = default;
 
-void TEjectForm::load_settings() {
-    catalogue_.load_language_files(services_.language_folder);
-    language_id_ = read_language_setting(*registry_, services_.desktop_locale);
-    catalogue_.select_language(language_id_);
-}
-
 void TEjectForm::apply_language() {
-    setWindowTitle(text(catalogue_.term_label("main_eject_usb_button")));
-    ui_->message_label_->setText(text(catalogue_.term_label("main_ask_eject")));
-    ui_->ok_button_->setText(text(catalogue_.term_label("eject_ok_button")));
-    ui_->cancel_button_->setText(text(catalogue_.term_label("eject_cancel_button")));
+    setWindowTitle(utf8_text(catalogue_.term_label("main_eject_usb_button")));
+    ui_->message_label_->setText(utf8_text(catalogue_.term_label("main_ask_eject")));
+    ui_->ok_button_->setText(utf8_text(catalogue_.term_label("eject_ok_button")));
+    ui_->cancel_button_->setText(utf8_text(catalogue_.term_label("eject_cancel_button")));
 }
 
 void TEjectForm::FormShow() {
@@ -61,13 +45,13 @@ void TEjectForm::FormShow() {
     if (is_usb_device_present(services_.usb_devices)) {
         return;
     }
-    show_warning(text(catalogue_.term_label("main_eject_usb_button")),
-                 text(catalogue_.term_label("eject_error")));
+    message_boxes_.show_warning(catalogue_.term_label("main_eject_usb_button"),
+                                catalogue_.term_label("eject_error"));
     close();
 }
 
 void TEjectForm::ok_button_Click() {
-    eject_and_tell(services_.usb_devices, catalogue_);
+    eject_and_tell(services_.usb_devices, catalogue_, message_boxes_);
     close();
 }
 

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/language_manager.h"
+#include "common_forms/message_boxes.h"
+#include "common_logic/language_manager.h"
 #include "device_manager/device_manager_services.h"
-#include "network/zenk_device_manager.h"
 
 namespace Ui {
 class TEjectForm;
@@ -17,7 +17,9 @@ class TEjectForm final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TEjectForm(DeviceManagerServices& services, QWidget* parent = nullptr);
+    // The catalogue is loaded; it and the services outlive the dialog.
+    TEjectForm(DeviceManagerServices& services, const Language::Manager& catalogue,
+               MessageBoxes& message_boxes, QWidget* parent = nullptr);
     ~TEjectForm() override;
 
     void FormShow();
@@ -28,14 +30,11 @@ class TEjectForm final : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void load_settings();
     void apply_language();
 
     std::unique_ptr<Ui::TEjectForm> ui_;
     DeviceManagerServices& services_;
-    std::unique_ptr<platform::Registry> registry_;
-    Network::ZenkDeviceManager device_manager_;  // no discovery runs
-    Language::Manager catalogue_;
-    int language_id_ = 0;
+    const Language::Manager& catalogue_;
+    MessageBoxes& message_boxes_;
     bool first_show_ = true;
 };

@@ -7,26 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "common/about_form.h"
-#include "common/dialup_settings_form.h"
-#include "common/proxy_settings_form.h"
+#include "common_forms/message_boxes.h"
+#include "common_logic/language_manager.h"
 #include "device_manager/command_line_options.h"
-#include "device_manager/device_table_dont_ask.h"
+#include "device_manager/device_catalogue.h"
+#include "device_manager/device_manager_forms.h"
 #include "device_manager/main_window.h"
 #include "device_manager/usb_eject_helper.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_locale.h"
 #include "platform/desktop_shell.h"
-#include "platform/error_reporting_application.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/sysfs_usb_devices.h"
+#include "window_helpers/error_reporting_application.h"
 
 int main(int argc, char* argv[]) {
     // Read before the application object takes out the arguments it knows.
     const CommandLineOptions options =
         read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 
@@ -38,27 +38,23 @@ int main(int argc, char* argv[]) {
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();
-    DeviceManagerServices services{adapters,
-                                   usb_devices,
-                                   shell,
-                                   *internet_settings,
-                                   [] {
-                                       return std::make_unique<platform::FileRegistry>(
-                                           platform::FileRegistry::from_environment());
-                                   },
-                                   {},
-                                   "lang",
-                                   platform::desktop_message_locale()};
     try {
-        const std::unique_ptr<QWidget> main_window = create_main_window(options, services);
-        DeviceTableDontAsk dont_ask;
-        TProxySettingsForm proxy_settings_form(shell, *internet_settings);
-        TDialupSettingsForm dialup_settings_form(shell, dont_ask);
-        TAboutForm about_form(shell);
+        platform::FileRegistry registry = platform::FileRegistry::from_environment();
+        DeviceManagerServices services{
+            adapters, usb_devices, shell,  *internet_settings,
+            registry, {},          "lang", platform::desktop_message_locale()};
+        // The catalogue is the current instance, from which the shared windows take their texts,
+        // so it comes first.
+        Language::Manager catalogue;
+        load_device_catalogue(catalogue, services);
+        QtMessageBoxes message_boxes;
+        DeviceManagerForms forms(services, message_boxes);
+        const std::unique_ptr<QWidget> main_window =
+            create_main_window(options, services, catalogue, forms);
         main_window->show();
         return application.exec();
     } catch (...) {
-        platform::ErrorReportingApplication::report(std::current_exception());
+        window_helpers::ErrorReportingApplication::report(std::current_exception());
         return 1;
     }
 }

@@ -8,17 +8,15 @@
 #include <QShowEvent>
 #include <utility>
 
-#include "common/about_form.h"
-#include "common/message_boxes.h"
-#include "common/registry_settings.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
 #include "device_manager/eject_and_tell.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
-#include "platform/busy_cursor.h"
 #include "ui_main_unit.h"
+#include "window_helpers/busy_cursor.h"
+#include "window_helpers/utf8_text.h"
 
 namespace {
 
@@ -28,19 +26,17 @@ constexpr int text_top = 3;              // from the row's top to the top of its
 constexpr unsigned revision = 305;
 constexpr int device_role = Qt::UserRole;
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 }  // namespace
 
 TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& services,
-                     QWidget* parent)
+                     Language::Manager& catalogue, DeviceManagerForms& forms, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TMainForm>()),
       services_(services),
-      registry_(services.new_registry()),
-      device_manager_(services.adapters, services.discovery, services.new_registry()) {
+      catalogue_(catalogue),
+      forms_(forms),
+      open_failure_box_(catalogue, forms.message_boxes),
+      device_manager_(services.adapters, services.discovery) {
     Q_INIT_RESOURCE(device_manager);
     ui_->setupUi(this);
     table_ = ui_->table_;
@@ -71,34 +67,25 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     close_placed_ = ui_->close_button_->pos();
     about_placed_ = ui_->about_button_->pos();
 
-    catalogue_.device_name = "VRX";
     autostart_ = options.autostart;
     all_networks_ = options.all_networks;
     secure_mode_ = options.secure_mode;
-    load_settings();
     refresh_device_table();
     apply_language();
 }
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::load_settings() {
-    catalogue_.load_language_files(services_.language_folder);
-    language_id_ = read_language_setting(*registry_, services_.desktop_locale);
-    dialup_dont_ask_ = read_dialup_dont_ask(*registry_);
-    catalogue_.select_language(language_id_);
-}
-
 void TMainForm::apply_language() {
-    setWindowTitle(text(catalogue_.term_label("main_title")));
-    ui_->close_button_->setText(text(catalogue_.term_label("main_close_button")));
-    ui_->open_button_->setText(text(catalogue_.term_label("main_open_button")));
-    ui_->refresh_button_->setText(text(catalogue_.term_label("main_refresh_button")));
-    ui_->eject_usb_button_->setText(text(catalogue_.term_label("main_eject_usb_button")));
+    setWindowTitle(utf8_text(catalogue_.term_label("main_title")));
+    ui_->close_button_->setText(utf8_text(catalogue_.term_label("main_close_button")));
+    ui_->open_button_->setText(utf8_text(catalogue_.term_label("main_open_button")));
+    ui_->refresh_button_->setText(utf8_text(catalogue_.term_label("main_refresh_button")));
+    ui_->eject_usb_button_->setText(utf8_text(catalogue_.term_label("main_eject_usb_button")));
     QStringList headers;
     for (const char* name : {"main_header_id", "main_header_name", "main_header_serial_no",
                              "main_header_version", "main_header_ip_address"}) {
-        headers << text(catalogue_.term_label(name));
+        headers << utf8_text(catalogue_.term_label(name));
     }
     table_header_->set_section_texts(headers);
 }
@@ -125,13 +112,12 @@ void TMainForm::fill_device_table() {
 
 bool TMainForm::open_device_web_page(const Network::ZenkDevice& device) {
     catalogue_.device_name = device_text(device.message_name).toStdString();
-    return open_device(device, DeviceService::web_page,
-                       {services_.shell, services_.internet_settings, warning_dialogs_, *this});
+    return open_device(device, DeviceService::web_page, opening_services());
 }
 
-void TMainForm::set_dialup_dont_ask() {
-    write_dialup_dont_ask(*registry_);
-    dialup_dont_ask_ = true;
+DeviceOpeningServices TMainForm::opening_services() {
+    return {services_.shell,           services_.internet_settings, services_.registry,
+            forms_.bypassed_addresses, forms_.warning_dialogs,      open_failure_box_};
 }
 
 void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) {
@@ -179,7 +165,7 @@ const Network::ZenkDevice* TMainForm::row_device(int row) const {
 }
 
 void TMainForm::refresh_button_Click() {
-    platform::BusyCursor hourglass;
+    window_helpers::BusyCursor hourglass;
     refresh_device_table();
 }
 
@@ -188,7 +174,7 @@ void TMainForm::open_button_Click() {
     if (device == nullptr) {
         return;
     }
-    platform::BusyCursor hourglass;
+    window_helpers::BusyCursor hourglass;
     open_device_web_page(*device);
 }
 
@@ -198,9 +184,8 @@ void TMainForm::table_DblClick() {
 
 void TMainForm::open_selected(DeviceService service) {
     const Network::ZenkDevice* device = row_device(selected_row());
-    platform::BusyCursor hourglass;
-    open_device(*device, service,
-                {services_.shell, services_.internet_settings, warning_dialogs_, *this});
+    window_helpers::BusyCursor hourglass;
+    open_device(*device, service, opening_services());
 }
 
 void TMainForm::table_KeyPress(QChar key) {
@@ -216,26 +201,21 @@ void TMainForm::table_KeyPress(QChar key) {
 }
 
 void TMainForm::eject_usb_button_Click() {
-    if (!ask_yes_no(ui_->eject_usb_button_->text(),
-                    text(catalogue_.term_label("main_ask_eject")))) {
+    if (!forms_.message_boxes.ask_yes_no(ui_->eject_usb_button_->text().toStdString(),
+                                         catalogue_.term_label("main_ask_eject"))) {
         return;
     }
-    if (eject_and_tell(services_.usb_devices, catalogue_)) {
+    if (eject_and_tell(services_.usb_devices, catalogue_, forms_.message_boxes)) {
         refresh_device_table();
     }
 }
 
 void TMainForm::about_button_Click() {
-    show_about(revision, windowTitle().toStdString());
+    forms_.about_form.show_about(revision, windowTitle().toStdString());
 }
 
 void TMainForm::close_button_Click() {
     close();
-}
-
-void TMainForm::tell_open_failed(const std::string& address) {
-    show_error(text(catalogue_.term_label("open_failed")),
-               text(address + "\n\n" + catalogue_.term_description("open_failed")));
 }
 
 void TMainForm::table_header_SectionResize() {

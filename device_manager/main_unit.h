@@ -4,13 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "common/device_opening.h"
-#include "common/existing_form.h"
-#include "common/form_warning_dialogs.h"
-#include "common/language_manager.h"
-#include "common/open_failure_notice.h"
+#include "common_logic/device_opening.h"
+#include "common_logic/language_manager.h"
 #include "device_manager/command_line_options.h"
+#include "device_manager/device_manager_forms.h"
 #include "device_manager/device_manager_services.h"
+#include "device_manager/open_failure_box.h"
 #include "network/zenk_device_manager.h"
 
 namespace Ui {
@@ -23,12 +22,13 @@ class DeviceTableHeader;
 // address. Opens the selected device's web page, telnet or ftp service, runs the discovery again
 // on request and ejects the USB-attached scanner. The first discovery runs while the window is
 // built, before it is shown.
-class TMainForm final : public QWidget, public ExistingForm<TMainForm>, public OpenFailureNotice {
+class TMainForm final : public QWidget {
     Q_OBJECT
 
   public:
+    // The catalogue is loaded; it, the services and the forms outlive the window.
     TMainForm(const CommandLineOptions& options, DeviceManagerServices& services,
-              QWidget* parent = nullptr);
+              Language::Manager& catalogue, DeviceManagerForms& forms, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Runs the discovery and fills the table with what answered.
@@ -39,10 +39,6 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm>, public O
 
     // Names the device in the dialogs and opens its web page. True when the page was opened.
     bool open_device_web_page(const Network::ZenkDevice& device);
-
-    // The dial-up warning's "don't ask again" flag, kept in the user's registry.
-    bool get_dialup_dont_ask() const { return dialup_dont_ask_; }
-    void set_dialup_dont_ask();
 
     // Paints one row of the table; the open button follows the selection.
     void table_DrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
@@ -57,17 +53,15 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm>, public O
     void table_header_SectionResize();
     void FormShow();
 
-    // The standard error box: the address and that no program is set up for it.
-    void tell_open_failed(const std::string& address) override;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void load_settings();
     void apply_language();
+    // What opening a device works with.
+    DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
     // The selected row, or -1; and the device a row refers to.
     int selected_row() const;
@@ -79,16 +73,14 @@ class TMainForm final : public QWidget, public ExistingForm<TMainForm>, public O
 
     std::unique_ptr<Ui::TMainForm> ui_;
     DeviceManagerServices& services_;
-    std::unique_ptr<platform::Registry> registry_;
+    Language::Manager& catalogue_;
+    DeviceManagerForms& forms_;
+    OpenFailureBox open_failure_box_;
     Network::ZenkDeviceManager device_manager_;
-    Language::Manager catalogue_;
-    FormWarningDialogs warning_dialogs_;
-    int language_id_ = 0;
     bool autostart_ = false;
     bool all_networks_ = false;
     bool secure_mode_ = false;
     bool first_show_ = true;
-    bool dialup_dont_ask_ = false;
     bool pressed_below_rows_ = false;  // the last press in the list hit no row
 
     QListWidget* table_;

@@ -4,9 +4,11 @@
 #include "device_manager/main_unit.h"
 
 std::unique_ptr<QWidget> create_main_window(const CommandLineOptions& options,
-                                            DeviceManagerServices& services) {
+                                            DeviceManagerServices& services,
+                                            Language::Manager& catalogue,
+                                            DeviceManagerForms& forms) {
     if (options.eject) {
-        return std::make_unique<TEjectForm>(services);
+        return std::make_unique<TEjectForm>(services, catalogue, forms.message_boxes);
     }
-    return std::make_unique<TMainForm>(options, services);
+    return std::make_unique<TMainForm>(options, services, catalogue, forms);
 }

@@ -18,17 +18,9 @@
 #include "network/discovery_datagrams.h"
 #include "network/ipv4_text.h"
 #include "network/zenk_device.h"
-#include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
 #include "tools/zenk_discover/device_listing.h"
 
 namespace {
-
-Network::ZenkDeviceManager& manager() {
-    static platform::FixedNetworkAdapters no_adapters;
-    static Network::ZenkDeviceManager owner(no_adapters);
-    return owner;
-}
 
 // The devices' texts as the JSON holds them: decoded as Latin-1.
 bool json_matches(const std::deque<Network::ZenkDevice>& devices, const std::string& json) {
@@ -83,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         require_property(values->name.size() <= 512 - 16 && values->extra_text.size() <= 512 - 120,
                          "no text runs past the datagram");
-        Network::ZenkDevice device(next_id++, std::move(*values), manager());
+        Network::ZenkDevice device(next_id++, std::move(*values));
         const auto same = std::find_if(devices.begin(), devices.end(), [&](const auto& known) {
             return Network::same_device(known, device);
         });

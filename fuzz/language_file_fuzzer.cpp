@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/language_manager.h"
-#include "common/markup_extent.h"
+#include "common_logic/language_manager.h"
+#include "common_logic/markup_extent.h"
 #include "fuzz/fuzz_property.h"
 #include "tests/support/parsed_extent.h"
 #include "tests/support/temp_folder.h"

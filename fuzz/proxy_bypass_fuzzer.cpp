@@ -14,14 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "common/proxy_bypass.h"
-#include "common/warning_dialogs.h"
+#include "common_logic/proxy_bypass.h"
+#include "common_logic/warning_dialogs.h"
 #include "fuzz/fuzz_property.h"
 #include "network/ipv4_text.h"
 #include "network/zenk_device.h"
-#include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
-#include "platform/memory_internet_settings.h"
+#include "tests/fakes/memory_internet_settings.h"
 
 namespace {
 
@@ -58,11 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string(rest.substr(std::min(separator + 1, rest.size())))};
     settings.set_succeeds = (access & 0x04) == 0;
 
-    platform::FixedNetworkAdapters no_adapters;
-    Network::ZenkDeviceManager manager(no_adapters);
     Network::DeviceValues values;
     values.ip_address = address;
-    const Network::ZenkDevice device(0, values, manager);
+    const Network::ZenkDevice device(0, values);
+    ProxyBypassLedger bypassed;
 
     const std::string dotted = Network::dotted_address(address);
     std::istringstream entries(settings.proxy->proxy_bypass);
@@ -77,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             covered || (pattern_address && ((*pattern_address ^ address) & ~pattern.mask) == 0);
     }
     CountingDialogs refusing(false);
-    const bool passes = check_proxy(device, settings, refusing);
+    const bool passes = check_proxy(device, settings, bypassed, refusing);
     require_property(passes == (refusing.proxy_warnings == 0),
                      "the device is held back only by a refused warning");
 
@@ -87,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::MemoryInternetSettings named = settings;
         named.proxy->proxy_bypass += " " + dotted;
         CountingDialogs asking(false);
-        require_property(check_proxy(device, named, asking) && asking.proxy_warnings == 0,
+        require_property(check_proxy(device, named, bypassed, asking) && asking.proxy_warnings == 0,
                          "a bypass entry with the device's address exempts it");
     }
 
-    const bool added = add_proxy_bypass(device, settings);
+    const bool added = add_proxy_bypass(device, settings, bypassed);
     require_property(added == settings.set_succeeds, "the bypass is added when it can be stored");
     if (added) {
         const std::string& stored = settings.proxy->proxy_bypass;
@@ -101,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require_property(stored.find_first_of(" \t\r\n\v\f") == std::string::npos,
                          "the stored entries are separated by semicolons only");
         CountingDialogs after(false);
-        require_property(check_proxy(device, settings, after) && after.proxy_warnings == 0,
-                         "an exempted device passes without a warning");
+        require_property(
+            check_proxy(device, settings, bypassed, after) && after.proxy_warnings == 0,
+            "an exempted device passes without a warning");
     }
     return 0;
 }

@@ -77,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsReading reading = read_settings_file(path);
     const SettingsReading from_text = read_settings_text(text);
     require_property(reading.valid == from_text.valid &&
-                         reading.reached_scanner_line == from_text.reached_scanner_line,
-                     "the file and its text get the same verdict");
+                         reading.reached_scanner_line == from_text.reached_scanner_line &&
+                         reading.detail == from_text.detail,
+                     "the file and its text get the same verdict, told the same way");
     if (!reading.valid) {
         require_property(!settings_refusal_message(reading).empty(),
                          "a refused file has a message");

@@ -1,6 +1,6 @@
 #include "installer/driver_steps.h"
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "installer/busy_cursor.h"
 #include "installer/setup_program.h"
 #include "installer/setup_program_trust.h"
@@ -114,22 +114,13 @@ bool Item_InstallUsbDriver::leave(Wizard& wizard) {
     return true;
 }
 
-bool Item_ConnectUsbDriverAsk::enter(Wizard& wizard) {
+void Item_ConnectUsbDriverAsk::write_messages(Wizard& wizard) {
     StepMessages messages(wizard);
     messages.write_term_description("status_connect_usb_driver_ask_msg");
     messages.blank();
     messages.colour(red);
     messages.write_term_description("status_connect_usb_driver_warning_msg");
     messages.colour(black);
-    wizard.window.show_button(Button::next, true);
-    wizard.window.focus_button(Button::next);
-    return true;
-}
-
-bool Item_ConnectUsbDriverAsk::leave(Wizard& wizard) {
-    wizard.window.show_button(Button::next, false);
-    wizard.window.clear_messages();
-    return true;
 }
 
 bool Item_ConnectUsbDriver::enter(Wizard& wizard) {

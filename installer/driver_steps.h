@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/next_waiting_item.h"
 #include "installer/status_item.h"
 
 namespace Status {
@@ -27,12 +28,13 @@ class Item_InstallUsbDriver final : public Item {
 };
 
 // Step 2: asks to connect the scanner, waiting for Next.
-class Item_ConnectUsbDriverAsk final : public Item {
+class Item_ConnectUsbDriverAsk final : public NextWaitingItem {
   public:
     explicit Item_ConnectUsbDriverAsk(Manager& manager)
-        : Item(manager, 2, "connect_usb_driver_ask") {}
-    bool enter(Wizard& wizard) override;
-    bool leave(Wizard& wizard) override;
+        : NextWaitingItem(manager, 2, "connect_usb_driver_ask") {}
+
+  protected:
+    void write_messages(Wizard& wizard) override;
 };
 
 // Step 3: waits up to a minute for the scanner's adapter, then up to a minute for the scanner to

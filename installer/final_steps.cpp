@@ -1,8 +1,7 @@
 #include "installer/final_steps.h"
 
-#include "common/device_opening.h"
-#include "common/language_manager.h"
-#include "common/registry_settings.h"
+#include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "installer/step_messages.h"
 #include "installer/wizard.h"
 #include "network/latin1_text.h"
@@ -52,7 +51,7 @@ bool proxy_in_use(platform::InternetSettings& settings) {
                      proxy->access_type == platform::proxy_access_proxy);
 }
 
-bool Item_ShowFoundDevice::enter(Wizard& wizard) {
+void Item_ShowFoundDevice::write_messages(Wizard& wizard) {
     Language::Manager& catalogue = wizard.services.catalogue;
     const auto& devices = wizard.services.device_manager.devices();
     StepMessages messages(wizard);
@@ -81,15 +80,6 @@ bool Item_ShowFoundDevice::enter(Wizard& wizard) {
         messages.blank();
         messages.write_term_description("status_present_next");
     }
-    wizard.window.show_button(Button::next, true);
-    wizard.window.focus_button(Button::next);
-    return true;
-}
-
-bool Item_ShowFoundDevice::leave(Wizard& wizard) {
-    wizard.window.show_button(Button::next, false);
-    wizard.window.clear_messages();
-    return true;
 }
 
 bool Item_ShowFoundDevice::on_next(Wizard& wizard) {
@@ -109,9 +99,8 @@ bool Item_CheckWindowsSetting::enter(Wizard& wizard) {
                             proxy_in_use(wizard.services.internet_settings), Button::proxy_details,
                             catalogue.term_description("status_check_windows_msg_proxy_nok"),
                             catalogue.term_description("status_check_windows_msg_proxy_ok"));
-        platform::Registry* registry = devices.registry();
         write_setting_check(wizard, "2. " + catalogue.term_label("status_check_windows_msg_dialup"),
-                            registry != nullptr && autodial_enabled(*registry),
+                            autodial_enabled(wizard.services.internet_registry),
                             Button::dialup_details,
                             catalogue.term_description("status_check_windows_msg_dialup_nok"),
                             catalogue.term_description("status_check_windows_msg_dialup_ok"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/next_waiting_item.h"
 #include "installer/status_item.h"
 
 namespace platform {
@@ -13,12 +14,13 @@ namespace Status {
 bool proxy_in_use(platform::InternetSettings& settings);
 
 // Step 4: the scanner found, or that none was; Next then retries the connection.
-class Item_ShowFoundDevice final : public Item {
+class Item_ShowFoundDevice final : public NextWaitingItem {
   public:
-    explicit Item_ShowFoundDevice(Manager& manager) : Item(manager, 4, "present") {}
-    bool enter(Wizard& wizard) override;
-    bool leave(Wizard& wizard) override;
+    explicit Item_ShowFoundDevice(Manager& manager) : NextWaitingItem(manager, 4, "present") {}
     bool on_next(Wizard& wizard) override;
+
+  protected:
+    void write_messages(Wizard& wizard) override;
 };
 
 // Step 5: the proxy and automatic dial-up settings that would keep a browser from the scanner.

@@ -1,6 +1,6 @@
 #include "installer/language_choice.h"
 
-#include "common/registry_settings.h"
+#include "common_logic/registry_settings.h"
 
 int installer_language_id(platform::Registry& registry, std::string_view command_line) {
     if (command_line.empty()) {
@@ -10,4 +10,12 @@ int installer_language_id(platform::Registry& registry, std::string_view command
         return 0;
     }
     return language_id_of_code(command_line);
+}
+
+void load_installer_catalogue(Language::Manager& catalogue, platform::Registry& registry,
+                              std::string_view command_line,
+                              const std::filesystem::path& language_folder) {
+    catalogue.device_name = "VRX";
+    catalogue.load_language_files(language_folder);
+    catalogue.select_language(installer_language_id(registry, command_line));
 }

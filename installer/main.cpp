@@ -5,15 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "common/about_form.h"
+#include "common_forms/about_form.h"
+#include "common_forms/message_boxes.h"
+#include "common_logic/language_manager.h"
+#include "installer/language_choice.h"
 #include "installer/main_unit.h"
 #include "installer/setup_program_trust.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
-#include "platform/error_reporting_application.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/linux_system.h"
+#include "window_helpers/error_reporting_application.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ std::string command_line_text(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    platform::ErrorReportingApplication application(argc, argv);
+    window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
     // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
@@ -46,24 +49,28 @@ int main(int argc, char* argv[]) {
             platform::desktop_internet_settings();
         platform::DesktopShell shell;
         platform::LinuxSystem system;
+        QtMessageBoxes message_boxes;
 
+        // The catalogue is the current instance, from which the about window takes its texts, so
+        // it comes first.
+        Language::Manager catalogue;
+        load_installer_catalogue(catalogue, registry, command_line);
+        TAboutForm about(shell);
         TMainForm window({.adapters = adapters,
-                          .registry = registry,
-                          .internet_registry = std::make_unique<platform::FileRegistry>(
-                              platform::FileRegistry::from_environment()),
+                          .internet_registry = registry,
                           .internet_settings = *internet,
                           .shell = shell,
                           .system = system,
-                          .command_line = command_line,
+                          .message_boxes = message_boxes,
                           .program_folder = QApplication::applicationDirPath().toStdString(),
                           // As root, run only a setup program that root alone can change.
                           .setup_program_check = system.is_admin() ? Status::setup_program_check(0)
-                                                                   : Status::SetupProgramCheck()});
-        TAboutForm about(shell);
+                                                                   : Status::SetupProgramCheck()},
+                         catalogue, about);
         window.show();
         return QApplication::exec();
     } catch (...) {
-        platform::ErrorReportingApplication::report(std::current_exception());
+        window_helpers::ErrorReportingApplication::report(std::current_exception());
         return 1;
     }
 }

@@ -9,24 +9,20 @@
 #include <QTimer>
 #include <thread>
 
-#include "common/about_form.h"
-#include "common/device_opening.h"
-#include "common/message_boxes.h"
+#include "common_forms/about_form.h"
+#include "common_forms/message_boxes.h"
+#include "common_logic/device_opening.h"
 #include "installer/bold_markers.h"
 #include "installer/installer_steps.h"
-#include "installer/language_choice.h"
 #include "installer/setup_program.h"
 #include "platform/system.h"
 #include "ui_main_unit.h"
+#include "window_helpers/utf8_text.h"
 
 namespace {
 
 constexpr unsigned about_revision = 306;
 constexpr int message_tab_width = 48;
-
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 Status::SleepFunction sleep_or_real(Status::SleepFunction sleep) {
     if (sleep) {
@@ -37,19 +33,21 @@ Status::SleepFunction sleep_or_real(Status::SleepFunction sleep) {
 
 }  // namespace
 
-TMainForm::TMainForm(InstallerServices services, QWidget* parent)
+TMainForm::TMainForm(InstallerServices services, Language::Manager& catalogue,
+                     TAboutForm& about_form, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TMainForm>()),
-      registry_(services.registry),
       shell_(services.shell),
       system_(services.system),
-      command_line_(services.command_line),
-      device_manager_(services.adapters, services.discovery, std::move(services.internet_registry)),
+      message_boxes_(services.message_boxes),
+      language_manager_(catalogue),
+      about_form_(about_form),
+      device_manager_(services.adapters, services.discovery),
       status_manager_(
           language_manager_, [this] { process_events(); }, sleep_or_real(services.sleep)),
       wizard_(*this, status_manager_,
               {language_manager_, device_manager_, shell_, services.internet_settings,
-               Status::setup_program_path(services.program_folder),
+               services.internet_registry, Status::setup_program_path(services.program_folder),
                std::move(services.setup_program_check)}) {
     Q_INIT_RESOURCE(installer_images);
     ui_->setupUi(this);
@@ -60,8 +58,6 @@ TMainForm::TMainForm(InstallerServices services, QWidget* parent)
     ui_->messages_->setTabStopDistance(message_tab_width);
     ui_->about_button_->setIcon(QIcon(":/installer/images/about_button.svg"));
 
-    language_manager_.device_name = "VRX";
-    load_settings(services.language_folder);
     apply_language();
     ui_->status_image_->fill_white();
     Status::create_steps(status_manager_);
@@ -81,21 +77,15 @@ TMainForm::TMainForm(InstallerServices services, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::load_settings(const std::filesystem::path& language_folder) {
-    language_manager_.load_language_files(language_folder);
-    language_id_ = installer_language_id(registry_, command_line_);
-    language_manager_.select_language(language_id_);
-}
-
 void TMainForm::apply_language() {
     const Language::Manager& terms = language_manager_;
-    setWindowTitle(text(terms.term_label("main_title")));
-    ui_->close_button_->setText(text(terms.term_label("main_close_button")));
-    ui_->start_button_->setText(text(terms.term_label("main_start_button")));
-    ui_->cancel_button_->setText(text(terms.term_label("main_cancel_button")));
-    ui_->next_button_->setText(text(terms.term_label("main_next_button")));
-    ui_->proxy_details_button_->setText(text(terms.term_label("main_proxy_detail_button")));
-    ui_->dialup_details_button_->setText(text(terms.term_label("main_dialup_detail_button")));
+    setWindowTitle(utf8_text(terms.term_label("main_title")));
+    ui_->close_button_->setText(utf8_text(terms.term_label("main_close_button")));
+    ui_->start_button_->setText(utf8_text(terms.term_label("main_start_button")));
+    ui_->cancel_button_->setText(utf8_text(terms.term_label("main_cancel_button")));
+    ui_->next_button_->setText(utf8_text(terms.term_label("main_next_button")));
+    ui_->proxy_details_button_->setText(utf8_text(terms.term_label("main_proxy_detail_button")));
+    ui_->dialup_details_button_->setText(utf8_text(terms.term_label("main_dialup_detail_button")));
     ui_->description_label_->clear();
     clear_messages();
 }
@@ -165,7 +155,7 @@ void TMainForm::close_button_Click() {
 }
 
 void TMainForm::about_button_Click() {
-    show_about(about_revision, windowTitle().toStdString());
+    about_form_.show_about(about_revision, windowTitle().toStdString());
 }
 
 void TMainForm::proxy_details_button_Click() {
@@ -182,7 +172,7 @@ void TMainForm::FormDblClick() {
     }
 }
 
-QPushButton* TMainForm::button(Status::Button button) const {
+QPushButton* TMainForm::wizard_button(Status::Button button) const {
     switch (button) {
         case Status::Button::start:
             return ui_->start_button_;
@@ -201,15 +191,15 @@ QPushButton* TMainForm::button(Status::Button button) const {
 }
 
 void TMainForm::show_button(Status::Button which, bool visible) {
-    button(which)->setVisible(visible);
+    wizard_button(which)->setVisible(visible);
 }
 
 void TMainForm::enable_button(Status::Button which, bool enabled) {
-    button(which)->setEnabled(enabled);
+    wizard_button(which)->setEnabled(enabled);
 }
 
 void TMainForm::focus_button(Status::Button which) {
-    button(which)->setFocus();
+    wizard_button(which)->setFocus();
 }
 
 void TMainForm::show_logo() {
@@ -218,7 +208,7 @@ void TMainForm::show_logo() {
 }
 
 void TMainForm::set_description(const std::string& description) {
-    ui_->description_label_->setText(text(description));
+    ui_->description_label_->setText(utf8_text(description));
 }
 
 int TMainForm::add_marked_line(const Status::MarkedLine& line) {
@@ -230,7 +220,7 @@ int TMainForm::add_marked_line(const Status::MarkedLine& line) {
     has_message_lines_ = true;
     const int number = cursor.blockNumber();
     const int line_start = cursor.position();
-    cursor.insertText(text(line.text), message_format_);
+    cursor.insertText(utf8_text(line.text), message_format_);
     // Positions count as the document does: UTF-16 units, one for each line break.
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
@@ -253,7 +243,7 @@ void TMainForm::rewrite_message_line(int line, const std::string& replacement) {
     QTextCursor cursor(block);
     const QTextCharFormat format = QTextCursor(block).charFormat();
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(text(replacement), format);
+    cursor.insertText(utf8_text(replacement), format);
 }
 
 void TMainForm::set_message_color(Status::Colour colour) {
@@ -299,9 +289,9 @@ void TMainForm::process_events() {
 }
 
 void TMainForm::show_error_box(const std::string& title, const std::string& message) {
-    show_error(text(title), text(message));
+    message_boxes_.show_error(title, message);
 }
 
 bool TMainForm::ask_question(const std::string& title, const std::string& message) {
-    return ask_yes_no(text(title), text(message));
+    return message_boxes_.ask_yes_no(title, message);
 }

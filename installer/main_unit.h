@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "installer/setup_program_trust.h"
 #include "installer/status_manager.h"
 #include "installer/wizard.h"
 #include "installer/wizard_window.h"
 #include "network/zenk_device_manager.h"
-#include "platform/busy_cursor.h"
+#include "window_helpers/busy_cursor.h"
 
 namespace Ui {
 class TMainForm;
@@ -26,21 +26,20 @@ class Shell;
 class System;
 }  // namespace platform
 class QPushButton;
+class TAboutForm;
+class MessageBoxes;
 
 // What the installer window works with. main.cpp picks the real services; tests pass fakes.
 struct InstallerServices {
     platform::NetworkAdapters& adapters;
-    platform::Registry& registry;  // the machine's language value
-    // The accessor of the current user's Internet settings, owned by the device manager.
-    std::unique_ptr<platform::Registry> internet_registry;
+    platform::Registry& internet_registry;  // the current user's automatic dial-up setting
     platform::InternetSettings& internet_settings;
     platform::Shell& shell;
     platform::System& system;
-    std::string command_line;              // a language code, or empty
+    MessageBoxes& message_boxes;
     std::filesystem::path program_folder;  // where the driver folder lies
     // Whether the setup program may be run; main.cpp sets it when the installer runs as root.
     Status::SetupProgramCheck setup_program_check = {};
-    std::filesystem::path language_folder = "lang";
     Network::DiscoverySettings discovery = {};
     Status::SleepFunction sleep = {};  // empty: really sleep
 };
@@ -51,7 +50,9 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     Q_OBJECT
 
   public:
-    explicit TMainForm(InstallerServices services, QWidget* parent = nullptr);
+    // The catalogue is loaded; it and the about window outlive the window.
+    TMainForm(InstallerServices services, Language::Manager& catalogue, TAboutForm& about_form,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The system checks, then the welcome step. Runs once, right after the window is first shown.
@@ -68,7 +69,6 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
 
     Status::Wizard& wizard() { return wizard_; }
     const Language::Manager& language_manager() const { return language_manager_; }
-    int language_id() const { return language_id_; }
 
     // Window operations of the steps.
     void show_button(Status::Button button, bool visible) override;
@@ -95,23 +95,21 @@ class TMainForm final : public QWidget, public Status::WizardWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void load_settings(const std::filesystem::path& language_folder);
     void apply_language();
-    QPushButton* button(Status::Button button) const;
+    QPushButton* wizard_button(Status::Button button) const;
 
     std::unique_ptr<Ui::TMainForm> ui_;
-    platform::Registry& registry_;
     platform::Shell& shell_;
     platform::System& system_;
-    std::string command_line_;
+    MessageBoxes& message_boxes_;
+    Language::Manager& language_manager_;
+    TAboutForm& about_form_;
     Network::ZenkDeviceManager device_manager_;
-    Language::Manager language_manager_;
     Status::Manager status_manager_;
     Status::Wizard wizard_;
-    int language_id_ = 0;
     bool shown_ = false;
     bool refused_ = false;  // a system check failed: the window closes, nothing is installed
     bool has_message_lines_ = false;
     QTextCharFormat message_format_;
-    std::optional<platform::BusyCursor> busy_cursor_;
+    std::optional<window_helpers::BusyCursor> busy_cursor_;
 };

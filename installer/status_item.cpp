@@ -1,6 +1,6 @@
 #include "installer/status_item.h"
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 #include "installer/status_manager.h"
 
 namespace Status {

@@ -1,4 +1,5 @@
 #include "installer/step_list_image.h"
+#include "window_helpers/utf8_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -43,7 +44,7 @@ void StepListImage::draw_ellipse(const Status::Rectangle& bounds, Status::Colour
 }
 
 int StepListImage::text_width(const std::string& text) {
-    return QFontMetrics(font()).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(font()).horizontalAdvance(utf8_text(text));
 }
 
 int StepListImage::text_height(const std::string&) {
@@ -52,7 +53,7 @@ int StepListImage::text_height(const std::string&) {
 
 void StepListImage::draw_text(int x, int y, const std::string& text, Status::Colour colour,
                               Status::Colour background, const Status::Rectangle& clip) {
-    const QString shown = QString::fromStdString(text);
+    const QString shown = utf8_text(text);
     const QFontMetrics metrics(font());
     QPainter painter(&image_);
     painter.setFont(font());

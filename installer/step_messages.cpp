@@ -1,6 +1,6 @@
 #include "installer/step_messages.h"
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 
 namespace Status {
 

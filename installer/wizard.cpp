@@ -1,6 +1,6 @@
 #include "installer/wizard.h"
 
-#include "common/language_manager.h"
+#include "common_logic/language_manager.h"
 
 namespace Status {
 

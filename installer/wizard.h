@@ -15,6 +15,7 @@ class ZenkDeviceManager;
 }
 namespace platform {
 class InternetSettings;
+class Registry;
 class Shell;
 }  // namespace platform
 
@@ -26,6 +27,7 @@ struct WizardServices {
     Network::ZenkDeviceManager& device_manager;
     platform::Shell& shell;
     platform::InternetSettings& internet_settings;
+    platform::Registry& internet_registry;  // the current user's automatic dial-up setting
     std::filesystem::path setup_program;    // the driver package's setup program
     SetupProgramCheck setup_program_check;  // made before it is run as root
 };

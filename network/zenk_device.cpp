@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "network/ipv4_text.h"
+
 namespace Network {
 
 namespace {
@@ -19,8 +21,12 @@ void mix(std::size_t& seed, std::size_t value) {
 
 }  // namespace
 
-ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values, ZenkDeviceManager& manager)
-    : DeviceValues(std::move(values)), id(id), manager(manager) {}
+ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values)
+    : DeviceValues(std::move(values)), id(id) {}
+
+std::string ip_address_text(const DeviceValues& device) {
+    return dotted_address(device.ip_address);
+}
 
 bool same_device(const DeviceValues& a, const DeviceValues& b) {
     return compared_fields(a) == compared_fields(b);

@@ -6,8 +6,6 @@
 
 namespace Network {
 
-class ZenkDeviceManager;
-
 // What a DiscoveryReply tells about one device. Texts hold the reply's bytes as they are.
 struct DeviceValues {
     std::uint32_t services = 0;  // bit 0 web page, bit 1 telnet, bit 2 ftp
@@ -23,11 +21,13 @@ struct DeviceValues {
 
 // One discovered device. The manager builds it and owns it; it never changes afterwards.
 struct ZenkDevice : DeviceValues {
-    ZenkDevice(std::uint32_t id, DeviceValues values, ZenkDeviceManager& manager);
+    ZenkDevice(std::uint32_t id, DeviceValues values);
 
     std::uint32_t id;  // running number within its discovery run, from 0
-    ZenkDeviceManager& manager;
 };
+
+// The device's address in dotted decimal.
+std::string ip_address_text(const DeviceValues& device);
 
 // Two records describe the same device when everything but id and version_number is equal.
 bool same_device(const DeviceValues& a, const DeviceValues& b);

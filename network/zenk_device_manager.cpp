@@ -41,9 +41,8 @@ bool passes_filter(const std::string& description, const std::vector<std::string
 ZenkDeviceManager* ZenkDeviceManager::current_ = nullptr;
 
 ZenkDeviceManager::ZenkDeviceManager(platform::NetworkAdapters& adapters,
-                                     DiscoverySettings settings,
-                                     std::unique_ptr<platform::Registry> registry)
-    : adapters_(adapters), settings_(settings), registry_(std::move(registry)) {
+                                     DiscoverySettings settings)
+    : adapters_(adapters), settings_(settings) {
     current_ = this;
 }
 
@@ -158,7 +157,7 @@ ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t&
             ++counts.malformed;
             continue;
         }
-        ZenkDevice device(next_id++, std::move(*values), *this);
+        ZenkDevice device(next_id++, std::move(*values));
         if (known_devices_.contains(&device)) {
             ++counts.duplicates;
             continue;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "network/discovery_observer.h"
 #include "network/zenk_device.h"
 #include "platform/network_adapters.h"
-#include "platform/registry.h"
 
 namespace Network {
 
@@ -30,11 +28,9 @@ struct DiscoverySettings {
 // order found, until the next run.
 class ZenkDeviceManager {
   public:
-    // Makes the new manager the current instance. The adapter service must outlive it. The
-    // manager owns the registry accessor that the Internet-settings helpers use; without one
-    // (nullptr) those helpers find no settings and store none.
-    explicit ZenkDeviceManager(platform::NetworkAdapters& adapters, DiscoverySettings settings = {},
-                               std::unique_ptr<platform::Registry> registry = nullptr);
+    // Makes the new manager the current instance. The adapter service must outlive it.
+    explicit ZenkDeviceManager(platform::NetworkAdapters& adapters,
+                               DiscoverySettings settings = {});
     ~ZenkDeviceManager();
     ZenkDeviceManager(const ZenkDeviceManager&) = delete;
     ZenkDeviceManager& operator=(const ZenkDeviceManager&) = delete;
@@ -68,13 +64,6 @@ class ZenkDeviceManager {
     // The result of the last run, in the order found.
     const std::deque<ZenkDevice>& devices() const { return devices_; }
 
-    // The registry accessor, or nullptr when the manager has none.
-    platform::Registry* registry() const { return registry_.get(); }
-
-    // Device addresses (network byte order) put into the proxy bypass list by this process.
-    std::vector<std::uint32_t>& bypassed_addresses() { return bypassed_addresses_; }
-    const std::vector<std::uint32_t>& bypassed_addresses() const { return bypassed_addresses_; }
-
   private:
     // Collects the replies arriving on one adapter's socket until none comes for half a
     // second, the adapter's time limit is reached, or (with stop_at_first) one device is new;
@@ -95,8 +84,6 @@ class ZenkDeviceManager {
     std::deque<ZenkDevice> devices_;  // a deque keeps references valid while the list grows
     // The records of devices_, for finding duplicates in constant time.
     std::unordered_set<const ZenkDevice*, SameDeviceHash, SameDevice> known_devices_;
-    std::vector<std::uint32_t> bypassed_addresses_;
-    std::unique_ptr<platform::Registry> registry_;
     DiscoveryObserver* observer_ = nullptr;
 
     static ZenkDeviceManager* current_;

@@ -1,8 +1,8 @@
 // Times the orientation search on settings files whose fewest green scanners are 2 ... 5,
 // single-threaded and then on all cores, and prints the figures: the whole proposal (the
 // flags, every number of scanners up to the fewest, the check run) and the search for the
-// fewest number alone. The files are loaded into the calculator window (offscreen) as Load
-// Settings does.
+// fewest number alone; and the best coverage of three and five scanners that cannot be green. The
+// files are loaded into the calculator window (offscreen) as Load Settings does.
 #include <QApplication>
 
 #include <chrono>
@@ -16,7 +16,8 @@
 #include "calc/slot_readings.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
-#include "platform/recording_shell.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ double seconds_per_call(F&& f) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QtCalculatorDialogs dialogs(nullptr);  // never shown: the bench asks for no file
+    platform::MemoryRegistry registry;
+    QtCalculatorDialogs dialogs(nullptr, registry);  // never shown: the bench asks for no file
     platform::RecordingShell links;
     const std::string folder = VANDOR_BENCH_INPUTS;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -60,11 +62,35 @@ int main(int argc, char* argv[]) {
         SearchControl control;
         control.threads = threads;
         std::printf("widest tolerance for two slots, %d thread(s): %.2f ms\n", threads,
-                    1e3 * seconds_per_call([&] { search_widest_tolerance(pair, control); }));
+                    1e3 * seconds_per_call([&] { search_widest_tolerance(pair, {}, control); }));
     }
 
-    for (const char* name :
-         {"fewest_two", "fewest_three", "fewest_four", "fewest_five", "nothing_green"}) {
+    // The best coverage where nothing is green, single-threaded.
+    const std::pair<const char*, int> hopeless[] = {
+        {"nothing_green_three", 3}, {"nothing_green", 5}, {"nothing_green_five", 5}};
+    for (const auto& [name, scanners] : hopeless) {
+        const std::string path = folder + "/" + name + ".txt";
+        if (!form.session().load_settings_file(path).valid) {
+            std::fprintf(stderr, "cannot load %s\n", path.c_str());
+            return 1;
+        }
+        InputSnapshot inputs(form);
+        inputs.set_scanners(std::vector<int>(static_cast<std::size_t>(scanners), 0));
+        const std::vector<SlotReadings> file_slots =
+            slot_readings(do_calculation(inputs), scanners);
+        if (search_widest_tolerance(file_slots, {}, {}).found) {
+            std::fprintf(stderr, "%s: %d scanners can be green\n", name, scanners);
+            return 1;
+        }
+        CoverageSearch coverage;
+        const double seconds =
+            seconds_per_call([&] { coverage = search_best_coverage(file_slots, {}); });
+        std::printf("%-19s best coverage of %d scanners, 1 thread: %8.2f ms  %d of 360\n", name,
+                    scanners, 1e3 * seconds, coverage.covered);
+    }
+
+    for (const char* name : {"fewest_two", "fewest_three", "fewest_four", "fewest_five",
+                             "nothing_green", "nothing_green_five"}) {
         const std::string path = folder + "/" + name + ".txt";
         if (!form.session().load_settings_file(path).valid) {
             std::fprintf(stderr, "cannot load %s\n", path.c_str());
@@ -93,7 +119,7 @@ int main(int argc, char* argv[]) {
                     slot_readings(do_calculation(inputs), proposal.scanners);
                 std::printf("%-13s %2d thread(s): %8.2f ms  the search for %d scanners alone\n",
                             name, threads, 1e3 * seconds_per_call([&] {
-                                               search_widest_tolerance(readings, control);
+                                               search_widest_tolerance(readings, {}, control);
                                            }),
                             proposal.scanners);
             }

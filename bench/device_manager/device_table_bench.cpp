@@ -18,12 +18,12 @@
 #include <memory>
 
 #include "device_manager/main_unit.h"
-#include "platform/fake_usb_devices.h"
-#include "platform/fixed_network_adapters.h"
-#include "platform/memory_internet_settings.h"
-#include "platform/memory_registry.h"
-#include "platform/recording_shell.h"
-#include "tests/device_manager/registry_reference.h"
+#include "tests/device_manager/program_parts.h"
+#include "tests/fakes/fake_usb_devices.h"
+#include "tests/fakes/fixed_network_adapters.h"
+#include "tests/fakes/memory_internet_settings.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/paint_counter.h"
@@ -38,15 +38,12 @@ class ThousandScanners {
     ThousandScanners()
         : simulator_({"--count", "1000", "--source-base", "127.0.1.1"}),
           adapters_({{"Loopback", "127.0.0.1", "255.255.255.0"}}),
-          services_{adapters_,
-                    usb_,
-                    shell_,
-                    internet_,
-                    [this] { return std::make_unique<RegistryReference>(registry_); },
-                    {simulator_.port()}} {
+          services_{adapters_, usb_, shell_, internet_, registry_, {simulator_.port()}} {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         test_application();
-        window = std::make_unique<TMainForm>(CommandLineOptions{}, services_);
+        parts_ = std::make_unique<ProgramParts>(services_, message_boxes_);
+        window = std::make_unique<TMainForm>(CommandLineOptions{}, services_, parts_->catalogue,
+                                             parts_->forms);
         table = window->findChild<QListWidget*>("table_");
         window->show();
         QCoreApplication::processEvents();
@@ -63,6 +60,8 @@ class ThousandScanners {
     platform::MemoryInternetSettings internet_;
     platform::MemoryRegistry registry_;
     DeviceManagerServices services_;
+    QtMessageBoxes message_boxes_;
+    std::unique_ptr<ProgramParts> parts_;
 };
 
 ThousandScanners& scanners() {

@@ -19,7 +19,7 @@
 #include "network/ipv4_text.h"
 #include "network/udp_socket.h"
 #include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 
 namespace {
 

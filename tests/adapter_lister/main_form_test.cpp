@@ -8,23 +8,24 @@
 #include <QTest>
 
 #include "adapter_lister/adapter_list_text.h"
-#include "platform/fixed_network_adapters.h"
-#include "tests/support/gui_application.h"
+#include "tests/fakes/fixed_network_adapters.h"
+#include "tests/support/window_test.h"
 
 namespace {
 
-class AdapterListerWindow : public ::testing::Test {
+class AdapterListerWindow : public WindowTestBase {
   protected:
     AdapterListerWindow() {
         window_.show();
-        memo_ = window_.findChild<QPlainTextEdit*>("message_memo_");
-        refresh_ = window_.findChild<QPushButton*>("refresh_button_");
-        close_ = window_.findChild<QPushButton*>("close_button_");
+        memo_ = find<QPlainTextEdit>("message_memo_");
+        refresh_ = find<QPushButton>("refresh_button_");
+        close_ = find<QPushButton>("close_button_");
     }
+
+    QWidget& window_under_test() override { return window_; }
 
     QString list() const { return QString::fromStdString(adapter_list_text(adapters_)); }
 
-    QApplication& application_ = test_application();  // made before the window needs it
     // The description comes from outside: it must show as text, not markup.
     platform::FixedNetworkAdapters adapters_{{{"<b>USB</b> adapter", "10.0.0.2", "255.255.255.0"}}};
     TMainForm window_{adapters_};

@@ -19,19 +19,29 @@ void mark(LabelAngleSet& set, int from, int to) {
     }
 }
 
+// How far a random slot's arcs reach on either side of their centre.
+struct ArcReach {
+    int start_low;
+    int start_high;
+    int least;
+    int most;
+};
+constexpr ArcReach wide_arcs{35, 75, 10, 90};
+constexpr ArcReach narrow_arcs{8, 30, 4, 40};  // five slots leave angles unread
+
 // A slot on a reduced grid that reads, at each orientation, two opposite arcs around a
 // centre that turns with the orientation; the arcs' ends are its edges. The arcs' widths
 // wander from one orientation to the next, and now and then one is much narrower.
-SlotReadings random_slot(std::mt19937& random, int orientations) {
-    std::uniform_int_distribution<int> start(35, 75);
+SlotReadings random_slot(std::mt19937& random, int orientations, ArcReach reach = wide_arcs) {
+    std::uniform_int_distribution<int> start(reach.start_low, reach.start_high);
     std::uniform_int_distribution<int> step(-6, 6);
     std::uniform_int_distribution<int> narrow(0, 9);
     int below = start(random);
     int above = start(random);
     SlotReadings slot;
     for (int o = 0; o < orientations; ++o) {
-        below = std::clamp(below + step(random), 10, 90);
-        above = std::clamp(above + step(random), 10, 90);
+        below = std::clamp(below + step(random), reach.least, reach.most);
+        above = std::clamp(above + step(random), reach.least, reach.most);
         const int shrink = narrow(random) == 0 ? 30 : 0;
         const int centre = o * 180 / orientations;
         LabelAngleSet reads;
@@ -98,6 +108,14 @@ void for_every_choice(int slots, int grid, F&& f) {
     }
 }
 
+int read_count(const std::vector<SlotReadings>& slots, const std::vector<int>& chosen) {
+    LabelAngleSet read;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        read |= slots[s].reads[static_cast<std::size_t>(chosen[s])];
+    }
+    return read.count();
+}
+
 struct BruteForce {
     int tolerance = -1;
     std::vector<int> orientations;
@@ -113,11 +131,7 @@ BruteForce brute_force(const std::vector<SlotReadings>& slots) {
                              best.tolerance = tolerance;
                              best.orientations = chosen;
                          }
-                         LabelAngleSet read;
-                         for (std::size_t s = 0; s < slots.size(); ++s) {
-                             read |= slots[s].reads[static_cast<std::size_t>(chosen[s])];
-                         }
-                         best.covered = std::max(best.covered, read.count());
+                         best.covered = std::max(best.covered, read_count(slots, chosen));
                      });
     return best;
 }
@@ -150,7 +164,7 @@ TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientation
         for (const int threads : {1, 3}) {
             SearchControl control;
             control.threads = threads;
-            const ToleranceSearch found = search_widest_tolerance(slots, control);
+            const ToleranceSearch found = search_widest_tolerance(slots, {}, control);
             ASSERT_EQ(found.found, expected.tolerance >= 0) << "round " << round;
             EXPECT_EQ(found.tolerance, expected.tolerance) << "round " << round;
             if (found.found) {
@@ -158,9 +172,7 @@ TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientation
                 EXPECT_EQ(mounting_tolerance(slots, found.orientations), expected.tolerance);
             }
         }
-        if (grid.slots == 2) {
-            EXPECT_EQ(search_best_coverage(slots, {}).covered, expected.covered);
-        }
+        EXPECT_EQ(search_best_coverage(slots, {}).covered, expected.covered);
         green_cases += expected.tolerance >= 0 ? 1 : 0;
     }
     // The cases must exercise the search, not only its refusal.
@@ -172,25 +184,67 @@ INSTANTIATE_TEST_SUITE_P(ReducedGrids, SearchAgainstBruteForce,
                                          ReducedGrid{3, 10, false, 3},
                                          ReducedGrid{3, 10, true, 4}));
 
+// The most label angles any choice of orientations reads.
+int most_read_by_any_choice(const std::vector<SlotReadings>& slots) {
+    int most = 0;
+    for_every_choice(
+        static_cast<int>(slots.size()), static_cast<int>(slots.front().reads.size()),
+        [&](const std::vector<int>& chosen) { most = std::max(most, read_count(slots, chosen)); });
+    return most;
+}
+
+class CoverageAgainstBruteForce : public testing::TestWithParam<ReducedGrid> {};
+
+TEST_P(CoverageAgainstBruteForce, ReadsTheMostThereIs) {
+    const ReducedGrid& grid = GetParam();
+    std::mt19937 random(grid.seed);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<SlotReadings> slots;
+        for (int s = 0; s < grid.slots; ++s) {
+            slots.push_back(grid.equal_slots && s > 0
+                                ? slots.front()
+                                : random_slot(random, grid.grid, narrow_arcs));
+        }
+        const CoverageSearch found = search_best_coverage(slots, {});
+        EXPECT_EQ(found.covered, most_read_by_any_choice(slots)) << "round " << round;
+        ASSERT_EQ(found.orientations.size(), slots.size());
+        EXPECT_EQ(read_count(slots, found.orientations), found.covered) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReducedGrids, CoverageAgainstBruteForce,
+                         testing::Values(ReducedGrid{3, 24, false, 5}, ReducedGrid{3, 24, true, 6},
+                                         ReducedGrid{4, 12, false, 7}, ReducedGrid{4, 12, true, 8},
+                                         ReducedGrid{5, 8, false, 9}, ReducedGrid{5, 8, true, 10}));
+
+struct OrientationRange {
+    int from;
+    int to;  // inclusive; none when below from
+};
+constexpr OrientationRange none{1, 0};
+
+// A slot on a 20-degree grid that reads the first half circle at some orientations and the
+// second half at others.
+SlotReadings half_circle_slot(OrientationRange first, OrientationRange second) {
+    SlotReadings slot;
+    for (int o = 0; o < 20; ++o) {
+        LabelAngleSet reads;
+        if (o >= first.from && o <= first.to) {
+            mark(reads, 0, 179);
+        }
+        if (o >= second.from && o <= second.to) {
+            mark(reads, 180, 359);
+        }
+        slot.reads.push_back(reads);
+        slot.edges.emplace_back();
+    }
+    return slot;
+}
+
 // Slot A reads the first half circle at orientations 5 ... 9, slot B the second half at
 // 10 ... 16, so the green choices form that rectangle on a 20-degree grid.
 std::vector<SlotReadings> half_circle_slots() {
-    std::vector<SlotReadings> slots(2);
-    for (int o = 0; o < 20; ++o) {
-        LabelAngleSet first;
-        LabelAngleSet second;
-        if (o >= 5 && o <= 9) {
-            mark(first, 0, 179);
-        }
-        if (o >= 10 && o <= 16) {
-            mark(second, 180, 359);
-        }
-        slots[0].reads.push_back(first);
-        slots[0].edges.emplace_back();
-        slots[1].reads.push_back(second);
-        slots[1].edges.emplace_back();
-    }
-    return slots;
+    return {half_circle_slot({5, 9}, none), half_circle_slot(none, {10, 16})};
 }
 
 TEST(MountingTolerance, IsTheDistanceToTheNearestBorderOfTheGreenChoices) {
@@ -201,13 +255,52 @@ TEST(MountingTolerance, IsTheDistanceToTheNearestBorderOfTheGreenChoices) {
     EXPECT_EQ(mounting_tolerance(slots, std::vector{4, 13}), -1);
 
     // Slot A's tolerance is at most 2 (7 in 5 ... 9); B reaches 2 first at 12.
-    const ToleranceSearch found = search_widest_tolerance(slots, {});
+    const ToleranceSearch found = search_widest_tolerance(slots, {}, {});
     EXPECT_EQ(found.tolerance, 2);
     const std::vector<int> tolerances = pair_tolerances(slots);
     EXPECT_EQ(tolerances[7 * 20 + 13], 2);
     EXPECT_EQ(tolerances[6 * 20 + 13], 1);
     EXPECT_EQ(tolerances[4 * 20 + 13], -1);
     EXPECT_EQ(found.orientations, (std::vector{7, 12}));
+}
+
+TEST(WidestTolerance, PrefersNoNoteThenTheLeastTurningThenTheSmallestOrientations) {
+    // Of the widest tolerance 2, slot A has 7 only, slot B 12, 13 and 14 (see above); an equal
+    // pair reads the first half at 2 ... 6 and the second at 12 ... 16, so its widest choices
+    // are 4 and 14 either way round.
+    const SlotReadings both = half_circle_slot({2, 6}, {12, 16});
+    const std::vector<SlotReadings> equal{both, both};
+
+    struct Case {
+        const char* what;
+        std::vector<SlotReadings> slots;
+        std::vector<int> noted_b;  // orientations of the second slot that bring a note
+        std::vector<int> current;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"nothing to prefer", half_circle_slots(), {}, {}, {7, 12}},
+        {"nearest", half_circle_slots(), {}, {0, 14}, {7, 14}},
+        {"nearest around the half circle", half_circle_slots(), {}, {7, 1}, {7, 14}},
+        {"a slot without orientation", half_circle_slots(), {}, {7, -1}, {7, 12}},
+        {"no note before nearness", half_circle_slots(), {12, 13}, {7, 12}, {7, 14}},
+        {"all noted: the nearest", half_circle_slots(), {12, 13, 14}, {7, 13}, {7, 13}},
+        {"equal slots swapped", equal, {}, {15, 3}, {14, 4}},
+        {"equal slots in order", equal, {}, {}, {4, 14}},
+    };
+    for (const Case& c : cases) {
+        std::vector<SlotReadings> slots = c.slots;
+        for (const int o : c.noted_b) {
+            slots[1].noted.set(o);
+        }
+        for (const int threads : {1, 3}) {
+            SearchControl control;
+            control.threads = threads;
+            const ToleranceSearch found = search_widest_tolerance(slots, c.current, control);
+            EXPECT_EQ(found.tolerance, 2) << c.what;
+            EXPECT_EQ(found.orientations, c.expected) << c.what << ", " << threads << " threads";
+        }
+    }
 }
 
 TEST(MountingTolerance, CountsAnOrientationOffTheGridAsFailing) {
@@ -234,7 +327,7 @@ TEST(OrientationSearch, StopsWhenCancelled) {
     const std::atomic<bool> cancel{true};
     SearchControl control;
     control.cancel = &cancel;
-    EXPECT_TRUE(search_widest_tolerance(slots, control).cancelled);
+    EXPECT_TRUE(search_widest_tolerance(slots, {}, control).cancelled);
     EXPECT_TRUE(search_best_coverage(slots, control).cancelled);
 }
 

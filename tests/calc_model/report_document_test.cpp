@@ -57,7 +57,21 @@ TEST(ReportVerdict, SaysWhatTheIndicatorMeans) {
         const ReportVerdict verdict = report_verdict(c.state);
         EXPECT_EQ(verdict.color, c.color) << c.what;
         EXPECT_EQ(verdict.text, c.text) << c.what;
+        EXPECT_EQ(verdict.caution, "") << c.what;
     }
+}
+
+TEST(ReportVerdict, AMismatchOfDistanceAndModuleIsCautionedBelowTheIndicatorsVerdict) {
+    CalculatorReport green = run_reading({{0, 359}}, {});
+    green.indicator = IndicatorColor::green;
+    green.distance_module_mismatch = true;
+    const ReportVerdict verdict = report_verdict(green);
+    // The indicator's colour and meaning stay; the caution says what they rest on.
+    EXPECT_EQ(verdict.color, IndicatorColor::green);
+    EXPECT_TRUE(verdict.text.starts_with("360° reading: yes.")) << verdict.text;
+    EXPECT_EQ(verdict.caution,
+              "The reading distance and module width do not match the selected scanner type: this "
+              "verdict assumes the nearest valid reading field.");
 }
 
 TEST(ReportVerdict, ListsAtMostEightGaps) {

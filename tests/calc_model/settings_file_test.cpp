@@ -165,32 +165,70 @@ struct RefusedCase {
     const std::string& message;
 };
 
-TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessage) {
-    const RefusedCase cases[] = {
-        {"empty file", "", not_valid},
-        {"read reliability 21", with("read reliability:\t4", "read reliability:\t21"), older},
-        {"read reliability 1", with("read reliability:\t4", "read reliability:\t1"), older},
-        {"VRX 520 with type 2", with("scanner line:\t1", "scanner line:\t2"), older},
-        {"capital letter in a label", with("scanner type:", "Scanner type:"), older},
-        {"ends after the scanner line", cut_after("scanner line:"), older},
-        {"version 2", with("version:\t3", "version:\t2"), older},
-        {"ends inside the scanners line", defaults_file.substr(0, defaults_file.find("\t90")),
-         not_valid},
-        {"ends inside the mirror speeds",
-         cut_after("low bar height opt:") + "scanners speed:\t0\t0", not_valid},
-        {"type position 4", with("scanner type:\t2", "scanner type:\t4"), older},
-        {"mirror position 16", with("scanners speed:\t0", "scanners speed:\t16"), older},
-        {"scanner line 3", with("scanner line:\t1", "scanner line:\t3"), older},
-        {"five scanners exceeded", with("scanners info:\t2", "scanners info:\t6"), older},
+struct RefusedWithDetailCase {
+    const char* name;
+    std::string text;
+    const std::string& message;
+    const char* detail;
+};
+
+// The designed message, and below it where the reading stopped and what it expected there.
+TEST(SettingsFileReading, RefusesTheseFilesWithTheirMessageAndDetail) {
+    const RefusedWithDetailCase cases[] = {
+        {"empty file", "", not_valid,
+         R"(line 1: the file ends where "scanner type:" was expected)"},
+        {"capital letter in a label", with("scanner type:", "Scanner type:"), older,
+         R"(line 1: "scanner type:" was expected)"},
+        {"a line left out", with("transport speed:\t1.0\r\n", ""), older,
+         R"(line 4: "transport speed:" was expected)"},
+        {"type position 4", with("scanner type:\t2", "scanner type:\t4"), older,
+         R"(line 1 ("scanner type:"): a whole number from 0 to 3 was expected, not 4)"},
+        {"a distance that is no number", with("distance:\t0.45", "distance:\tnear"), older,
+         R"(line 3 ("reading distance:"): a number was expected)"},
+        {"the same after a blank line, LF only",
+         [] {
+             std::string t = with("distance:\t0.45", "distance:\tnear", with("\r\n", "\n\n"));
+             std::erase(t, '\r');
+             return t;
+         }(),
+         older, R"(line 4 ("reading distance:"): a number was expected)"},
+        {"a distance too large for a double", with("distance:\t0.45", "distance:\t1e400"), older,
+         R"(line 3 ("reading distance:"): a number was expected, not one this large)"},
         {"code type 6 in a file that ends early",
-         with("code info:\t0", "code info:\t6").substr(0, defaults_file.find("barcode")),
-         not_valid},
+         with("code info:\t0", "code info:\t6").substr(0, defaults_file.find("barcode")), not_valid,
+         R"(line 5 ("code info:"): a whole number from 0 to 5 was expected, not 6)"},
+        {"read reliability 21", with("read reliability:\t4", "read reliability:\t21"), older,
+         R"(line 7 ("read reliability:"): a whole number from 2 to 20 was expected, not 21)"},
+        {"read reliability 1", with("read reliability:\t4", "read reliability:\t1"), older,
+         R"(line 7 ("read reliability:"): a whole number from 2 to 20 was expected, not 1)"},
+        {"five scanners exceeded", with("scanners info:\t2", "scanners info:\t6"), older,
+         R"(line 8 ("scanners info:"): a whole number from 1 to 5 was expected, not 6)"},
+        {"ends inside the scanners line", defaults_file.substr(0, defaults_file.find("\t90")),
+         not_valid,
+         R"(line 8 ("scanners info:"): the file ends where a whole number was expected)"},
+        {"ends inside the mirror speeds",
+         cut_after("low bar height opt:") + "scanners speed:\t0\t0", not_valid,
+         R"(line 10 ("scanners speed:"): the file ends where a whole number from 0 to 15 was expected)"},
+        {"mirror position 16", with("scanners speed:\t0", "scanners speed:\t16"), older,
+         R"(line 10 ("scanners speed:"): a whole number from 0 to 15 was expected, not 16)"},
+        {"scanner line 3", with("scanner line:\t1", "scanner line:\t3"), older,
+         R"(line 11 ("scanner line:"): a whole number from 0 to 2 was expected, not 3)"},
+        {"VRX 520 with type 2", with("scanner line:\t1", "scanner line:\t2"), older,
+         R"(line 11 ("scanner line:"): with scanner line 2 a scanner type from 0 to 1 was expected, not 2)"},
+        {"ends after the scanner line", cut_after("scanner line:"), older,
+         R"(line 12: the file ends where "version:" was expected)"},
+        {"version 2", with("version:\t3", "version:\t2"), older,
+         "line 12: version 2 is older than this program's 3"},
+        {"version 4", with("version:\t3", "version:\t4"), older,
+         "line 12: version 4 is newer than this program's 3"},
     };
-    for (const RefusedCase& c : cases) {
+    for (const RefusedWithDetailCase& c : cases) {
         const SettingsReading r = read_settings_text(c.text);
         EXPECT_FALSE(r.valid) << c.name;
         EXPECT_EQ(settings_refusal_message(r), c.message) << c.name;
+        EXPECT_EQ(r.detail, c.detail) << c.name;
     }
+    EXPECT_EQ(read_settings_text(defaults_file).detail, "");
 }
 
 // Every value read, so that a reading compares as a whole.
@@ -393,6 +431,7 @@ TEST(SettingsFileReading, AFileThatCannotBeOpenedOrReadToItsEndIsNotValid) {
         EXPECT_FALSE(r.valid) << what;
         EXPECT_EQ(settings_refusal_message(r), not_valid) << what;
         EXPECT_EQ(r.unreadable_reason, reason) << what;
+        EXPECT_EQ(r.detail, std::string("the file cannot be read: ") + reason) << what;
     }
     for (const auto& [what, readable] : failing_reads) {
         failing_calls::fail_reads_after(defaults, readable);

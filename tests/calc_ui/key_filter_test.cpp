@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/calc_ui/window_fixture.h"
 
@@ -72,7 +74,7 @@ TEST_F(KeyFilter, FieldsTakeOnlyTheirCharactersUpToTheirLength) {
     const QString digits25 = "1234567890123456789012345";
     const Typing cases[] = {
         {"distance_edit_", "", "1.2.3", "1.23"},
-        {"frequency_edit_", "", "-1,5 e+x", "15"},
+        {"frequency_edit_", "", "-1,5 e+x", "1.5"},
         {"speed_edit_", "0.5", ".", "0.5"},
         {"module_edit_", "", digits25, digits25.left(20)},
         {"barcode_height_edit_", "", digits25, digits25.left(20)},
@@ -92,26 +94,87 @@ TEST_F(KeyFilter, FieldsTakeOnlyTheirCharactersUpToTheirLength) {
     }
 }
 
-TEST_F(KeyFilter, BackspaceAndPasteShortcutsDoNothingWhileDeleteAndMenuPasteWork) {
-    for (const char* name : {"distance_edit_", "third_scanner_orientation_edit_"}) {
-        QLineEdit* field = edit(name);
-        field->setText("12");
-        field->setCursorPosition(2);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        EXPECT_EQ(field->text(), "12") << name;
+// A key as the user presses it: a character typed, or a key with its modifiers.
+struct Press {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers{};
+    char typed = 0;
+};
+Press typed(char c) {
+    return {Qt::Key_unknown, {}, c};
+}
+Press ctrl(Qt::Key key) {
+    return {key, Qt::ControlModifier};
+}
+const Press backspace{Qt::Key_Backspace};
+const Press del{Qt::Key_Delete};
+const Press end_key{Qt::Key_End};
 
-        QGuiApplication::clipboard()->setText("7");
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(field->text(), "12") << name;
-        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
-        EXPECT_EQ(field->text(), "12") << name;
-
-        field->setCursorPosition(0);
-        QTest::keyClick(field, Qt::Key_Delete);
-        EXPECT_EQ(field->text(), "2") << name;
-        paste_through_context_menu(field);
-        EXPECT_EQ(field->text(), "72") << name;
+TEST_F(KeyFilter, EditingKeysAndShortcutsWorkAndTypingReplacesTheSelection) {
+    struct Editing {
+        const char* field;
+        QString start;
+        int from;    // the selection, or the cursor when nothing is selected
+        int length;  // -1: the cursor at the end of the text
+        std::vector<Press> presses;
+        QString expected;
+        QString pasted = "";  // what the clipboard holds before, if anything
+        QString copied = "";  // what it must hold after, if anything
+    };
+    const Editing cases[] = {
+        {"distance_edit_", "0.8", 0, 3, {typed('.'), typed('5')}, ".5"},
+        {"distance_edit_", "0.8", 0, 0, {ctrl(Qt::Key_A), typed('.'), typed('5')}, ".5"},
+        {"distance_edit_", "0.45", 0, 0, {end_key, backspace, backspace, typed('6')}, "0.6"},
+        {"distance_edit_", "12.5", 1, 2, {typed('.')}, "1.5"},   // the selected point goes
+        {"distance_edit_", "12.5", 1, 1, {typed('.')}, "12.5"},  // the point stays
+        {"distance_edit_", "1.2", 0, 3, {typed('0'), typed(','), typed('3'), typed('5')}, "0.35"},
+        {"speed_edit_", "0.45", 0, -1, {typed(',')}, "0.45"},  // a second point
+        {"barcode_length_edit_", "100", 0, -1, {typed(','), typed('5')}, "100.5"},
+        {"first_scanner_orientation_edit_", "45", 0, -1, {typed(','), typed('.')}, "45"},
+        {"first_scanner_orientation_edit_", "45", 0, -1, {backspace, typed('0')}, "40"},
+        {"module_edit_", "0.5", 0, 0, {del, del}, "5"},
+        {"frequency_edit_", "1000", 0, -1, {ctrl(Qt::Key_A), backspace}, ""},
+        {"frequency_edit_", "1000", 0, -1, {typed('1'), ctrl(Qt::Key_Z)}, "1000"},
+        {"distance_edit_", "0.45", 0, -1, {ctrl(Qt::Key_A), ctrl(Qt::Key_C)}, "0.45", "", "0.45"},
+        {"distance_edit_", "0.45", 0, -1, {ctrl(Qt::Key_A), ctrl(Qt::Key_X)}, "", "", "0.45"},
+        {"distance_edit_", "12", 0, -1, {ctrl(Qt::Key_V)}, "127.5", "7,5"},
+        {"third_scanner_orientation_edit_", "12", 0, -1, {ctrl(Qt::Key_V)}, "127", "7,5"},
+        {"distance_edit_", "0.8", 0, 3, {ctrl(Qt::Key_V)}, ".25", ".25"},
+    };
+    for (const Editing& c : cases) {
+        QLineEdit* field = edit(c.field);
+        field->setText(c.start);
+        if (c.length < 0) {
+            field->setCursorPosition(field->text().size());
+        } else if (c.length == 0) {
+            field->setCursorPosition(c.from);
+        } else {
+            field->setSelection(c.from, c.length);
+        }
+        QGuiApplication::clipboard()->setText(c.pasted.isEmpty() ? "unused" : c.pasted);
+        for (const Press& press : c.presses) {
+            if (press.typed != 0) {
+                QTest::keyClick(field, press.typed);
+            } else {
+                QTest::keyClick(field, press.key, press.modifiers);
+            }
+        }
+        const std::string what = std::string(c.field) + " from " + c.start.toStdString();
+        EXPECT_EQ(field->text().toStdString(), c.expected.toStdString()) << what;
+        if (!c.copied.isEmpty()) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.copied.toStdString())
+                << what;
+        }
     }
+}
+
+TEST_F(KeyFilter, MenuPasteTakesTheTypedCharacters) {
+    QLineEdit* field = edit("speed_edit_");
+    field->setText("2");
+    field->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(",5 m/s");
+    paste_through_context_menu(field);
+    EXPECT_EQ(field->text(), "2.5");
 }
 
 TEST_F(KeyFilter, PastedAndDroppedTextsGoThroughTheTypingFilter) {
@@ -124,7 +187,7 @@ TEST_F(KeyFilter, PastedAndDroppedTextsGoThroughTheTypingFilter) {
     const Bringing cases[] = {
         {"distance_edit_", "", "0.45Calculation", "0.45"},
         {"distance_edit_", "1.5", ".25", "1.525"},
-        {"frequency_edit_", "", "-1,000 Hz\r\n", "1000"},
+        {"frequency_edit_", "", "-1,000 Hz\r\n", "1.000"},
         {"module_edit_", "", "1234567890.1234567890123", "1234567890.123456789"},
         {"first_scanner_orientation_edit_", "", "-12.5\u00B0", "125"},
     };

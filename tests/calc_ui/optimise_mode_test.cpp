@@ -16,10 +16,13 @@
 
 namespace {
 
-// A settings file of the window's defaults with the read reliability and frequency given.
-std::string settings(int read_reliability, const char* frequency = "1000") {
+// A settings file of the window's defaults with the read reliability, frequency and distance
+// given.
+std::string settings(int read_reliability, const char* frequency = "1000",
+                     const char* distance = "0.45") {
     return std::string("scanner type:\t2\r\nscan frequency:\t") + frequency +
-           "\r\nreading distance:\t0.45\r\ntransport speed:\t1.0\r\n"
+           "\r\nreading distance:\t" + distance +
+           "\r\ntransport speed:\t1.0\r\n"
            "code info:\t0\t0.5\t0\r\nbarcode label:\t20\t100\r\nread reliability:\t" +
            std::to_string(read_reliability) +
            "\r\nscanners info:\t2\t45\t135\t90\t90\t90\r\nlow bar height opt:\t1\r\n"
@@ -99,6 +102,20 @@ TEST_F(OptimiseMode, SaysWhatStaysUnreadWhenNothingIsGreen) {
         << wrong.out;
 }
 
+// The window shows green for these inputs, beside its error lines; a proposal would not hold.
+TEST_F(OptimiseMode, ADistanceThatDoesNotMatchTheScannerTypeGetsNoProposal) {
+    const ProgramRun r = optimise({file("near.txt", settings(4, "1000", "0.3")), "--write",
+                                   path("proposal.txt"), "--map", path("map.png")});
+    EXPECT_EQ(r.exit_code, 4) << r.err;
+    EXPECT_EQ(r.out,
+              "No proposal: the inputs do not pass the calculation's checks.\n"
+              "Error: Reading distance is not within range 0.4 m and 1.2 m for selected scanner "
+              "type and module width!\n"
+              "Error: Reading distance and module width do not match for selected scanner type!\n");
+    EXPECT_FALSE(std::filesystem::exists(path("proposal.txt")));
+    EXPECT_FALSE(std::filesystem::exists(path("map.png")));
+}
+
 // /dev/stdout into a pipe is written into, after the proposal, and stays a link to the pipe.
 TEST_F(OptimiseMode, AFileWrittenToStandardOutputGoesIntoThePipe) {
     const std::string command = std::string("'") + PYL_CALCULATION_TOOL + "' --optimise '" +
@@ -149,6 +166,10 @@ TEST_F(OptimiseMode, RefusesWhatItCannotUse) {
         EXPECT_EQ(r.exit_code, c.exit_code) << c.arguments.back() << ": " << r.err;
         EXPECT_FALSE(r.err.empty()) << c.arguments.back();
     }
+    // A refused file is named with where its reading stopped.
+    const std::string refusal =
+        "pyl_calculation_tool: " + junk + R"(: line 1: "scanner type:" was expected)" + "\n";
+    EXPECT_NE(optimise({junk}).err.find(refusal), std::string::npos) << optimise({junk}).err;
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ using OrientationProposalWindow = WindowTest;
 
 TEST_F(OrientationProposalWindow, ApplySetsTheScannersAndTurnsTheIndicatorGreen) {
     list("scanner_number_combobox_")->setCurrentIndex(0);  // one scanner is never green
+    edit("first_scanner_orientation_edit_")->setText("20");
+    edit("second_scanner_orientation_edit_")->setText("100");
     form.scanner_number_combobox_Change();
     ASSERT_EQ(form.session().report(true).indicator, IndicatorColor::red);
 
@@ -48,10 +50,11 @@ TEST_F(OrientationProposalWindow, ApplySetsTheScannersAndTurnsTheIndicatorGreen)
 
     EXPECT_TRUE(shown.contains("Fewest scanners for the green 360° verdict: 2"))
         << shown.toStdString();
-    EXPECT_TRUE(shown.contains("Mounting tolerance: ±")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Mounting tolerance: stays green with every scanner off by up to ±"))
+        << shown.toStdString();
     EXPECT_EQ(list("scanner_number_combobox_")->currentIndex(), 1);
-    EXPECT_EQ(text("first_scanner_orientation_edit_"), "7");
-    EXPECT_EQ(text("second_scanner_orientation_edit_"), "97");
+    EXPECT_EQ(text("first_scanner_orientation_edit_"), "14");  // the nearest to 20 and 100
+    EXPECT_EQ(text("second_scanner_orientation_edit_"), "103");
     EXPECT_TRUE(edit("second_scanner_orientation_edit_")->isEnabled());
     EXPECT_FALSE(edit("third_scanner_orientation_edit_")->isEnabled());
     EXPECT_EQ(form.session().report(true).indicator, IndicatorColor::green);
@@ -68,18 +71,36 @@ TEST_F(OrientationProposalWindow, CloseAndCancelLeaveTheInputsAsTheyWere) {
     EXPECT_EQ(list("scanner_number_combobox_")->currentIndex(), 1);
 }
 
-TEST_F(OrientationProposalWindow, OffersNoApplyWhenNothingIsGreen) {
-    list("read_reliability_combobox_")->setCurrentIndex(18);
-    bool apply_offered = true;
-    QString shown;
-    when_proposal_shown([&](OrientationProposalDialog& dialog) {
-        apply_offered = dialog.findChild<QPushButton*>("apply_proposal_button_") != nullptr;
-        shown = dialog.findChild<QLabel*>("proposal_message_label_")->text();
-        dialog.reject();
-    });
-    form.propose_orientations_action_Click();
-    EXPECT_FALSE(apply_offered);
-    EXPECT_TRUE(shown.contains("Label angles still unread")) << shown.toStdString();
+TEST_F(OrientationProposalWindow, OffersNoApplyWhenNothingIsGreenOrTheInputsFailTheChecks) {
+    const struct {
+        const char* what;
+        std::function<void()> set_up;
+        const char* shown;
+    } cases[] = {
+        {"nothing green", [this] { list("read_reliability_combobox_")->setCurrentIndex(18); },
+         "Label angles still unread"},
+        // The window's indicator stays green for this distance, beside its error lines.
+        {"distance outside the scanner type's range",
+         [this] { edit("distance_edit_")->setText("0.3"); },
+         "No proposal: the inputs do not pass the calculation's checks.\n"
+         "Error: Reading distance is not within range 0.4 m and 1.2 m for selected scanner type "
+         "and module width!\n"
+         "Error: Reading distance and module width do not match for selected scanner type!"},
+    };
+    for (const auto& c : cases) {
+        form.session().setting_of_default_settings();
+        c.set_up();
+        bool apply_offered = true;
+        QString shown;
+        when_proposal_shown([&](OrientationProposalDialog& dialog) {
+            apply_offered = dialog.findChild<QPushButton*>("apply_proposal_button_") != nullptr;
+            shown = dialog.findChild<QLabel*>("proposal_message_label_")->text();
+            dialog.reject();
+        });
+        form.propose_orientations_action_Click();
+        EXPECT_FALSE(apply_offered) << c.what;
+        EXPECT_TRUE(shown.contains(c.shown)) << c.what << ": " << shown.toStdString();
+    }
 }
 
 }  // namespace

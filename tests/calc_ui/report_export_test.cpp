@@ -116,6 +116,26 @@ TEST_F(ReportExport, AFieldEditedSinceTheLastRunIsCalculatedFirst) {
     EXPECT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(255, 0, 0));
 }
 
+TEST_F(ReportExport, ADistanceThatDoesNotMatchTheScannerTypeIsCautionedBelowTheVerdict) {
+    // Outside the F-Type's reading range for 0.5 mm: the indicator stays green, as designed.
+    QLineEdit* distance = edit("distance_edit_");
+    distance->setFocus();
+    distance->selectAll();
+    QTest::keyClicks(distance, "0.3");
+    QTest::keyClick(distance, Qt::Key_Return);
+    ASSERT_EQ(find<SignalShape>("signal_shape_")->color(), QColor(0, 128, 0));
+
+    dialogs.answer_next("save report", in_folder("near.pdf"));
+    chart_action("Export report as PDF…")->trigger();
+    const QString text = pdf_text(dialogs.last_answer("save report")).text.simplified();
+    EXPECT_TRUE(
+        text.contains("360° reading: yes. Every label angle is read, and the scanners' "
+                      "reading areas overlap. The reading distance and module width do "
+                      "not match the selected scanner type: this verdict assumes the "
+                      "nearest valid reading field."))
+        << text.toStdString();
+}
+
 // The barcode length takes any number of digits: the report keeps every one of them and the
 // units beside the other inputs, and stays on one page.
 TEST_F(ReportExport, AValueWiderThanThePageIsWrappedInItsColumn) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/build_info.h"
@@ -134,34 +135,43 @@ TEST_F(ReportMode, HeadlessRunsThatSucceedPrintNothingOnStandardError) {
     }
 }
 
-TEST_F(ReportMode, RefusedFileShowsTheMessageAndKeepsTheDefaultRun) {
+// What stays of the defaults' run is of other inputs: a refused file prints its status lines
+// only, and makes no chart and no document.
+TEST_F(ReportMode, RefusedFilePrintsItsStatusMessagesOnly) {
     std::string old_version = one_scanner_file;
     old_version.replace(old_version.find("version:\t3"), 10, "version:\t2");
-    const ProgramRun r = run({"--report", file("old.txt", old_version), "--json"});
+    const QString old_file = file("old.txt", old_version);
+    const ProgramRun r = run({"--report", old_file, "--json"});
     EXPECT_EQ(r.exit_code, 2);
     const QJsonObject state = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(state.keys(), (QStringList{"loaded", "status_color", "status_messages"}))
+        << r.out.toStdString();
     EXPECT_FALSE(state["loaded"].toBool());
-    EXPECT_EQ(
-        strings(state["status_messages"]),
-        (QStringList{"Error: File was generated with older pyl calculation tool version!", ""}));
+    EXPECT_EQ(strings(state["status_messages"]),
+              (QStringList{"Error: File was generated with older pyl calculation tool version!",
+                           "line 12: version 2 is older than this program's 3", ""}));
     EXPECT_EQ(state["status_color"].toString(), "red");
-    // The defaults' run stays: two scanners reported, full circle read.
-    EXPECT_EQ(strings(state["report"]).size(), 16);
-    EXPECT_EQ(state["indicator"].toString(), "green");
+    // Standard error tells the same as the status list.
+    EXPECT_EQ(r.err.toStdString(), "pyl_calculation_tool: " + old_file.toStdString() +
+                                       ": line 12: version 2 is older than this program's 3\n");
 
     // A file that cannot be opened: the designed message, and the reason for a script.
-    const ProgramRun text = run({"--report", path("missing.txt")});
+    const ProgramRun text = run({"--report", path("missing.txt"), "--image", path("chart.png"),
+                                 "--pdf", path("report.pdf")});
     EXPECT_EQ(text.exit_code, 2);
-    EXPECT_TRUE(
-        text.out.startsWith("Error: File has not a valid structure!\n\n"
-                            "Corresponding data of scanner 1:\n"))
-        << text.out.toStdString();
-    EXPECT_TRUE(text.err.contains(("pyl_calculation_tool: cannot open " + path("missing.txt") +
-                                   ": No such file or directory\n")
+    EXPECT_EQ(text.out.toStdString(),
+              "Error: File has not a valid structure!\n"
+              "the file cannot be read: No such file or directory\n\n");
+    EXPECT_TRUE(text.err.contains(("pyl_calculation_tool: " + path("missing.txt") +
+                                   ": the file cannot be read: No such file or directory\n")
                                       .toUtf8()))
         << text.err.toStdString();
-    // A file that opens but is refused has no reason to give.
-    EXPECT_FALSE(r.err.contains("cannot open")) << r.err.toStdString();
+    EXPECT_TRUE(text.err.contains(
+        ("no chart written to " + path("chart.png") + ": the settings file was refused\n")
+            .toUtf8()))
+        << text.err.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(path("chart.png").toStdString()));
+    EXPECT_FALSE(std::filesystem::exists(path("report.pdf").toStdString()));
 }
 
 TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
@@ -173,10 +183,11 @@ TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
     for (const auto& [name, reason] : unopenable) {
         const ProgramRun r = run({"--report", name});
         EXPECT_EQ(r.exit_code, 2) << name.toStdString() << r.err.toStdString();
-        EXPECT_TRUE(r.out.startsWith("Error: File has not a valid structure!\n\n"))
+        const QString detail = QString("the file cannot be read: ") + reason;
+        EXPECT_TRUE(
+            r.out.startsWith("Error: File has not a valid structure!\n" + detail.toUtf8() + "\n\n"))
             << r.out.toStdString();
-        EXPECT_TRUE(r.err.contains(("cannot open " + name + ": " + reason + "\n").toUtf8()))
-            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains((name + ": " + detail + "\n").toUtf8())) << r.err.toStdString();
     }
 }
 

@@ -237,16 +237,24 @@ TEST_F(SettingsLoad, ARefusedFileChangesOnlyTheStatusList) {
         const QStringList inputs_before = inputs();
         load(c.text);
         const CalculatorReport after = form.session().report(false);
-        EXPECT_EQ(after.status_messages, (std::vector<std::string>{c.message, ""})) << c.name;
+        // Below the message, the reader's account of where it stopped.
+        const std::string detail = read_settings_text(c.text).detail;
+        EXPECT_FALSE(detail.empty()) << c.name;
+        EXPECT_EQ(after.status_messages, (std::vector<std::string>{c.message, detail, ""}))
+            << c.name;
         EXPECT_EQ(after.status_color, MessageColor::red) << c.name;
         EXPECT_EQ(inputs(), inputs_before) << c.name;
         EXPECT_EQ(after.report, before.report) << c.name;
         EXPECT_EQ(after.indicator, before.indicator) << c.name;
     }
-    for (const char* unopenable : {"/nonexistent/settings.txt", "/"}) {
-        dialogs.answer_next("open settings", unopenable);
+    const std::pair<const char*, std::string> unopenable[] = {
+        {"/nonexistent/settings.txt", "No such file or directory"}, {"/", "Is a directory"}};
+    for (const auto& [name, reason] : unopenable) {
+        dialogs.answer_next("open settings", name);
         click("load_button_");
-        EXPECT_EQ(form.session().report(false).status_messages.front(), not_valid) << unopenable;
+        EXPECT_EQ(form.session().report(false).status_messages,
+                  (std::vector<std::string>{not_valid, "the file cannot be read: " + reason, ""}))
+            << name;
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include "calc_ui/calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
-#include "platform/recording_shell.h"
+#include "tests/fakes/recording_shell.h"
 #include "tests/support/next_answers.h"
 #include "tests/support/window_test.h"
 

@@ -3,21 +3,21 @@
 #include <ostream>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <stdexcept>
 
-#include "common/about_form.h"
-#include "common/language_manager.h"
-#include "common/proxy_settings_form.h"
-#include "common/registry_settings.h"
+#include "common_forms/about_form.h"
+#include "common_forms/proxy_settings_form.h"
+#include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_unit.h"
 #include "tests/device_manager/text_recorder.h"
@@ -40,7 +40,10 @@ const char* const one_device = R"([{"name": "A", "serial_no": "S1", "source": "1
 class DeviceTable : public DeviceManagerWindowTest {
   protected:
     std::unique_ptr<TMainForm> open_window(CommandLineOptions options = {}) {
-        auto window = std::make_unique<TMainForm>(options, services);
+        ProgramParts& parts = program_parts();
+        forms = &parts.forms;
+        auto window = std::make_unique<TMainForm>(options, services, parts.catalogue, parts.forms);
+        opened = window.get();
         table = control<QListWidget>(*window, "table_");
         header = control<QHeaderView>(*window, "table_header_");
         open = control<QPushButton>(*window, "open_button_");
@@ -74,6 +77,10 @@ class DeviceTable : public DeviceManagerWindowTest {
     QListWidget* table = nullptr;
     QHeaderView* header = nullptr;
     QPushButton* open = nullptr;
+    DeviceManagerForms* forms = nullptr;  // those of the last window opened
+    TMainForm* opened = nullptr;          // the last window opened; the test owns it
+
+    QWidget& window_under_test() override { return *opened; }
 };
 
 TEST_F(DeviceTable, ShowsARowPerDeviceWithIdsFromOneAndAGapAfterADuplicate) {
@@ -289,7 +296,6 @@ TEST_P(Autostart, OpensTheOnlyDeviceOnTheFirstShowAndThenCloses) {
     const AutostartCase& c = GetParam();
     SimulatorProcess simulator = scanners(c.scanners);
     discover_at(simulator);
-    TProxySettingsForm proxy_form(shell, internet);
     if (c.proxy_declined) {
         internet.proxy = platform::ProxyInfo{platform::proxy_access_proxy, "proxy:8080", ""};
         when_modal_shown([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
@@ -329,22 +335,19 @@ TEST_F(DeviceTable, AnAddressThatCannotBeOpenedIsToldAndAutostartKeepsTheWindow)
     SimulatorProcess simulator = scanners(R"([{"source": "127.0.1.1"}])");
     discover_at(simulator);
     shell.open_succeeds = false;
-    QString title, told;
-    when_modal_shown([&](QWidget& box) {
-        title = box.windowTitle();
-        told = static_cast<QMessageBox&>(box).text();
-        static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
-    });
     CommandLineOptions options;
     options.autostart = true;
     auto window = open_window(options);
     window->show();
-    QTest::qWait(300);
+    QTest::qWait(100);
     EXPECT_EQ(shell.opened, std::vector<std::string>{"http://127.0.1.1"});
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(title, "Cannot open the address");
-    EXPECT_TRUE(told.startsWith("http://127.0.1.1\n\n")) << told.toStdString();
-    EXPECT_TRUE(told.contains("no program is set up for it")) << told.toStdString();
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    const AnsweringMessageBoxes::Shown& told = message_boxes.shown[0];
+    EXPECT_EQ(told.kind, "error");
+    EXPECT_EQ(told.title, "Cannot open the address");
+    EXPECT_TRUE(told.text.starts_with("http://127.0.1.1\n\n")) << told.text;
+    EXPECT_TRUE(told.text.find("no program is set up for it") != std::string::npos) << told.text;
 }
 
 TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
@@ -359,22 +362,18 @@ TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
     auto* eject = control<QPushButton>(*window, "eject_usb_button_");
     EXPECT_TRUE(eject->isEnabled());
 
-    QString question, title;
-    when_modal_shown([&](QWidget& box) {
-        question = static_cast<QMessageBox&>(box).text();
-        title = box.windowTitle();
-        static_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
-    });
+    message_boxes.answer_next_question(false);
     QTest::mouseClick(eject, Qt::LeftButton);
-    EXPECT_EQ(question, "Do you want to eject the USB-attached VRX scanner?");
-    EXPECT_EQ(title, "Eject USB");
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].kind, "question");
+    EXPECT_EQ(message_boxes.shown[0].text, "Do you want to eject the USB-attached VRX scanner?");
+    EXPECT_EQ(message_boxes.shown[0].title, "Eject USB");
     EXPECT_TRUE(usb.ejected.empty());
     EXPECT_EQ(table->count(), 1);
 
     // Yes ejects and refreshes the table: the scanner no longer answers.
     simulator.stop();
-    when_modal_shown(
-        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); });
+    message_boxes.answer_next_question(true);
     QTest::mouseClick(eject, Qt::LeftButton);
     EXPECT_EQ(usb.ejected, (std::vector<std::string>{"1-1"}));
     EXPECT_EQ(table->count(), 0);
@@ -437,33 +436,38 @@ TEST_F(DeviceTable, DraggingASectionEdgeRepaintsTheRowsAtOnce) {
 TEST_F(DeviceTable, TheDialupFlagComesFromTheUserRegistryAndIsStoredThere) {
     registry.current_user.ensure_key(tools_key).set_value("dialup_dont_ask",
                                                           RegistryValue::of_number(1));
-    EXPECT_TRUE(open_window()->get_dialup_dont_ask());
+    EXPECT_TRUE(DeviceTableDontAsk(registry).get_dialup_dont_ask());
 
     registry.current_user = {};
-    auto window = open_window();
-    EXPECT_FALSE(window->get_dialup_dont_ask());
-    window->set_dialup_dont_ask();
-    EXPECT_TRUE(window->get_dialup_dont_ask());
+    DeviceTableDontAsk dont_ask(registry);
+    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
+    dont_ask.set_dialup_dont_ask();
+    EXPECT_TRUE(dont_ask.get_dialup_dont_ask());
     EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"),
               RegistryValue::of_number(1));
 }
 
-TEST_F(DeviceTable, TheDialupDialogReachesTheFlagOnlyWhileTheTableExists) {
-    DeviceTableDontAsk dont_ask;
-    dont_ask.set_dialup_dont_ask();  // no table: nothing is stored
-    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
-    EXPECT_FALSE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
-
+TEST_F(DeviceTable, TheDialupDialogOfTheTableStoresTheFlagAndAsksNoMore) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    registry.current_user.ensure_key(internet_settings_key)
+        .set_value("EnableAutodial", RegistryValue::of_number(1));
     auto window = open_window();
-    EXPECT_FALSE(dont_ask.get_dialup_dont_ask());
-    dont_ask.set_dialup_dont_ask();
-    EXPECT_TRUE(window->get_dialup_dont_ask());
-    EXPECT_TRUE(dont_ask.get_dialup_dont_ask());
-    EXPECT_TRUE(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"));
+    table->setCurrentRow(0);
+    when_modal_shown([this](QWidget& dialog) {
+        EXPECT_EQ(&dialog, &forms->dialup_settings_form);
+        dialog.findChild<QCheckBox*>("dont_ask_box_")->setChecked(true);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    window->open_button_Click();
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask"),
+              RegistryValue::of_number(1));
+    EXPECT_TRUE(forms->dialup_dont_ask.get_dialup_dont_ask());
+    window->open_button_Click();  // no dialog now
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1", "http://127.0.1.1"}));
 }
 
 TEST_F(DeviceTable, AboutShowsRevision305AndTheWindowTitle) {
-    TAboutForm about(shell);
     auto window = open_window();
     QString title, lines;
     when_modal_shown([&](QWidget& dialog) {
@@ -495,14 +499,10 @@ TEST_F(DeviceTable, TheHourglassIsRestoredWhenOpeningThrows) {
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     FailingShell failing;
-    DeviceManagerServices with_failing_shell{adapters,
-                                             usb,
-                                             failing,
-                                             internet,
-                                             services.new_registry,
-                                             services.discovery,
-                                             services.language_folder};
-    TMainForm window(CommandLineOptions{}, with_failing_shell);
+    DeviceManagerServices with_failing_shell{
+        adapters, usb, failing, internet, registry, services.discovery, services.language_folder};
+    ProgramParts& parts = program_parts();
+    TMainForm window(CommandLineOptions{}, with_failing_shell, parts.catalogue, parts.forms);
     control<QListWidget>(window, "table_")->setCurrentRow(0);
     EXPECT_THROW(window.open_button_Click(), std::runtime_error);
     EXPECT_TRUE(failing.hourglass);

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -15,10 +14,23 @@
 
 namespace {
 
-class EjectDialog : public DeviceManagerWindowTest {};
+class EjectDialog : public DeviceManagerWindowTest {
+  protected:
+    // A new eject dialog in place of the last one.
+    TEjectForm& open_form() {
+        form_.reset();
+        form_ = std::make_unique<TEjectForm>(services, program_parts().catalogue, message_boxes);
+        return *form_;
+    }
+
+    QWidget& window_under_test() override { return *form_; }
+
+  private:
+    std::unique_ptr<TEjectForm> form_;
+};
 
 TEST_F(EjectDialog, IsASmallTopmostDialogWithoutCloseBoxWithTheTermTexts) {
-    TEjectForm form(services);
+    TEjectForm& form = open_form();
     EXPECT_EQ(form.size(), QSize(214, 99));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.geometry().center(),
@@ -29,22 +41,22 @@ TEST_F(EjectDialog, IsASmallTopmostDialogWithoutCloseBoxWithTheTermTexts) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
     EXPECT_EQ(form.windowTitle(), "Eject USB");
-    auto* message = control<QLabel>(form, "message_label_");
+    auto* message = find<QLabel>("message_label_");
     EXPECT_EQ(message->text(), "Do you want to eject the USB-attached VRX scanner?");
     EXPECT_EQ(message->textFormat(), Qt::PlainText);
     EXPECT_EQ(message->geometry(), QRect(16, 16, 179, 40));
-    EXPECT_EQ(control<QPushButton>(form, "ok_button_")->geometry(), QRect(16, 66, 75, 25));
-    EXPECT_EQ(control<QPushButton>(form, "cancel_button_")->text(), "Cancel");
+    EXPECT_EQ(find<QPushButton>("ok_button_")->geometry(), QRect(16, 66, 75, 25));
+    EXPECT_EQ(find<QPushButton>("cancel_button_")->text(), "Cancel");
 }
 
 TEST_F(EjectDialog, WithADeviceItWaitsAndOkEjectsAndEnds) {
     usb.add("1-1", "Vandor VRX410n");
-    TEjectForm form(services);
+    TEjectForm& form = open_form();
     form.show();
     QTest::qWait(50);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QTest::mouseClick(control<QPushButton>(form, "ok_button_"), Qt::LeftButton);
+    EXPECT_TRUE(message_boxes.shown.empty());
+    QTest::mouseClick(find<QPushButton>("ok_button_"), Qt::LeftButton);
     EXPECT_EQ(usb.ejected, (std::vector<std::string>{"1-1"}));
     EXPECT_FALSE(form.isVisible());
 }
@@ -64,63 +76,53 @@ TEST_F(EjectDialog, ARefusedOrFailedEjectIsToldInAnErrorBoxBeforeTheEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         usb.eject_result = c.result;
-        TEjectForm form(services);
+        TEjectForm& form = open_form();
         form.show();
         QTest::qWait(20);
-        QString text, title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        when_modal_shown([&](QWidget& widget) {
-            auto& box = static_cast<QMessageBox&>(widget);
-            text = box.text();
-            title = box.windowTitle();
-            icon = box.icon();
-            box.button(QMessageBox::Ok)->click();
-        });
-        QTest::mouseClick(control<QPushButton>(form, "ok_button_"), Qt::LeftButton);
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(title, "Eject USB");
-        EXPECT_EQ(icon, QMessageBox::Critical);
+        message_boxes.shown.clear();
+        QTest::mouseClick(find<QPushButton>("ok_button_"), Qt::LeftButton);
+        ASSERT_EQ(message_boxes.shown.size(), 1u);
+        EXPECT_EQ(message_boxes.shown[0].kind, "error");
+        EXPECT_EQ(message_boxes.shown[0].text, c.text.toStdString());
+        EXPECT_EQ(message_boxes.shown[0].title, "Eject USB");
         EXPECT_FALSE(form.isVisible());
     }
 }
 
 TEST_F(EjectDialog, WithADeviceCancelEndsWithoutEjecting) {
     usb.add("1-1", "Vandor VRX410n");
-    TEjectForm form(services);
+    TEjectForm& form = open_form();
     form.show();
     QTest::qWait(20);
-    QTest::mouseClick(control<QPushButton>(form, "cancel_button_"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("cancel_button_"), Qt::LeftButton);
     EXPECT_TRUE(usb.ejected.empty());
     EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(EjectDialog, WithoutADeviceItWarnsAndEnds) {
     usb.add("1-1", "Vandor VRX410n", platform::UsbDeviceStatus::problem);
-    TEjectForm form(services);
-    QString text, title;
-    bool dialog_shown_meanwhile = false;
-    when_modal_shown([&](QWidget& box) {
-        text = static_cast<QMessageBox&>(box).text();
-        title = box.windowTitle();
-        dialog_shown_meanwhile = form.isVisible();
-        static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
-    });
+    TEjectForm& form = open_form();
     form.show();
-    QTest::qWait(100);
-    EXPECT_EQ(text, "No USB-attached scanner was found.");
-    EXPECT_EQ(title, "Eject USB");
-    EXPECT_TRUE(dialog_shown_meanwhile);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(message_boxes.shown.empty());  // the warning waits for the shown dialog
+    QTest::qWait(50);
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].kind, "warning");
+    EXPECT_EQ(message_boxes.shown[0].text, "No USB-attached scanner was found.");
+    EXPECT_EQ(message_boxes.shown[0].title, "Eject USB");
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(usb.ejected.empty());
 }
 
 TEST_F(EjectDialog, EjectChoosesTheDialogWhateverElseIsGiven) {
     CommandLineOptions options = read_command_line_options({"-autostart", "-eject", "-all"});
-    std::unique_ptr<QWidget> window = create_main_window(options, services);
+    ProgramParts& parts = program_parts();
+    std::unique_ptr<QWidget> window =
+        create_main_window(options, services, parts.catalogue, parts.forms);
     EXPECT_NE(qobject_cast<TEjectForm*>(window.get()), nullptr);
 
     options.eject = false;
-    window = create_main_window(options, services);
+    window = create_main_window(options, services, parts.catalogue, parts.forms);
     EXPECT_NE(qobject_cast<TMainForm*>(window.get()), nullptr);
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake_usb_devices.h"
 #include "platform/sysfs_usb_devices.h"
 #include "tests/device_manager/sysfs_tree.h"
+#include "tests/fakes/fake_usb_devices.h"
 
 namespace {
 

@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "device_manager/device_manager_services.h"
-#include "platform/fake_usb_devices.h"
-#include "platform/fixed_network_adapters.h"
-#include "platform/memory_internet_settings.h"
-#include "platform/memory_registry.h"
-#include "platform/recording_shell.h"
-#include "tests/device_manager/registry_reference.h"
+#include "tests/device_manager/program_parts.h"
+#include "tests/fakes/fake_usb_devices.h"
+#include "tests/fakes/fixed_network_adapters.h"
+#include "tests/fakes/memory_internet_settings.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
 #include "tests/network/simulator_process.h"
-#include "tests/support/gui_application.h"
+#include "tests/support/answering_message_boxes.h"
+#include "tests/support/window_test.h"
 
 // The stand-in services of the device manager's windows. Discovery goes to a zenk_simulator on
-// loopback through the one fixed adapter 127.0.0.1, or, without a simulator, to no adapter.
-class DeviceManagerWindowTest : public ::testing::Test {
+// loopback through the one fixed adapter 127.0.0.1, or, without a simulator, to no adapter. The
+// message boxes are answered ahead.
+class DeviceManagerWindowTest : public WindowTestBase {
   protected:
-    DeviceManagerWindowTest() { test_application(); }
-
     // A simulator answering as the scanners of the JSON list.
     static SimulatorProcess scanners(const std::string& json) {
         SimulatorProcess simulator = SimulatorProcess::with_scanners(json);
@@ -47,14 +47,19 @@ class DeviceManagerWindowTest : public ::testing::Test {
                                    usb,
                                    shell,
                                    internet,
-                                   [this] { return std::make_unique<RegistryReference>(registry); },
+                                   registry,
                                    {},
                                    std::string(std::getenv("VANDOR_SOURCE_DIR")) + "/lang"};
-};
 
-template <class Control>
-Control* control(QWidget& window, const char* name) {
-    Control* found = window.findChild<Control*>(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+    AnsweringMessageBoxes message_boxes;
+
+    // The catalogue and the shared windows, built from the services as the test has set them;
+    // they live until the test ends.
+    ProgramParts& program_parts() {
+        built_parts_.push_back(std::make_unique<ProgramParts>(services, message_boxes));
+        return *built_parts_.back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<ProgramParts>> built_parts_;
+};

@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -14,17 +13,21 @@
 #include <functional>
 #include <map>
 
-#include "common/about_form.h"
+#include "common_forms/about_form.h"
+#include "common_logic/language_manager.h"
 #include "installer/bold_markers.h"
+#include "installer/language_choice.h"
 #include "installer/step_list_image.h"
-#include "platform/fake_system.h"
-#include "platform/memory_internet_settings.h"
-#include "platform/memory_registry.h"
-#include "platform/recording_shell.h"
+#include "tests/fakes/fake_system.h"
+#include "tests/fakes/memory_internet_settings.h"
+#include "tests/fakes/memory_registry.h"
+#include "tests/fakes/recording_shell.h"
 #include "tests/installer/connecting_adapters.h"
 #include "tests/network/simulator_process.h"
+#include "tests/support/answering_message_boxes.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_test.h"
 
 // The installer window on the offscreen platform with the English language file, fake services
 // and virtual time: a wait slice advances `now` and runs what is due at that time.
@@ -49,37 +52,35 @@ class SetupShell final : public platform::Shell {
     }
 };
 
-class InstallerWindow : public ::testing::Test {
+class InstallerWindow : public WindowTestBase {
   protected:
-    InstallerWindow() { test_application(); }
+    QWidget& window_under_test() override { return *window_; }
 
     // Builds the window; the discovery asks the simulator when there is one.
     TMainForm& make_window(std::uint16_t discovery_port = Network::discovery_port,
                            std::string command_line = "") {
-        window_ = std::make_unique<TMainForm>(InstallerServices{
-            .adapters = adapters_,
-            .registry = registry_,
-            .internet_registry = std::make_unique<platform::MemoryRegistry>(),
-            .internet_settings = internet_,
-            .shell = shell_,
-            .system = system_,
-            .command_line = command_line,
-            .program_folder = folder_.path(),
-            .discovery = {discovery_port},
-            .sleep = [this](std::chrono::milliseconds slice) { advance(slice); }});
+        window_.reset();
+        about_.reset();
+        catalogue_ = std::make_unique<Language::Manager>();
+        load_installer_catalogue(*catalogue_, registry_, command_line);
+        about_ = std::make_unique<TAboutForm>(shell_);
+        window_ = std::make_unique<TMainForm>(
+            InstallerServices{.adapters = adapters_,
+                              .internet_registry = internet_registry_,
+                              .internet_settings = internet_,
+                              .shell = shell_,
+                              .system = system_,
+                              .message_boxes = message_boxes_,
+                              .program_folder = folder_.path(),
+                              .discovery = {discovery_port},
+                              .sleep = [this](std::chrono::milliseconds slice) { advance(slice); }},
+            *catalogue_, *about_);
         return *window_;
     }
 
-    template <class Widget = QWidget>
-    Widget* child(const char* name) {
-        Widget* widget = window_->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    QPushButton* button(const char* name) { return child<QPushButton>(name); }
-    QTextEdit* messages() { return child<QTextEdit>("messages_"); }
-    QString description() { return child<QLabel>("description_label_")->text(); }
+    QPushButton* button(const char* name) { return find<QPushButton>(name); }
+    QTextEdit* messages() { return find<QTextEdit>("messages_"); }
+    QString description() { return find<QLabel>("description_label_")->text(); }
 
     // Shows the window and lets it run its start-up checks and enter the welcome step.
     void show_window() {
@@ -90,26 +91,20 @@ class InstallerWindow : public ::testing::Test {
     // One wait slice in virtual time; what is due runs in the next event processing, as user
     // input would.
     void advance(std::chrono::milliseconds slice) {
-        now_ += slice;
-        for (auto& [time, action] : due_) {
-            if (action && now_ >= time) {
-                QTimer::singleShot(0, std::exchange(action, nullptr));
-            }
-        }
-    }
-
-    void at(std::chrono::milliseconds time, std::function<void()> action) {
-        due_.emplace_back(time, std::move(action));
+        clock.sleep(slice);
+        QTimer::singleShot(0, window_.get(), [this] { clock.run_due(); });
     }
 
     ConnectingAdapters adapters_;
     platform::MemoryRegistry registry_;
+    platform::MemoryRegistry internet_registry_;
     platform::MemoryInternetSettings internet_;
     SetupShell shell_;
     platform::FakeSystem system_;
     TempFolder folder_;
-    std::chrono::milliseconds now_{0};
-    std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> due_;
+    AnsweringMessageBoxes message_boxes_;
+    std::unique_ptr<Language::Manager> catalogue_;
+    std::unique_ptr<TAboutForm> about_;
     std::unique_ptr<TMainForm> window_;
 };
 
@@ -160,7 +155,7 @@ TEST_F(InstallerWindow, IsBuiltAsDesigned) {
     };
     for (const Control& control : controls) {
         SCOPED_TRACE(control.name);
-        QWidget* widget = child(control.name);
+        QWidget* widget = find<QWidget>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), control.geometry);
         EXPECT_EQ(widget->isVisibleTo(&window), control.visible);
@@ -170,8 +165,8 @@ TEST_F(InstallerWindow, IsBuiltAsDesigned) {
     }
     EXPECT_TRUE(messages()->isReadOnly());
     EXPECT_TRUE(messages()->toPlainText().isEmpty());
-    EXPECT_FALSE(child<QLabel>("logo_image_")->pixmap().isNull());
-    EXPECT_FALSE(child<QToolButton>("about_button_")->icon().isNull());
+    EXPECT_FALSE(find<QLabel>("logo_image_")->pixmap().isNull());
+    EXPECT_FALSE(find<QToolButton>("about_button_")->icon().isNull());
 }
 
 TEST_F(InstallerWindow, BoldRunsCoverExactlyTheMarkedCharacters) {
@@ -216,7 +211,7 @@ TEST_F(InstallerWindow, CountdownLineIsRewrittenByItsNumberWithoutMarkers) {
 
 TEST_F(InstallerWindow, StepListShowsTheActiveRowFilledAndRepaintsOnlyTheRows) {
     TMainForm& window = make_window();
-    auto& image_widget = *child<StepListImage>("status_image_");
+    auto& image_widget = *find<StepListImage>("status_image_");
     window.wizard().show_step(2);
     const QImage& image = image_widget.image();
     ASSERT_EQ(image.size(), QSize(191, 527));
@@ -265,7 +260,7 @@ TEST_F(InstallerWindow, DoubleClicksOnTheStepListTheMessagesAndThePanelsChangeNo
     for (const char* name :
          {"status_image_", "status_panel_", "sp1_panel_", "description_label_", "messages_"}) {
         SCOPED_TRACE(name);
-        QWidget* target = child(name);
+        QWidget* target = find<QWidget>(name);
         if (auto* edit = qobject_cast<QTextEdit*>(target)) {
             target = edit->viewport();
         }
@@ -276,24 +271,20 @@ TEST_F(InstallerWindow, DoubleClicksOnTheStepListTheMessagesAndThePanelsChangeNo
 }
 
 TEST_F(InstallerWindow, TheWindowsItOpensComeUpAboveItsOwnTopmostWindow) {
-    TAboutForm about(shell_.recorded);
     TMainForm& window = make_window();
     show_window();
-    const std::pair<const char*, std::function<void()>> openings[] = {
-        {"about window",
-         [&] { QTest::mouseClick(child<QToolButton>("about_button_"), Qt::LeftButton); }},
-        {"question box", [&] { window.cancel_button_Click(); }},
-    };
-    for (const auto& [what, open] : openings) {
-        SCOPED_TRACE(what);
-        bool above = false;
-        when_modal_shown([&](QWidget& opened) {
-            above = opened.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-            static_cast<QDialog&>(opened).reject();
-        });
-        open();
-        EXPECT_TRUE(above);
-    }
+    bool above = false;
+    when_modal_shown([&](QWidget& opened) {
+        EXPECT_EQ(&opened, about_.get());
+        above = opened.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        static_cast<QDialog&>(opened).reject();
+    });
+    QTest::mouseClick(find<QToolButton>("about_button_"), Qt::LeftButton);
+    EXPECT_TRUE(above);
+    // The question box is one of the message boxes, which stay above every window.
+    window.cancel_button_Click();
+    ASSERT_EQ(message_boxes_.shown.size(), 1u);
+    EXPECT_EQ(message_boxes_.shown[0].kind, "question");
 }
 
 TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
@@ -303,7 +294,7 @@ TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
                           "Software\\Vandor\\ZenkDeviceManager", "language",
                           platform::RegistryValue::of_text("en_1"));
     TMainForm& window = make_window(Network::discovery_port, "de_2");
-    EXPECT_EQ(window.language_id(), 2);
+    EXPECT_EQ(window.language_manager().current->id, 2);
     EXPECT_EQ(button("start_button_")->text(), "Start");
     EXPECT_EQ(button("close_button_")->text(), "Schlie\u00dfen");
 }
@@ -324,17 +315,13 @@ TEST_F(InstallerWindow, RefusedSystemShowsEachBoxStillEntersTheWelcomeStepAndClo
         system_.supported = c.supported;
         system_.admin = c.admin;
         TMainForm& window = make_window();
-        QStringList titles;
-        std::function<void(QWidget&)> answer = [&](QWidget& box) {
-            titles << box.windowTitle();
-            EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
-            static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
-            if (titles.size() < c.titles.size()) {
-                when_modal_shown(answer);
-            }
-        };
-        when_modal_shown(answer);
+        message_boxes_.shown.clear();
         show_window();
+        QStringList titles;
+        for (const AnsweringMessageBoxes::Shown& box : message_boxes_.shown) {
+            EXPECT_EQ(box.kind, "error");
+            titles << QString::fromStdString(box.title);
+        }
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(window.wizard().current_step, 0);
         EXPECT_TRUE(window.wizard().status.items[0]->active);
@@ -356,7 +343,7 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
         R"([{"name": "Förderband 3", "serial_no": "S-1234", "version_letter": "V",
              "version_number": 3012045}])");
     ASSERT_NE(simulator.port(), 0);
-    adapters_.connected = [this] { return now_ >= 20s; };
+    adapters_.connected = [this] { return clock.now() >= 20s; };
     internet_.proxy = platform::ProxyInfo{platform::proxy_access_proxy, "proxy:3128", ""};
     TMainForm& window = make_window(simulator.port());
     show_window();
@@ -376,7 +363,7 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
     EXPECT_FALSE(button("close_button_")->isVisible());
 
     QString countdown;
-    at(5s, [&] { countdown = messages()->toPlainText(); });
+    clock.at(5s, [&] { countdown = messages()->toPlainText(); });
     QTest::mouseClick(button("next_button_"), Qt::LeftButton);
     EXPECT_TRUE(countdown.endsWith("\t57 seconds...")) << countdown.toStdString();
     EXPECT_EQ(window.wizard().current_step, 4);
@@ -393,7 +380,7 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
     EXPECT_EQ(window.focusWidget(), button("next_button_"));
     QTest::keyClick(button("next_button_"), Qt::Key_Return);
     EXPECT_EQ(window.wizard().current_step, 6);
-    EXPECT_TRUE(child("logo_panel_")->isVisible());
+    EXPECT_TRUE(find<QWidget>("logo_panel_")->isVisible());
     EXPECT_TRUE(button("close_button_")->isEnabled());
     EXPECT_TRUE(button("proxy_details_button_")->isVisible());
     QTest::mouseClick(button("proxy_details_button_"), Qt::LeftButton);
@@ -406,17 +393,12 @@ TEST_F(InstallerWindow, CancelDuringTheCountdownAnsweredYesShowsTheCancelledFini
     TMainForm& window = make_window();
     show_window();
     QTest::mouseClick(button("start_button_"), Qt::LeftButton);
-    QString question;
-    at(10s, [&] {
-        when_modal_shown([&](QWidget& box) {
-            question = static_cast<QMessageBox&>(box).text();
-            static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
-        });
-        QTest::mouseClick(button("cancel_button_"), Qt::LeftButton);
-    });
+    message_boxes_.answer_next_question(true);
+    clock.at(10s, [&] { QTest::mouseClick(button("cancel_button_"), Qt::LeftButton); });
     QTest::mouseClick(button("next_button_"), Qt::LeftButton);
-    EXPECT_EQ(question, "Do you really want to cancel the setup?");
-    EXPECT_LT(now_, 11s);
+    ASSERT_EQ(message_boxes_.shown.size(), 1u);
+    EXPECT_EQ(message_boxes_.shown[0].text, "Do you really want to cancel the setup?");
+    EXPECT_LT(clock.now(), 11s);
     EXPECT_EQ(window.wizard().current_step, 6);
     EXPECT_EQ(description().toStdString(),
               window.language_manager().term_description("status_desc_finish_cancel"));
@@ -440,7 +422,7 @@ TEST_F(InstallerWindow, CloseAskedForWhileTheSetupProgramRunsTakesEffectWhenItHa
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(shell_.recorded.runs.size(), 1u);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(now_, 1010ms);  // the first slice of the wait after the run
+    EXPECT_EQ(clock.now(), 1010ms);  // the first slice of the wait after the run
     EXPECT_EQ(window.wizard().current_step, 1);
 }
 
@@ -450,14 +432,14 @@ TEST_F(InstallerWindow, ClosingDuringTheAdapterStageEndsTheWaitAtItsNextSlice) {
     QTest::mouseClick(button("start_button_"), Qt::LeftButton);
     std::chrono::milliseconds closed{-1};
     QString messages_at_close;
-    at(5s, [&] {
-        closed = now_;
+    clock.at(5s, [&] {
+        closed = clock.now();
         window.close();
         messages_at_close = messages()->toPlainText();
     });
     QTest::mouseClick(button("next_button_"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(now_, closed + 10ms);
+    EXPECT_EQ(clock.now(), closed + 10ms);
     EXPECT_EQ(window.wizard().current_step, 3);
     EXPECT_EQ(messages()->toPlainText(), messages_at_close);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -89,11 +89,11 @@ TEST(StatusManager, WaitsInTenMillisecondSlicesAndSeesACancellationAfterEach) {
     EXPECT_EQ(slices, 0);
     EXPECT_FALSE(rig.status.wait(25));
     EXPECT_EQ(slices, 3);
-    EXPECT_EQ(rig.now, 30ms);
+    EXPECT_EQ(rig.clock.now(), 30ms);
 
     rig.window.on_events = [&] { rig.status.cancelled = ++slices == 5; };
     EXPECT_TRUE(rig.status.wait(1000));
-    EXPECT_EQ(rig.now, 50ms);
+    EXPECT_EQ(rig.clock.now(), 50ms);
 }
 
 TEST(Wizard, WalksFromWelcomeToTheFoundScannerAndTheFinishPage) {
@@ -102,10 +102,10 @@ TEST(Wizard, WalksFromWelcomeToTheFoundScannerAndTheFinishPage) {
     WizardRig rig(simulator.port());
     std::chrono::milliseconds detected{-1};
     rig.adapters.connected = [&] {
-        if (rig.now >= 5000ms && detected < 0ms) {
-            detected = rig.now;
+        if (rig.clock.now() >= 5000ms && detected < 0ms) {
+            detected = rig.clock.now();
         }
-        return rig.now >= 5000ms;
+        return rig.clock.now() >= 5000ms;
     };
 
     rig.wizard.show_step(0);
@@ -122,7 +122,7 @@ TEST(Wizard, WalksFromWelcomeToTheFoundScannerAndTheFinishPage) {
     EXPECT_EQ(rig.shell.runs[0].arguments, (Strings{"/S", "/NOPCPL"}));
     EXPECT_EQ(rig.shell.runs[0].working_directory, "/opt/setup/driver/VandorVrxUsbSetup");
     EXPECT_TRUE(rig.window.error_boxes.empty());
-    EXPECT_EQ(rig.now, 1200ms);
+    EXPECT_EQ(rig.clock.now(), 1200ms);
     EXPECT_EQ(rig.wizard.current_step, 2);
     EXPECT_EQ(rig.window.texts(), (Strings{"status_connect_usb_driver_ask_msg", "",
                                            "status_connect_usb_driver_warning_msg"}));
@@ -140,7 +140,7 @@ TEST(Wizard, WalksFromWelcomeToTheFoundScannerAndTheFinishPage) {
     // The adapter is found in the fourth pass, the scanner answers in the first pass after the
     // pause.
     EXPECT_EQ(detected, 5200ms);
-    EXPECT_EQ(rig.now, detected + 3000ms);
+    EXPECT_EQ(rig.clock.now(), detected + 3000ms);
     EXPECT_EQ(rig.window.rewrites.front(), "\t60 tag_seconds...");
     EXPECT_EQ(rig.window.rewrites.back(), "\t60 tag_seconds...");  // the device stage's first
     EXPECT_TRUE(rig.window.shown(Button::next));
@@ -198,7 +198,7 @@ TEST(Wizard, CountsDownSixtySecondsThenReportsNoScannerAndRetriesThroughStepTwo)
     EXPECT_EQ(rig.window.rewrites[0], "\t60 tag_seconds...");
     EXPECT_EQ(rig.window.rewrites[58], "\t2 tag_seconds...");
     EXPECT_EQ(rig.window.rewrites[59], "\t1 tag_second...");
-    EXPECT_EQ(rig.now, 1200ms + 60s);
+    EXPECT_EQ(rig.clock.now(), 1200ms + 60s);
 
     // Next runs the connection request and at once the connection wait again.
     rig.adapters.connected = [] { return true; };
@@ -227,11 +227,11 @@ TEST(Wizard, CancelInEveryWaitAnsweredYesEndsTheStepWithinOneSlice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wait);
         WizardRig rig(simulator.port());
-        rig.adapters.connected = [&] { return rig.now >= 3200ms; };
+        rig.adapters.connected = [&] { return rig.clock.now() >= 3200ms; };
         std::chrono::milliseconds pressed{-1};
         int step_at_press = -1;
-        rig.at(c.when, [&] {
-            pressed = rig.now;
+        rig.clock.at(c.when, [&] {
+            pressed = rig.clock.now();
             step_at_press = rig.wizard.current_step;
             rig.wizard.cancel();
         });
@@ -247,7 +247,7 @@ TEST(Wizard, CancelInEveryWaitAnsweredYesEndsTheStepWithinOneSlice) {
         EXPECT_TRUE(rig.status.items[6]->active);
         EXPECT_EQ(rig.window.description, "status_desc_finish_cancel");
         EXPECT_EQ(rig.window.texts(), (Strings{"status_finish_msg_cancel"}));
-        EXPECT_EQ(rig.now, pressed + 10ms);  // no further slice after the cancelled one
+        EXPECT_EQ(rig.clock.now(), pressed + 10ms);  // no further slice after the cancelled one
         EXPECT_EQ(rig.shell.runs.size(), c.when < 1000ms ? 0u : 1u);
     }
 }
@@ -258,10 +258,10 @@ TEST(Wizard, CancelAnsweredNoReenablesCancelAndTheWizardGoesOn) {
     for (const auto when : {500ms, 1100ms, 2000ms, 4000ms, 5500ms}) {
         SCOPED_TRACE(when.count());
         WizardRig rig(simulator.port());
-        rig.adapters.connected = [&] { return rig.now >= 3200ms; };
+        rig.adapters.connected = [&] { return rig.clock.now() >= 3200ms; };
         rig.window.answers = {false};
         bool disabled_while_asking = false;
-        rig.at(when, [&] {
+        rig.clock.at(when, [&] {
             rig.wizard.cancel();
             disabled_while_asking = !rig.window.is_enabled(Button::cancel);
         });
@@ -296,13 +296,13 @@ TEST(Wizard, CancelWhileWaitingForAButtonGoesToTheFinishPage) {
 TEST(Wizard, ClosingTheWindowDuringTheAdapterStageEndsTheStepWithoutTouchingTheWindow) {
     WizardRig rig;
     int calls_at_close = -1;
-    rig.at(2000ms, [&] {
+    rig.clock.at(2000ms, [&] {
         rig.status.stop();
         calls_at_close = rig.window.calls;
     });
     start_and_connect(rig);
     EXPECT_EQ(rig.window.calls, calls_at_close);
-    EXPECT_EQ(rig.now, 2010ms);
+    EXPECT_EQ(rig.clock.now(), 2010ms);
     EXPECT_TRUE(rig.window.questions.empty());
     EXPECT_EQ(rig.wizard.current_step, 3);
     EXPECT_FALSE(rig.status.cancelled);

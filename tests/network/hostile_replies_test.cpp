@@ -21,7 +21,7 @@
 #include "network/socket_headers.h"
 #include "network/udp_socket.h"
 #include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 
 namespace {
 

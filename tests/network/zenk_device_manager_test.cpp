@@ -15,7 +15,7 @@
 #include "network/request_destinations.h"
 #include "network/socket_headers.h"
 #include "network/udp_socket.h"
-#include "platform/fixed_network_adapters.h"
+#include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/loopback_addresses.h"
 
@@ -89,7 +89,6 @@ TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
     EXPECT_EQ(first.version, "V 3.12.45");
     EXPECT_EQ(first.serial_no, "S1");
     EXPECT_EQ(first.services, 5u);
-    EXPECT_EQ(&first.manager, &manager);
 
     // The next run starts from an empty list and numbers its records from 0 again.
     manager.discover_devices({}, false, false);

@@ -9,13 +9,13 @@
 #include <atomic>
 #include <random>
 
-#include "platform/memory_registry.h"
 #include "platform/win32/win32_internet_settings.h"
 #include "platform/win32/win32_network_adapters.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_usb_devices.h"
+#include "tests/fakes/memory_registry.h"
 #include "tests/platform/contracts/internet_settings_contract.h"
 #include "tests/platform/contracts/registry_contract.h"
 #include "tests/platform/contracts/shell_contract.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/markup_extent.h"
+#include "common_logic/markup_extent.h"
 
 // The extent of what TinyXML built from a text: the deepest nesting of its elements and the
 // most attributes of one of them. The parser keeps what it built before it failed, so this is

@@ -20,9 +20,15 @@ class WindowTestBase : public ::testing::Test {
     // The window's child control of that name and class; a test failure when there is none.
     template <class Control>
     Control* find(const char* name) {
-        auto* control = window_under_test().findChild<Control*>(name);
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return control<Control>(window_under_test(), name);
+    }
+
+    // The same in another window, such as a dialog the window under test opened.
+    template <class Control>
+    static Control* control(QWidget& window, const char* name) {
+        auto* found = window.findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
     }
 
     VirtualClock clock;

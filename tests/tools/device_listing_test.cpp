@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "network/zenk_device_manager.h"
-#include "platform/fixed_network_adapters.h"
+#include "network/zenk_device.h"
 
 namespace {
 
@@ -20,11 +19,8 @@ class DeviceListing : public ::testing::Test {
         values.version_number = 1002003;
         values.extra_text = "";
         values.ip_address = 0x0A0A0A0A;  // 10.10.10.10
-        return Network::ZenkDevice(id, values, manager_);
+        return Network::ZenkDevice(id, values);
     }
-
-    platform::FixedNetworkAdapters adapters_;
-    Network::ZenkDeviceManager manager_{adapters_};
 };
 
 TEST_F(DeviceListing, JsonEscapesQuotesControlCharactersAndNulAndDecodesLatin1) {
