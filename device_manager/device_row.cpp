@@ -1,5 +1,6 @@
 #include "device_manager/device_row.h"
 
+#include "network/plain_text.h"
 #include "network/zenk_device.h"
 
 std::array<std::string, device_row_columns> device_row_cells(const Network::ZenkDevice& device) {
@@ -9,4 +10,12 @@ std::array<std::string, device_row_columns> device_row_cells(const Network::Zenk
 
 std::string device_row_item_text(const Network::ZenkDevice& device) {
     return device.name + ":" + device.serial_no;
+}
+
+std::string device_row_copy_text(const Network::ZenkDevice& device) {
+    std::string text;
+    for (const std::string& cell : device_row_cells(device)) {
+        text += (text.empty() ? "" : "\t") + Network::plain_device_text(cell);
+    }
+    return text;
 }

@@ -16,3 +16,7 @@ std::array<std::string, device_row_columns> device_row_cells(const Network::Zenk
 
 // The row's item text, which the drawing does not show: name, ":", serial number.
 std::string device_row_item_text(const Network::ZenkDevice& device);
+
+// The row as the clipboard gets it, in UTF-8: the five cells as the table shows them, without
+// control characters, separated by tabs.
+std::string device_row_copy_text(const Network::ZenkDevice& device);

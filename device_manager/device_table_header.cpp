@@ -18,7 +18,10 @@ DeviceTableHeader::DeviceTableHeader(QWidget* parent)
     setModel(&sections_);
     setStretchLastSection(false);
     setSectionsMovable(false);
-    setSectionsClickable(false);
+    // A click sorts by the section; the sort mark shows by which and which way.
+    setSectionsClickable(true);
+    setSortIndicatorShown(true);
+    setSortIndicator(-1, Qt::AscendingOrder);
     setHighlightSections(false);
     setMinimumSectionSize(0);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,19 +1,33 @@
 #include "device_manager/main_unit.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
 #include <utility>
+#include <vector>
 
+#include "device_manager/address_marks.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
 #include "device_manager/eject_and_tell.h"
+#include "device_manager/row_context_menu.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
+#include "network/device_csv.h"
+#include "network/ipv4_text.h"
+#include "platform/atomic_file.h"
 #include "ui_main_unit.h"
 #include "window_helpers/busy_cursor.h"
 #include "window_helpers/utf8_text.h"
@@ -25,6 +39,17 @@ constexpr int first_column_indent = 20;  // room before the id
 constexpr int text_top = 3;              // from the row's top to the top of its text
 constexpr unsigned revision = 305;
 constexpr int device_role = Qt::UserRole;
+constexpr int marked_role = Qt::UserRole + 1;  // the row's address cannot work
+constexpr int mark_size = 12;                  // the warning mark, in the room before the id
+
+// A tooltip shown as the plain text it is, whatever it holds.
+QString plain_tooltip(const std::string& utf8) {
+    return "<p style='white-space:pre'>" + utf8_text(utf8).toHtmlEscaped() + "</p>";
+}
+
+Qt::SortOrder sort_order(const TableOrder& order) {
+    return order.descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+}
 
 }  // namespace
 
@@ -50,8 +75,20 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     table_->setUniformItemSizes(true);
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    address_mark_ = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark_size);
+    empty_note_ = new QLabel(table_->viewport());
+    empty_note_->setTextFormat(Qt::PlainText);
+    empty_note_->setAlignment(Qt::AlignCenter);
+    empty_note_->setWordWrap(true);
+    empty_note_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(table_header_, &QHeaderView::sectionResized, this,
             &TMainForm::table_header_SectionResize);
+    connect(table_header_, &QHeaderView::sortIndicatorChanged, this,
+            &TMainForm::table_header_SectionClick);
+    connect(table_, &QWidget::customContextMenuRequested, this, &TMainForm::table_ContextPopup);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &TMainForm::save_list_Click);
     connect(ui_->refresh_button_, &QPushButton::clicked, this, &TMainForm::refresh_button_Click);
     connect(ui_->open_button_, &QPushButton::clicked, this, &TMainForm::open_button_Click);
     connect(ui_->eject_usb_button_, &QPushButton::clicked, this,
@@ -70,6 +107,12 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     autostart_ = options.autostart;
     all_networks_ = options.all_networks;
     secure_mode_ = options.secure_mode;
+    device_manager_.set_observer(&discovery_tally_);
+    table_order_ = read_table_order(services_.registry);
+    {
+        const QSignalBlocker quiet(table_header_);
+        table_header_->setSortIndicator(table_order_.column, sort_order(table_order_));
+    }
     refresh_device_table();
     apply_language();
 }
@@ -93,21 +136,96 @@ void TMainForm::apply_language() {
 void TMainForm::refresh_device_table() {
     // The rows go before the run releases the records they refer to.
     table_->clear();
+    discovery_tally_.reset();
     device_manager_.discover_devices({}, false, all_networks_);
     fill_device_table();
 }
 
 void TMainForm::fill_device_table() {
-    table_->clear();
-    for (const Network::ZenkDevice& device : device_manager_.devices()) {
-        auto* row = new QListWidgetItem(device_text(device_row_item_text(device)));
-        row->setData(device_role, QVariant::fromValue(reinterpret_cast<quintptr>(&device)));
-        table_->addItem(row);
-    }
+    fill_rows();
     if (device_manager_.devices().empty()) {
         ui_->open_button_->setEnabled(false);
     }
     ui_->eject_usb_button_->setEnabled(is_usb_device_present(services_.usb_devices));
+}
+
+void TMainForm::fill_rows() {
+    table_->clear();
+    const auto marks = address_marks(device_manager_.devices());
+    for (const Network::ZenkDevice* device :
+         ordered_devices(device_manager_.devices(), table_order_)) {
+        auto* row = new QListWidgetItem(device_text(device_row_item_text(*device)));
+        row->setData(device_role, QVariant::fromValue(reinterpret_cast<quintptr>(device)));
+        if (const auto marked = marks.find(device); marked != marks.end()) {
+            row->setData(marked_role, true);
+            row->setToolTip(plain_tooltip(address_mark_text(marked->second, *device, catalogue_)));
+        }
+        table_->addItem(row);
+    }
+    empty_note_->setText(utf8_text(catalogue_.term_label(discovery_tally_.empty_table_term())));
+    empty_note_->setVisible(table_->count() == 0);
+}
+
+void TMainForm::sort_device_table(TableOrder order) {
+    const Network::ZenkDevice* selected = row_device(selected_row());
+    table_order_ = order;
+    write_table_order(services_.registry, order);
+    {
+        const QSignalBlocker quiet(table_header_);
+        table_header_->setSortIndicator(order.column, sort_order(order));
+    }
+    fill_rows();
+    for (int row = 0; selected != nullptr && row < table_->count(); ++row) {
+        if (row_device(row) == selected) {
+            table_->setCurrentRow(row);
+        }
+    }
+}
+
+std::unique_ptr<QMenu> TMainForm::row_menu(QPoint at) {
+    const int row = table_->indexAt(at).row();
+    const Network::ZenkDevice* device = row_device(row);
+    return row_context_menu(
+        row_menu_entries(device != nullptr, device ? device->services : 0, secure_mode_),
+        catalogue_,
+        [this, row](RowMenuEntry entry) {
+            if (row >= 0) {
+                table_->setCurrentRow(row);
+            }
+            row_menu_Click(entry);
+        },
+        this);
+}
+
+void TMainForm::row_menu_Click(RowMenuEntry entry) {
+    switch (entry) {
+        case RowMenuEntry::open_web_page:
+            open_button_Click();
+            break;
+        case RowMenuEntry::open_telnet:
+            open_selected(DeviceService::telnet);
+            break;
+        case RowMenuEntry::open_ftp:
+            open_selected(DeviceService::ftp);
+            break;
+        case RowMenuEntry::copy_ip_address:
+            copy_ip_address_Click();
+            break;
+        case RowMenuEntry::copy_row:
+            copy_row_Click();
+            break;
+        case RowMenuEntry::save_list:
+            save_list_Click();
+            break;
+    }
+}
+
+bool TMainForm::save_device_list(const std::string& path, std::error_code& error) {
+    std::vector<const Network::ZenkDevice*> rows;
+    for (int row = 0; row < table_->count(); ++row) {
+        rows.push_back(row_device(row));
+    }
+    return platform::write_file_atomically(path, Network::device_csv(rows), error);
 }
 
 bool TMainForm::open_device_web_page(const Network::ZenkDevice& device) {
@@ -133,6 +251,11 @@ void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, 
         const auto cells = device_row_cells(*device);
         for (int column = 0; column < device_row_columns; ++column) {
             draw_cell(painter, column, rect, device_text(cells[static_cast<std::size_t>(column)]));
+        }
+        if (table_->item(index)->data(marked_role).toBool()) {
+            const int left =
+                table_header_->sectionViewportPosition(0) + (first_column_indent - mark_size) / 2;
+            painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2, address_mark_);
         }
     }
     ui_->open_button_->setEnabled(selected_row() >= 0);
@@ -222,6 +345,47 @@ void TMainForm::table_header_SectionResize() {
     table_->viewport()->repaint();
 }
 
+void TMainForm::table_header_SectionClick(int column, Qt::SortOrder order) {
+    sort_device_table({column, order == Qt::DescendingOrder});
+}
+
+void TMainForm::table_ContextPopup(QPoint at) {
+    const int row = table_->indexAt(at).row();
+    if (row >= 0) {
+        table_->setCurrentRow(row);
+    }
+    row_menu(at)->exec(table_->viewport()->mapToGlobal(at));
+}
+
+void TMainForm::copy_row_Click() {
+    if (const Network::ZenkDevice* device = row_device(selected_row())) {
+        QGuiApplication::clipboard()->setText(utf8_text(device_row_copy_text(*device)));
+    }
+}
+
+void TMainForm::copy_ip_address_Click() {
+    if (const Network::ZenkDevice* device = row_device(selected_row())) {
+        QGuiApplication::clipboard()->setText(utf8_text(ip_address_text(*device)));
+    }
+}
+
+void TMainForm::save_list_Click() {
+    const QString title = utf8_text(catalogue_.term_label("main_save_list_title"));
+    // The working folder is where the program is installed; the list goes to the user's.
+    const QString path = QFileDialog::getSaveFileName(
+        this, title, QDir::home().filePath("devices.csv"), "CSV (*.csv);;* (*)");
+    if (path.isEmpty()) {
+        return;
+    }
+    std::error_code error;
+    if (!save_device_list(path.toStdString(), error)) {
+        forms_.message_boxes.show_error(title.toStdString(),
+                                        utf8_text(catalogue_.term_label("main_save_list_failed"))
+                                            .arg(path, QString::fromStdString(error.message()))
+                                            .toStdString());
+    }
+}
+
 void TMainForm::FormShow() {
     if (!first_show_) {
         return;
@@ -258,14 +422,37 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress) {
+        if (table_shortcut(*static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed.size() == 1) {
             table_KeyPress(typed.front());
         }
     } else if (watched == table_->viewport()) {
+        if (event->type() == QEvent::Resize) {
+            empty_note_->setGeometry(table_->viewport()->rect());
+        }
         return table_viewport_mouse(*event) || QWidget::eventFilter(watched, event);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Ctrl+C copies the selected row, Ctrl+Shift+C its IP address; Enter opens its web page as a
+// double click does.
+bool TMainForm::table_shortcut(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_C && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        copy_ip_address_Click();
+    } else if (key.matches(QKeySequence::Copy)) {
+        copy_row_Click();
+    } else if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+               modifiers == Qt::NoModifier) {
+        table_DblClick();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // A list box keeps its selection when the user clicks below its last row, so that a double

@@ -1,27 +1,36 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "common_logic/device_opening.h"
 #include "common_logic/language_manager.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_forms.h"
 #include "device_manager/device_manager_services.h"
+#include "device_manager/discovery_tally.h"
 #include "device_manager/open_failure_box.h"
+#include "device_manager/row_menu.h"
+#include "device_manager/table_order.h"
 #include "network/zenk_device_manager.h"
 
 namespace Ui {
 class TMainForm;
 }
+class QKeyEvent;
+class QLabel;
 class QListWidget;
+class QMenu;
 class DeviceTableHeader;
 
 // The device table: one row per discovered device with id, name, serial number, version and IP
 // address. Opens the selected device's web page, telnet or ftp service, runs the discovery again
 // on request and ejects the USB-attached scanner. The first discovery runs while the window is
-// built, before it is shown.
+// built, before it is shown. A header click sorts the rows; a right click offers the row's
+// services, copying and saving the list; rows whose address cannot work carry a warning mark.
 class TMainForm final : public QWidget {
     Q_OBJECT
 
@@ -37,6 +46,19 @@ class TMainForm final : public QWidget {
     // Fills the rows from the device list of the last discovery and sets the buttons by it.
     void fill_device_table();
 
+    // Lists the rows in the order, keeps the order in the user's registry key and marks it in
+    // the header; the selected device stays selected.
+    void sort_device_table(TableOrder order);
+    TableOrder table_order() const { return table_order_; }
+
+    // The row menu for the row at the point of the list's viewport (no row: "Save list…"
+    // only); the menu's actions act on the row, which is then selected.
+    std::unique_ptr<QMenu> row_menu(QPoint at);
+
+    // Writes the rows, in the table's order, as comma-separated values to the file, replacing
+    // it in one step. False (the file unchanged, the reason in error) when it cannot be written.
+    bool save_device_list(const std::string& path, std::error_code& error);
+
     // Names the device in the dialogs and opens its web page. True when the page was opened.
     bool open_device_web_page(const Network::ZenkDevice& device);
 
@@ -51,6 +73,12 @@ class TMainForm final : public QWidget {
     void about_button_Click();
     void close_button_Click();
     void table_header_SectionResize();
+    void table_header_SectionClick(int column, Qt::SortOrder order);
+    void table_ContextPopup(QPoint at);
+    void row_menu_Click(RowMenuEntry entry);
+    void copy_row_Click();
+    void copy_ip_address_Click();
+    void save_list_Click();
     void FormShow();
 
   protected:
@@ -63,6 +91,11 @@ class TMainForm final : public QWidget {
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
+    // The rows of the device list in the table's order, each with its address marks, or the
+    // empty table's note.
+    void fill_rows();
+    // Key presses in the list that copy or open; true when the key was one of them.
+    bool table_shortcut(const QKeyEvent& key);
     // The selected row, or -1; and the device a row refers to.
     int selected_row() const;
     const Network::ZenkDevice* row_device(int row) const;
@@ -82,9 +115,13 @@ class TMainForm final : public QWidget {
     bool secure_mode_ = false;
     bool first_show_ = true;
     bool pressed_below_rows_ = false;  // the last press in the list hit no row
+    TableOrder table_order_;
+    DiscoveryTally discovery_tally_;
 
     QListWidget* table_;
     DeviceTableHeader* table_header_;
+    QLabel* empty_note_;    // over the list, while it has no rows
+    QPixmap address_mark_;  // before the id of a row whose address cannot work
     // Where the designed window placed the controls that move with its edges.
     QSize designed_size_;
     QRect panel_placed_;

@@ -21,8 +21,8 @@ void mix(std::size_t& seed, std::size_t value) {
 
 }  // namespace
 
-ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values)
-    : DeviceValues(std::move(values)), id(id) {}
+ZenkDevice::ZenkDevice(std::uint32_t id, DeviceValues values, platform::NetworkAdapter adapter)
+    : DeviceValues(std::move(values)), id(id), adapter(std::move(adapter)) {}
 
 std::string ip_address_text(const DeviceValues& device) {
     return dotted_address(device.ip_address);

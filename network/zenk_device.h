@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/network_adapters.h"
+
 namespace Network {
 
 // What a DiscoveryReply tells about one device. Texts hold the reply's bytes as they are.
@@ -21,9 +23,12 @@ struct DeviceValues {
 
 // One discovered device. The manager builds it and owns it; it never changes afterwards.
 struct ZenkDevice : DeviceValues {
-    ZenkDevice(std::uint32_t id, DeviceValues values);
+    ZenkDevice(std::uint32_t id, DeviceValues values, platform::NetworkAdapter adapter = {});
 
     std::uint32_t id;  // running number within its discovery run, from 0
+    // The adapter the reply came in on; same_device does not compare it, so a device answering
+    // on two adapters is listed once, with the first.
+    platform::NetworkAdapter adapter;
 };
 
 // The device's address in dotted decimal.

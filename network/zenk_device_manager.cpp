@@ -123,15 +123,17 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
         if (sent.empty()) {
             continue;
         }
-        observer.adapter_probed(adapter, sent, receive_replies(*socket, next_id, stop_at_first));
+        observer.adapter_probed(adapter, sent,
+                                receive_replies(*socket, adapter, next_id, stop_at_first));
         if (stop_at_first) {
             return;  // after the first adapter probed, found or not
         }
     }
 }
 
-ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t& next_id,
-                                               bool stop_at_first) {
+ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket,
+                                               const platform::NetworkAdapter& adapter,
+                                               std::uint32_t& next_id, bool stop_at_first) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + settings_.adapter_limit;
     // One byte more than a reply, so that a longer datagram shows by its length.
@@ -157,7 +159,7 @@ ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket, std::uint32_t&
             ++counts.malformed;
             continue;
         }
-        ZenkDevice device(next_id++, std::move(*values));
+        ZenkDevice device(next_id++, std::move(*values), adapter);
         if (known_devices_.contains(&device)) {
             ++counts.duplicates;
             continue;

@@ -67,8 +67,9 @@ class ZenkDeviceManager {
   private:
     // Collects the replies arriving on one adapter's socket until none comes for half a
     // second, the adapter's time limit is reached, or (with stop_at_first) one device is new;
-    // gives what arrived.
-    ProbeCounts receive_replies(UdpSocket& socket, std::uint32_t& next_id, bool stop_at_first);
+    // gives what arrived. The new records name the adapter.
+    ProbeCounts receive_replies(UdpSocket& socket, const platform::NetworkAdapter& adapter,
+                                std::uint32_t& next_id, bool stop_at_first);
 
     struct SameDeviceHash {
         std::size_t operator()(const ZenkDevice* d) const { return same_device_hash(*d); }

@@ -8,6 +8,9 @@
 //   wait, which no work fills. Counter devices: rows listed.
 // RepaintScreenful: one synchronous repaint of the table with the window as large as a
 //   1280 x 1024 screen. Counter rows: rows painted. Should stay under 16 ms.
+// SortAndRepaint/column: a header click's work, the 1000 rows listed by the column (2 serial
+//   number, 4 IP address), each time the other way, then laid out and the screenful drawn as
+//   the event loop does. Counter paints: paints of the rows per click. Should stay under 16 ms.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -108,5 +111,24 @@ void RepaintScreenful(benchmark::State& state) {
     state.counters["rows"] = table.table->viewport()->height() / 16 + 1;
 }
 BENCHMARK(RepaintScreenful)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SortAndRepaint(benchmark::State& state) {
+    ThousandScanners& table = scanners();
+    table.window->resize(1280, 1024);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    table.table->viewport()->installEventFilter(&counter);
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        table.window->sort_device_table({static_cast<int>(state.range(0)), descending});
+        QCoreApplication::processEvents();
+    }
+    table.table->viewport()->removeEventFilter(&counter);
+    state.counters["rows"] = table.table->count();
+    state.counters["paints"] =
+        benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SortAndRepaint)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

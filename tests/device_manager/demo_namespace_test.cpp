@@ -96,4 +96,24 @@ TEST_F(DemoNamespace, TheAliasNamesTheProgramsAdapterAndEverythingIsRemovedAfter
     }
 }
 
+TEST_F(DemoNamespace, AScannerFileGivesNamesAndAddressesAndZenkDiscoverListsThemAsCsv) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.write("line.json", R"([
+        {"name": "Press, \"left\"", "serial_no": "P1", "source": "10.77.0.2", "services": 1},
+        {"name": "Twin", "serial_no": "T1", "source": "10.77.0.3"},
+        {"name": "Twin", "serial_no": "T2", "source": "10.77.0.3"}
+    ])");
+    const ProgramRun run =
+        demo({}, {"--count", "2", "--scanners", file.string(), "zenk_discover", "--csv"});
+    if (skipped_) {
+        GTEST_SKIP() << run.err;
+    }
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("\"Press, \"\"left\"\"\",P1,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",Twin,T1,V 3.12.45,10.77.0.3,zenk0,http telnet ftp\r\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(",Twin,T2,V 3.12.45,10.77.0.3,"), std::string::npos) << run.out;
+}
+
 }  // namespace

@@ -4,14 +4,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "common_forms/about_form.h"
@@ -23,6 +30,7 @@
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
 #include "tests/support/paint_counter.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -190,7 +198,7 @@ TEST_F(DeviceTable, OpenFollowsTheSelectionWhenRowsAreDrawnAndAnEmptyRefreshDisa
     EXPECT_FALSE(open->isEnabled());
 }
 
-TEST_F(DeviceTable, DoubleClickBelowTheRowsOpensTheSelectedDeviceAndEnterOpensNothing) {
+TEST_F(DeviceTable, DoubleClickBelowTheRowsAndEnterOpenTheSelectedDevice) {
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -203,10 +211,10 @@ TEST_F(DeviceTable, DoubleClickBelowTheRowsOpensTheSelectedDeviceAndEnterOpensNo
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
     ASSERT_EQ(table->currentRow(), 0);
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_TRUE(shell.opened.empty());
+    QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 80));
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(60, 8));
-    EXPECT_EQ(shell.opened, (std::vector<std::string>{"http://127.0.1.1", "http://127.0.1.1"}));
+    EXPECT_EQ(shell.opened, std::vector<std::string>(4, "http://127.0.1.1"));
 }
 
 // A real double click is a press and a release before the double-click event; the click below
@@ -507,6 +515,211 @@ TEST_F(DeviceTable, TheHourglassIsRestoredWhenOpeningThrows) {
     EXPECT_THROW(window.open_button_Click(), std::runtime_error);
     EXPECT_TRUE(failing.hourglass);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Scanners of differing names, versions and addresses, found in this order.
+const char* const mixed_line = R"([
+    {"name": "beta", "serial_no": "S1", "version_number": 3012000, "source": "127.0.1.10"},
+    {"name": "Alpha", "serial_no": "S2", "version_number": 3009000, "source": "127.0.1.9"},
+    {"name": "gamma", "serial_no": "S3", "version_number": 3010000, "source": "127.0.1.2"}
+])";
+
+class DeviceTableCommissioning : public DeviceTable {
+  protected:
+    // The id and name cells of every row, top to bottom.
+    std::vector<QString> rows_shown(TMainForm& window) {
+        std::vector<QString> rows;
+        for (int row = 0; row < table->count(); ++row) {
+            const std::vector<QString> cells = drawn_texts(window, row);
+            rows.push_back(cells.at(0) + " " + cells.at(1));
+        }
+        return rows;
+    }
+
+    void click_header(int section) {
+        const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 8));
+    }
+
+    // The row's pixel just left of its id, where the warning mark goes.
+    QColor mark_pixel(TMainForm& window, int row) {
+        QImage image(404, 16, QImage::Format_RGB32);
+        QPainter painter(&image);
+        window.table_DrawItem(painter, row, image.rect(), false);
+        painter.end();
+        return image.pixelColor(10, 8);
+    }
+};
+
+TEST_F(DeviceTableCommissioning,
+       HeaderClicksSortEitherWayKeepIdsAndTheOrderOutlivesRefreshAndRuns) {
+    SimulatorProcess simulator = scanners(mixed_line);
+    discover_at(simulator);
+    {
+        auto window = open_window();
+        EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"1 beta", "2 Alpha", "3 gamma"}));
+        EXPECT_EQ(header->sortIndicatorSection(), -1);
+        table->setCurrentRow(0);  // beta
+
+        click_header(1);
+        EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"2 Alpha", "1 beta", "3 gamma"}));
+        EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        EXPECT_EQ(table->currentRow(), 1);  // beta still
+        click_header(1);
+        EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"3 gamma", "1 beta", "2 Alpha"}));
+        click_header(3);  // V 3.9 before V 3.10 before V 3.12
+        EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"2 Alpha", "3 gamma", "1 beta"}));
+        click_header(4);  // 127.0.1.2 before 127.0.1.9 before 127.0.1.10
+        EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"3 gamma", "2 Alpha", "1 beta"}));
+
+        window->refresh_button_Click();
+        EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"3 gamma", "2 Alpha", "1 beta"}));
+    }
+    auto window = open_window();
+    EXPECT_EQ(header->sortIndicatorSection(), 4);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"3 gamma", "2 Alpha", "1 beta"}));
+}
+
+// Runs the action on the popup menu once it shows.
+void when_popup_shown(std::function<void(QMenu&)> action, int attempts = 200) {
+    QTimer::singleShot(10, [action, attempts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            action(*menu);
+        } else if (attempts > 0) {
+            when_popup_shown(action, attempts - 1);
+        }
+    });
+}
+
+QStringList action_texts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts << (action->isSeparator() ? "-" : action->text());
+    }
+    return texts;
+}
+
+// Triggers the menu's action with the text, then closes the menu.
+void choose(QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text) {
+            menu.close();
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    menu.close();
+}
+
+TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopies) {
+    SimulatorProcess simulator = scanners(R"([
+        {"name": "web only", "serial_no": "S1", "source": "127.0.1.1", "services": 1},
+        {"name": "Line\t3", "serial_no": "S2", "source": "127.0.1.2", "services": 6}
+    ])");
+    discover_at(simulator);
+    CommandLineOptions secure;
+    secure.secure_mode = true;
+    auto window = open_window(secure);
+    window->show();
+
+    QStringList texts;
+    when_popup_shown([&](QMenu& menu) {
+        texts = action_texts(menu);
+        choose(menu, "Open telnet");
+    });
+    window->table_ContextPopup(QPoint(60, 24));
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(texts, (QStringList{"Open telnet", "Open ftp", "-", "Copy IP address", "Copy row",
+                                  "-", QString::fromUtf8("Save list…")}));
+    EXPECT_EQ(action_texts(*window->row_menu(QPoint(60, 8))),
+              (QStringList{"Open web page", "-", "Copy IP address", "Copy row", "-",
+                           QString::fromUtf8("Save list…")}));
+    EXPECT_EQ(action_texts(*window->row_menu(QPoint(60, 80))),
+              QStringList{QString::fromUtf8("Save list…")});
+
+    when_popup_shown([&](QMenu& menu) { choose(menu, "Copy row"); });
+    window->table_ContextPopup(QPoint(60, 24));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "2\tLine?3\tS2\tV 3.12.45\t127.0.1.2");
+    when_popup_shown([&](QMenu& menu) { choose(menu, "Open web page"); });
+    window->table_ContextPopup(QPoint(60, 8));
+    EXPECT_EQ(table->currentRow(), 0);
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"telnet://127.0.1.2", "http://127.0.1.1"}));
+
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "127.0.1.1");
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1\tweb only\tS1\tV 3.12.45\t127.0.1.1");
+}
+
+TEST_F(DeviceTableCommissioning, RowsWhoseAddressCannotWorkCarryAMarkAndATooltipSayingWhy) {
+    SimulatorProcess simulator = scanners(R"([
+        {"name": "<b>first</b>", "serial_no": "S1", "source": "127.0.1.1"},
+        {"name": "twin", "serial_no": "S2", "source": "127.0.1.1"},
+        {"name": "alone", "serial_no": "S3", "source": "127.0.1.3"}
+    ])");
+    discover_at(simulator);
+    auto window = open_window();
+    ASSERT_EQ(table->count(), 3);
+
+    const QColor base = table->palette().color(QPalette::Base);
+    EXPECT_NE(mark_pixel(*window, 0), base);
+    EXPECT_NE(mark_pixel(*window, 1), base);
+    EXPECT_EQ(mark_pixel(*window, 2), base);
+    EXPECT_EQ(table->item(0)->toolTip(),
+              "<p style='white-space:pre'>Address conflict: this IP address is also used by ID 2; "
+              "only one of the devices can be reached.</p>");
+    EXPECT_TRUE(table->item(1)->toolTip().contains("used by ID 1;"));
+    EXPECT_TRUE(table->item(2)->toolTip().isEmpty());
+}
+
+TEST_F(DeviceTableCommissioning, AnEmptyTableSaysWhetherThereWasNoAdapterOrNoAnswer) {
+    // The note over the list, while it shows.
+    const auto note = [&](TMainForm&) {
+        const auto* label = table->viewport()->findChild<QLabel*>();
+        EXPECT_NE(label, nullptr);
+        return label != nullptr && !label->isHidden() ? label->text() : QString();
+    };
+    {
+        auto window = open_window();
+        EXPECT_EQ(note(*window), "No network adapter to search.");
+    }
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+    EXPECT_EQ(note(*window), "");
+    simulator.stop();
+    window->refresh_button_Click();
+    EXPECT_EQ(note(*window), "No scanner answered.");
+}
+
+TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
+    SimulatorProcess simulator = scanners(mixed_line);
+    discover_at(simulator);
+    auto window = open_window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click_header(1);
+    TempFolder folder;
+    const std::string path = (folder.path() / "line.csv").string();
+    when_modal_shown([&](QWidget& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
+
+    std::ostringstream written;
+    written << std::ifstream(path, std::ios::binary).rdbuf();
+    EXPECT_EQ(written.str(),
+              "Id,Name,Serial number,Version,IP address,Adapter,Services\r\n"
+              "2,Alpha,S2,V 3.9.0,127.0.1.9,Loopback test adapter,http telnet ftp\r\n"
+              "1,beta,S1,V 3.12.0,127.0.1.10,Loopback test adapter,http telnet ftp\r\n"
+              "3,gamma,S3,V 3.10.0,127.0.1.2,Loopback test adapter,http telnet ftp\r\n");
+    std::error_code error;
+    EXPECT_FALSE(window->save_device_list((folder.path() / "no" / "x.csv").string(), error));
+    EXPECT_TRUE(error);
 }
 
 }  // namespace

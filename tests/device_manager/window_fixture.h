@@ -20,8 +20,8 @@
 #include "tests/support/window_test.h"
 
 // The stand-in services of the device manager's windows. Discovery goes to a zenk_simulator on
-// loopback through the one fixed adapter 127.0.0.1, or, without a simulator, to no adapter. The
-// message boxes are answered ahead.
+// loopback through the one fixed adapter 127.0.1.1/24, the subnet of the simulated scanners, or,
+// without a simulator, to no adapter. The message boxes are answered ahead.
 class DeviceManagerWindowTest : public WindowTestBase {
   protected:
     // A simulator answering as the scanners of the JSON list.
@@ -34,7 +34,7 @@ class DeviceManagerWindowTest : public WindowTestBase {
     // Discovery goes to the simulator from now on.
     void discover_at(const SimulatorProcess& simulator) {
         adapters = platform::FixedNetworkAdapters(
-            {{"Loopback test adapter", "127.0.0.1", "255.255.255.0"}});
+            {{"Loopback test adapter", "127.0.1.1", "255.255.255.0"}});
         services.discovery.port = simulator.port();
     }
 

@@ -5,23 +5,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "network/device_csv.h"
 #include "network/ipv4_text.h"
+#include "network/plain_text.h"
 #include "support/json_text.h"
 
 namespace {
-
-// A device text for the terminal: up to its first NUL, with no control characters (C0, DEL
-// and, in Latin-1, C1) that could steer the terminal.
-std::string shown(const std::string& bytes) {
-    std::string text = printable(bytes.substr(0, bytes.find('\0')));
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 && byte < 0xA0) {
-            c = '?';
-        }
-    }
-    return latin1_to_utf8(text);
-}
 
 // Characters of a Latin-1 decoded text: one per byte.
 std::size_t width(const std::string& utf8) {
@@ -35,16 +24,6 @@ std::string json_text(const std::string& bytes) {
 }
 
 }  // namespace
-
-std::string printable(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            c = '?';
-        }
-    }
-    return text;
-}
 
 std::string latin1_to_utf8(const std::string& bytes) {
     std::string out;
@@ -65,8 +44,10 @@ std::string device_table(const std::deque<Network::ZenkDevice>& devices) {
     std::vector<std::array<std::string, 5>> rows{
         {"Id", "Name", "Serial number", "Version", "IP address"}};
     for (const Network::ZenkDevice& device : devices) {
-        rows.push_back({std::to_string(device.id + 1), shown(device.name), shown(device.serial_no),
-                        shown(device.version), Network::dotted_address(device.ip_address)});
+        rows.push_back({std::to_string(device.id + 1), Network::plain_device_text(device.name),
+                        Network::plain_device_text(device.serial_no),
+                        Network::plain_device_text(device.version),
+                        Network::dotted_address(device.ip_address)});
     }
     std::array<std::size_t, 5> widths{};
     for (const auto& row : rows) {
@@ -95,7 +76,7 @@ std::string device_json(const std::deque<Network::ZenkDevice>& devices) {
     std::string out = "[";
     for (const Network::ZenkDevice& device : devices) {
         out += out.size() > 1 ? ",\n  {" : "\n  {";
-        out += "\"id\": " + std::to_string(device.id);
+        out += "\"id\": " + std::to_string(static_cast<unsigned long long>(device.id) + 1);
         out += ", \"services\": " + std::to_string(device.services);
         out += ", \"name\": " + json_text(device.name);
         out += ", \"message_name\": " + json_text(device.message_name);
@@ -108,4 +89,12 @@ std::string device_json(const std::deque<Network::ZenkDevice>& devices) {
         out += ", \"ip_address\": \"" + Network::dotted_address(device.ip_address) + "\"}";
     }
     return out + (devices.empty() ? "]\n" : "\n]\n");
+}
+
+std::string device_csv(const std::deque<Network::ZenkDevice>& devices) {
+    std::vector<const Network::ZenkDevice*> listed;
+    for (const Network::ZenkDevice& device : devices) {
+        listed.push_back(&device);
+    }
+    return Network::device_csv(listed);
 }

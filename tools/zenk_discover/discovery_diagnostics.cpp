@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "network/ipv4_text.h"
-#include "tools/zenk_discover/device_listing.h"
+#include "network/plain_text.h"
 
 namespace {
 
 // "'description' (address)", the description from outside made harmless for the terminal.
 std::string adapter_name(const platform::NetworkAdapter& adapter) {
-    return "'" + printable(adapter.description) + "' (" + printable(adapter.ip_address) + ")";
+    return "'" + Network::printable(adapter.description) + "' (" +
+           Network::printable(adapter.ip_address) + ")";
 }
 
 std::string counted(int count, const char* one, const char* many) {

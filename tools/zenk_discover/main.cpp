@@ -41,7 +41,12 @@ int main(int argc, char* argv[]) {
             {"stop-at-first", "Stop at the first device found, or after the first adapter probed.",
              ""},
             {"port", "Destination port of the requests (default 7000).", "n"},
-            {"json", "Print the devices as a JSON array.", ""},
+            {"json", "Print the devices as a JSON array; \"id\" is the number the table shows.",
+             ""},
+            {"csv",
+             "Print the devices as comma-separated values (UTF-8, a header row, the adapter and "
+             "the services after the table's columns).",
+             ""},
             {"verbose",
              "Tell on standard error each adapter probed (description, broadcast address) and "
              "how many replies came, were malformed or were duplicates.",
@@ -56,6 +61,10 @@ int main(int argc, char* argv[]) {
         return wrong_arguments(program, "unexpected argument '" +
                                             parser.positional_arguments().front() +
                                             "'; filter texts follow --filter");
+    }
+
+    if (parser.is_set("json") && parser.is_set("csv")) {
+        return wrong_arguments(program, "--json and --csv cannot be given together");
     }
 
     Network::DiscoverySettings settings;
@@ -82,7 +91,12 @@ int main(int argc, char* argv[]) {
     if (!diagnostics.finish()) {
         return 2;
     }
-    std::cout << (parser.is_set("json") ? device_json(manager.devices())
-                                        : device_table(manager.devices()));
+    if (parser.is_set("json")) {
+        std::cout << device_json(manager.devices());
+    } else if (parser.is_set("csv")) {
+        std::cout << device_csv(manager.devices());
+    } else {
+        std::cout << device_table(manager.devices());
+    }
     return 0;
 }

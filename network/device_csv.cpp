@@ -1,0 +1,39 @@
+#include "network/device_csv.h"
+
+#include "network/ipv4_text.h"
+#include "network/plain_text.h"
+#include "network/zenk_device.h"
+#include "support/csv_text.h"
+
+namespace Network {
+
+namespace {
+
+// The offered services by their URL schemes, e.g. "http telnet".
+std::string services_text(std::uint32_t services) {
+    std::string text;
+    for (const char* scheme : {"http", "telnet", "ftp"}) {
+        if ((services & 1u) != 0) {
+            text += (text.empty() ? "" : " ") + std::string(scheme);
+        }
+        services >>= 1;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string device_csv(std::span<const ZenkDevice* const> devices) {
+    std::string out =
+        csv_record({"Id", "Name", "Serial number", "Version", "IP address", "Adapter", "Services"});
+    for (const ZenkDevice* device : devices) {
+        out +=
+            csv_record({std::to_string(static_cast<unsigned long long>(device->id) + 1),
+                        plain_device_text(device->name), plain_device_text(device->serial_no),
+                        plain_device_text(device->version), dotted_address(device->ip_address),
+                        printable(device->adapter.description), services_text(device->services)});
+    }
+    return out;
+}
+
+}  // namespace Network
