@@ -79,6 +79,7 @@ TEST(CommandLineConvention, OptionErrorsNameTheOptionAndWhy) {
         {ZENK_SIMULATOR_PATH, {"--bind="}, "--bind: '' is not a dotted IPv4 address"},
         {ZENK_SIMULATOR_PATH, {"--count", "2", "--count", "x"}, "--count: 'x' is not a number"},
         {ZENK_DISCOVER_PATH, {"--port", "--all"}, "--port: '--all' is not a number"},
+        {ZENK_DISCOVER_PATH, {"--csv", "--json"}, "--json and --csv cannot be given together"},
 #ifdef PYL_CALCULATION_TOOL_PATH
         {PYL_CALCULATION_TOOL_PATH, {"--report"}, "--report: needs a file name"},
         {PYL_CALCULATION_TOOL_PATH,
