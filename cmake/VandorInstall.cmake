@@ -70,7 +70,8 @@ function(vandor_install_program target)
         vandor_install_desktop_entry("${VANDOR_PACKAGING_DIR}/desktop/vandor-${target}.desktop.in")
     endif()
 
-    if(ARG_MAN_PAGE)
+    # A cross-built program cannot run here to print its help.
+    if(ARG_MAN_PAGE AND NOT CMAKE_CROSSCOMPILING)
         set(page "${CMAKE_CURRENT_BINARY_DIR}/man/${target}.1")
         set(sections "${VANDOR_PACKAGING_DIR}/man/${target}.h2m")
         # Started by name through PATH, so the usage lines show the name and not the build path.

@@ -28,10 +28,15 @@ function(vandor_add_test name)
     if(ARG_GUI)
         set(gui_environment ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
     endif()
+    # A cross-built test lists its tests when ctest runs (under the emulator), not while building.
+    set(discovery_mode POST_BUILD)
+    if(CMAKE_CROSSCOMPILING)
+        set(discovery_mode PRE_TEST)
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
         PROPERTIES ENVIRONMENT "VANDOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${gui_environment} TIMEOUT 120
-        DISCOVERY_TIMEOUT 60)
+        DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery_mode})
 endfunction()
 
 # vandor_add_benchmark(NAME SOURCES files... LIBS libs...)
@@ -40,4 +45,18 @@ function(vandor_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     vandor_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# vandor_system_headers(TARGET FOLDER)
+# An interface target for a header-only library that Debian installs as /usr/include/FOLDER.
+# A cross build must not search /usr/include, which holds the host's C library: it sees a folder
+# of the build that holds nothing but a link to that one.
+function(vandor_system_headers target folder)
+    add_library(${target} INTERFACE)
+    if(CMAKE_CROSSCOMPILING)
+        set(headers "${CMAKE_BINARY_DIR}/system-headers/${target}")
+        file(MAKE_DIRECTORY "${headers}")
+        file(CREATE_LINK "/usr/include/${folder}" "${headers}/${folder}" SYMBOLIC)
+        target_include_directories(${target} SYSTEM INTERFACE "${headers}")
+    endif()
 endfunction()

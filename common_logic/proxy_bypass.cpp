@@ -1,6 +1,6 @@
 #include "common_logic/proxy_bypass.h"
 
-#include <arpa/inet.h>
+#include "network/socket_headers.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common_logic/leading_number.h"
-#include "platform/desktop_locale.h"
 
 using platform::RegistryRoot;
 using platform::RegistryValue;
@@ -38,10 +37,6 @@ int read_language_setting(platform::Registry& registry, std::string_view desktop
     const bool text = value && value->type == RegistryValue::Type::text;
     return language_id_of_code(text ? std::string_view(value->text)
                                     : language_code_of_locale(desktop_locale));
-}
-
-int read_language_setting(platform::Registry& registry) {
-    return read_language_setting(registry, platform::desktop_message_locale());
 }
 
 bool read_dialup_dont_ask(platform::Registry& registry) {

@@ -22,9 +22,6 @@ std::string_view language_code_of_locale(std::string_view locale);
 // (language_code_of_locale).
 int read_language_setting(platform::Registry& registry, std::string_view desktop_locale);
 
-// The same with the locale of this process's session (platform::desktop_message_locale).
-int read_language_setting(platform::Registry& registry);
-
 // The current user's "dialup_dont_ask" flag: set when the value is a number other than 0.
 bool read_dialup_dont_ask(platform::Registry& registry);
 

@@ -12,6 +12,7 @@
 #include "installer/main_unit.h"
 #include "installer/setup_program_trust.h"
 #include "platform/desktop_internet_settings.h"
+#include "platform/desktop_locale.h"
 #include "platform/desktop_shell.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
@@ -54,7 +55,8 @@ int main(int argc, char* argv[]) {
         // The catalogue is the current instance, from which the about window takes its texts, so
         // it comes first.
         Language::Manager catalogue;
-        load_installer_catalogue(catalogue, registry, command_line);
+        load_installer_catalogue(catalogue, registry, command_line,
+                                 platform::desktop_message_locale());
         TAboutForm about(shell);
         TMainForm window({.adapters = adapters,
                           .internet_registry = registry,

@@ -1,7 +1,6 @@
 #include "network/ipv4_text.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "network/socket_headers.h"
 
 namespace Network {
 

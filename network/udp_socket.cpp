@@ -1,23 +1,105 @@
 #include "network/udp_socket.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+
+#include <mswsock.h>
+#include <ws2tcpip.h>
+
+#include "platform/win32/wide_text.h"
+#else
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
 
 namespace Network {
 
+namespace {
+
+#ifdef _WIN32
+// Winsock is started once for the process and stays started until it ends.
+struct Winsock {
+    Winsock() {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+    }
+};
+
+// Winsock's errors in the system's words; the C++ library of mingw-w64 knows only the C
+// library's errors.
+class WinsockCategory final : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "winsock"; }
+    std::string message(int code) const override {
+        wchar_t* text = nullptr;
+        const DWORD length = FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        std::wstring words(text, length);
+        LocalFree(text);
+        while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' ||
+                                  words.back() == L'.' || words.back() == L' ')) {
+            words.pop_back();
+        }
+        return words.empty() ? "Winsock error " + std::to_string(code) : platform::utf8_text(words);
+    }
+};
+
+std::error_code system_error() {
+    static const WinsockCategory winsock;
+    return std::error_code(WSAGetLastError(), winsock);
+}
+
+int close(SOCKET descriptor) {
+    return ::closesocket(descriptor);
+}
+
+// Winsock's option calls take the value as bytes.
+int setsockopt(SOCKET descriptor, int level, int name, const int* value, int size) {
+    return ::setsockopt(descriptor, level, name, reinterpret_cast<const char*>(value), size);
+}
+int getsockopt(SOCKET descriptor, int level, int name, int* value, int* size) {
+    return ::getsockopt(descriptor, level, name, reinterpret_cast<char*>(value), size);
+}
+#else
+std::error_code system_error() {
+    return std::error_code(errno, std::generic_category());
+}
+#endif
+
+}  // namespace
+
 std::optional<UdpSocket> UdpSocket::open(std::error_code& error) {
-    const int descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (descriptor < 0) {
-        error = std::error_code(errno, std::generic_category());
+#ifdef _WIN32
+    static const Winsock started;
+    const SOCKET descriptor =
+        WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
+    if (descriptor == INVALID_SOCKET) {
+        error = system_error();
         return std::nullopt;
     }
+    // A port-unreachable answer to an earlier datagram would otherwise fail the next receive.
+    BOOL report_unreachable = FALSE;
+    DWORD returned = 0;
+    WSAIoctl(descriptor, SIO_UDP_CONNRESET, &report_unreachable, sizeof report_unreachable, nullptr,
+             0, &returned, nullptr, nullptr);
+#else
+    const int descriptor = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0) {
+        error = system_error();
+        return std::nullopt;
+    }
+#endif
     error.clear();
     return UdpSocket(descriptor);
 }
@@ -28,7 +110,8 @@ std::optional<UdpSocket> UdpSocket::open() {
 }
 
 UdpSocket::UdpSocket(UdpSocket&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), last_error_(other.last_error_) {}
+    : descriptor_(std::exchange(other.descriptor_, no_descriptor)),
+      last_error_(other.last_error_) {}
 
 UdpSocket& UdpSocket::operator=(UdpSocket&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
@@ -37,19 +120,19 @@ UdpSocket& UdpSocket::operator=(UdpSocket&& other) noexcept {
 }
 
 UdpSocket::~UdpSocket() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
+    if (descriptor_ != no_descriptor) {
+        close(descriptor_);
     }
 }
 
 bool UdpSocket::failed() {
-    last_error_ = std::error_code(errno, std::generic_category());
+    last_error_ = system_error();
     return false;
 }
 
 bool UdpSocket::bind(std::uint32_t address, std::uint16_t port) {
     const int on = 1;
-    ::setsockopt(descriptor_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(descriptor_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_port = htons(port);
@@ -69,18 +152,22 @@ std::uint16_t UdpSocket::local_port() const {
 
 bool UdpSocket::enable_broadcast() {
     const int on = 1;
-    return ::setsockopt(descriptor_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0 || failed();
+    return setsockopt(descriptor_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0 || failed();
 }
 
 int UdpSocket::set_receive_buffer(int bytes) {
+#ifdef _WIN32
+    setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+#else
     // SO_RCVBUFFORCE passes the system limit (net.core.rmem_max) but needs CAP_NET_ADMIN;
     // SO_RCVBUF is capped at that limit.
     if (::setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes) != 0) {
         ::setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
     }
+#endif
     int granted = 0;
     socklen_t size = sizeof granted;
-    ::getsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &granted, &size);
+    getsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &granted, &size);
     return granted;
 }
 
@@ -90,6 +177,27 @@ bool UdpSocket::send_to(std::span<const std::uint8_t> datagram, std::uint32_t ad
     destination.sin_family = AF_INET;
     destination.sin_port = htons(port);
     destination.sin_addr.s_addr = address;
+#ifdef _WIN32
+    if (source) {
+        // The datagram leaves through a socket bound to the source address, the way of sending
+        // from a chosen address that every Winsock has.
+        std::optional<UdpSocket> from = open(last_error_);
+        if (!from) {
+            return false;
+        }
+        if (!from->bind(*source, 0) || !from->send_to(datagram, address, port)) {
+            last_error_ = from->last_error();
+            return false;
+        }
+        return true;
+    }
+    const int sent = ::sendto(descriptor_, reinterpret_cast<const char*>(datagram.data()),
+                              static_cast<int>(datagram.size()), 0,
+                              reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
+    if (sent < 0) {
+        return failed();
+    }
+#else
     iovec data{const_cast<std::uint8_t*>(datagram.data()), datagram.size()};
     msghdr message{};
     message.msg_name = &destination;
@@ -113,7 +221,8 @@ bool UdpSocket::send_to(std::span<const std::uint8_t> datagram, std::uint32_t ad
     if (sent < 0) {
         return failed();
     }
-    if (sent != static_cast<ssize_t>(datagram.size())) {
+#endif
+    if (sent != static_cast<std::ptrdiff_t>(datagram.size())) {
         last_error_ = std::make_error_code(std::errc::message_size);
         return false;
     }
@@ -121,18 +230,39 @@ bool UdpSocket::send_to(std::span<const std::uint8_t> datagram, std::uint32_t ad
 }
 
 bool UdpSocket::wait_readable(std::chrono::milliseconds timeout) {
+#ifdef _WIN32
+    // Winsock's select watches sockets by handle, so any socket fits its set.
+    fd_set watched;
+    FD_ZERO(&watched);
+    FD_SET(descriptor_, &watched);
+    timeval limit{static_cast<long>(timeout.count() / 1000),
+                  static_cast<long>(timeout.count() % 1000 * 1000)};
+    const int ready =
+        ::select(0, &watched, nullptr, nullptr, timeout.count() < 0 ? nullptr : &limit);
+#else
     // poll rather than select: select cannot watch a descriptor numbered FD_SETSIZE or above.
     pollfd watched{descriptor_, POLLIN, 0};
     const int ready =
         ::poll(&watched, 1, timeout.count() < 0 ? -1 : static_cast<int>(timeout.count()));
+#endif
     return ready > 0 || (ready < 0 && failed());
 }
 
 std::optional<UdpSocket::Received> UdpSocket::receive(std::span<std::uint8_t> buffer) {
     sockaddr_in source{};
     socklen_t source_size = sizeof source;
+#ifdef _WIN32
+    const int capacity = static_cast<int>(std::min<std::size_t>(buffer.size(), INT_MAX));
+    int length = ::recvfrom(descriptor_, reinterpret_cast<char*>(buffer.data()), capacity, 0,
+                            reinterpret_cast<sockaddr*>(&source), &source_size);
+    // Winsock fills the buffer with the front of a longer datagram and reports it as an error.
+    if (length < 0 && WSAGetLastError() == WSAEMSGSIZE) {
+        length = capacity;
+    }
+#else
     const ssize_t length = ::recvfrom(descriptor_, buffer.data(), buffer.size(), 0,
                                       reinterpret_cast<sockaddr*>(&source), &source_size);
+#endif
     if (length < 0) {
         failed();
         return std::nullopt;

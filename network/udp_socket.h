@@ -58,12 +58,21 @@ class UdpSocket {
     std::error_code last_error() const { return last_error_; }
 
   private:
-    explicit UdpSocket(int descriptor) : descriptor_(descriptor) {}
+#ifdef _WIN32
+    using Descriptor = std::uintptr_t;  // a Winsock SOCKET
+    static constexpr Descriptor no_descriptor = ~Descriptor{0};
+#else
+    using Descriptor = int;
+    static constexpr Descriptor no_descriptor = -1;
+#endif
 
-    // false, with errno kept as the last error.
+    explicit UdpSocket(Descriptor descriptor) : descriptor_(descriptor) {}
+
+    // false, with the system's error (errno, or WSAGetLastError on Windows) kept as the last
+    // error.
     bool failed();
 
-    int descriptor_;
+    Descriptor descriptor_;
     std::error_code last_error_;
 };
 

@@ -1,6 +1,6 @@
 #include "network/zenk_device_manager.h"
 
-#include <netinet/in.h>
+#include "network/socket_headers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +9,7 @@
 #include "common_logic/proxy_bypass.h"
 #include "common_logic/registry_settings.h"
 #include "common_logic/warning_dialogs.h"
+#include "network/socket_headers.h"
 #include "network/zenk_device.h"
 #include "tests/fakes/memory_internet_settings.h"
 #include "tests/fakes/memory_registry.h"

@@ -7,7 +7,9 @@
 #include "common_logic/language_manager.h"
 #include "common_logic/registry_settings.h"
 #include "platform/desktop_locale.h"
+#ifndef _WIN32
 #include "platform/file_registry.h"
+#endif
 #include "tests/fakes/memory_registry.h"
 #include "tests/support/temp_folder.h"
 
@@ -109,6 +111,7 @@ TEST(LanguageCatalogue, RegistryValueChoosesTheLanguage) {
     }
 }
 
+#ifndef _WIN32  // the registry in files is the Linux backend
 TEST(LanguageCatalogue, MachineWithoutRegistryFileReadsAsMissingValue) {
     using platform::RegistryRoot;
     TempFolder folder;
@@ -125,6 +128,7 @@ TEST(LanguageCatalogue, MachineWithoutRegistryFileReadsAsMissingValue) {
     platform::FileRegistry broken(folder.path() / "machine", folder.path() / "user");
     EXPECT_EQ(read_language_setting(broken, "de_DE.UTF-8"), 0);
 }
+#endif
 
 TEST(LanguageCatalogue, AGermanDesktopLocaleGivesTheGermanCode) {
     struct Case {

@@ -62,7 +62,7 @@ class InstallerWindow : public WindowTestBase {
         window_.reset();
         about_.reset();
         catalogue_ = std::make_unique<Language::Manager>();
-        load_installer_catalogue(*catalogue_, registry_, command_line);
+        load_installer_catalogue(*catalogue_, registry_, command_line, "");
         about_ = std::make_unique<TAboutForm>(shell_);
         window_ = std::make_unique<TMainForm>(
             InstallerServices{.adapters = adapters_,

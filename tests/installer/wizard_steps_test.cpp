@@ -418,16 +418,23 @@ TEST(SettingsCheck, WithoutAFoundDeviceChecksNothingAndOnlySetsTheButtons) {
     EXPECT_FALSE(rig.window.is_enabled(Button::close));
 }
 
-TEST(LanguageChoice, CommandLineBeforeRegistryValueBeforeTheDefault) {
+TEST(LanguageChoice, CommandLineBeforeRegistryValueBeforeTheDesktopLocale) {
     struct Case {
         const char* command_line;
         const char* registry_value;  // nullptr: none
         bool key_openable;
+        const char* desktop_locale;
         int id;
     };
     const Case cases[] = {
-        {"de_2", "xx_3", true, 2},  {"", "xx_3", true, 3},      {"", nullptr, true, 1},
-        {"junk", nullptr, true, 1}, {"de_2", "xx_3", false, 0}, {"", nullptr, false, 0},
+        {"de_2", "xx_3", true, "", 2},
+        {"", "xx_3", true, "de_DE.UTF-8", 3},
+        {"", nullptr, true, "", 1},
+        {"", nullptr, true, "de_DE.UTF-8", 2},
+        {"xx_0", nullptr, true, "de_DE.UTF-8", 1},
+        {"junk", nullptr, true, "", 1},
+        {"de_2", "xx_3", false, "", 0},
+        {"", nullptr, false, "de_DE.UTF-8", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command_line);
@@ -440,7 +447,7 @@ TEST(LanguageChoice, CommandLineBeforeRegistryValueBeforeTheDefault) {
                                  platform::RegistryValue::of_text(c.registry_value));
         }
         registry.local_machine_fails = !c.key_openable;
-        EXPECT_EQ(installer_language_id(registry, c.command_line), c.id);
+        EXPECT_EQ(installer_language_id(registry, c.command_line, c.desktop_locale), c.id);
     }
 }
 

@@ -1,12 +1,13 @@
 #include "network/discovery_datagrams.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "network/socket_headers.h"
 
 namespace {
 

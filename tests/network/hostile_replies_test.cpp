@@ -2,9 +2,7 @@
 // duplicate replies mixed with a few good ones. The device side is a socket of this test that
 // answers each adapter's request with its own flood.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +18,7 @@
 
 #include "network/discovery_datagrams.h"
 #include "network/discovery_observer.h"
+#include "network/socket_headers.h"
 #include "network/udp_socket.h"
 #include "network/zenk_device_manager.h"
 #include "tests/fakes/fixed_network_adapters.h"

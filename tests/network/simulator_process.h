@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -35,7 +37,18 @@ class SimulatorProcess {
     bool ends_within(std::chrono::milliseconds time);
 
   private:
-    pid_t pid_ = -1;
+#ifdef _WIN32
+    using Process = void*;  // the process's HANDLE
+    static constexpr Process no_process = nullptr;
+#else
+    using Process = pid_t;
+    static constexpr Process no_process = -1;
+#endif
+
+    // The name of a new, empty file for a scanner file.
+    static std::string new_scanner_file();
+
+    Process process_ = no_process;
     std::uint16_t port_ = 0;
     std::string config_file_;
 };

@@ -1,6 +1,5 @@
 #include "network/zenk_device_manager.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,9 +13,11 @@
 
 #include "network/ipv4_text.h"
 #include "network/request_destinations.h"
+#include "network/socket_headers.h"
 #include "network/udp_socket.h"
 #include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
+#include "tests/support/loopback_addresses.h"
 
 // Discovery runs against zenk_simulator on loopback. The fake adapter 127.0.0.1 is probed at
 // 127.0.0.255, which reaches a simulator listening on any address.
@@ -26,6 +27,16 @@ namespace {
 using Network::ZenkDeviceManager;
 using platform::FixedNetworkAdapters;
 using platform::NetworkAdapter;
+
+// Whether the process may ask for a receive buffer beyond the system's limit: root on Linux;
+// Windows has no such limit.
+bool may_pass_buffer_limit() {
+#ifdef _WIN32
+    return true;
+#else
+    return geteuid() == 0;
+#endif
+}
 
 const NetworkAdapter loopback{"Loopback test adapter", "127.0.0.1", "255.255.255.0"};
 
@@ -54,6 +65,7 @@ std::vector<std::string> addresses(const ZenkDeviceManager& manager) {
 }
 
 TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     // A answers twice; A again from another address is another device.
     SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
         {"name": "A", "source": "127.0.1.1", "copies": 2, "version_letter": "V",
@@ -172,7 +184,7 @@ TEST(DiscoverySocket, HoldsAThousandRepliesThatArriveBeforeItReads) {
     ASSERT_TRUE(socket);
     const int wanted = ZenkDeviceManager::receive_buffer_bytes;
     if (const int granted = socket->set_receive_buffer(wanted);
-        granted < wanted && geteuid() != 0) {
+        granted < wanted && !may_pass_buffer_limit()) {
         GTEST_SKIP() << "the system grants a receive buffer of only " << granted
                      << " bytes (net.core.rmem_max; root may pass it)";
     }
@@ -206,6 +218,7 @@ struct FilterCase {
 class DiscoveryFilter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(DiscoveryFilter, ProbesOnlyTheAdaptersItNames) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator({"--bind", "127.0.3.255", "--name", "USB", "--count", "2"});
     FixedNetworkAdapters adapters({loopback, {"Vandor VRX USB", "127.0.3.1", "255.255.255.0"}});
     ZenkDeviceManager manager(adapters, {simulator.port()});
@@ -301,11 +314,12 @@ TEST(RequestDestinations, AreThe24BroadcastAndForAnotherMaskTheSubnetBroadcast) 
 }
 
 TEST(Discovery, SearchesTheWholeSubnetOfAWiderMaskAndListsADeviceAnsweringTwiceOnce) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     // On loopback 127.0.255.255 is a local address like any other, so a simulator bound to it
     // stands for a scanner that only the subnet broadcast of 127.0.3.1/16 reaches.
-    SimulatorProcess far({"--bind", "127.0.255.255", "--name", "FAR"});
+    SimulatorProcess far_scanner({"--bind", "127.0.255.255", "--name", "FAR"});
     FixedNetworkAdapters wide({{"Plant network", "127.0.3.1", "255.255.0.0"}});
-    ZenkDeviceManager manager(wide, {far.port()});
+    ZenkDeviceManager manager(wide, {far_scanner.port()});
     RecordingObserver observer;
     manager.set_observer(&observer);
 
@@ -316,8 +330,8 @@ TEST(Discovery, SearchesTheWholeSubnetOfAWiderMaskAndListsADeviceAnsweringTwiceO
               std::vector<std::string>{"probed Plant network at 127.0.3.255 127.0.255.255: 1 0 0"});
 
     // A scanner listening on every address gets both requests and is listed once.
-    SimulatorProcess near({"--name", "NEAR"});
-    ZenkDeviceManager both(wide, {near.port()});
+    SimulatorProcess near_scanner({"--name", "NEAR"});
+    ZenkDeviceManager both(wide, {near_scanner.port()});
     both.discover_devices({}, false, false);
     EXPECT_EQ(names(both), std::vector<std::string>{"NEAR"});
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/command_line_convention.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -15,7 +18,9 @@ struct Program {
 const Program programs[] = {
     {"zenk_discover", ZENK_DISCOVER_PATH},
     {"zenk_simulator", ZENK_SIMULATOR_PATH},
+#ifdef PYL_CALCULATION_TOOL_PATH  // a window program, not in the Windows build
     {"pyl_calculation_tool", PYL_CALCULATION_TOOL_PATH},
+#endif
 };
 
 }  // namespace
@@ -41,6 +46,19 @@ TEST(CommandLineConvention, VersionHelpAndUnknownOptionsAreAlikeInEveryProgram) 
     }
 }
 
+TEST(CommandLineConvention, ToolsPrintTheirHelpExactlyAsDocumented) {
+    // The help texts are kept byte for byte, line breaks included, on every platform.
+    const std::filesystem::path expected =
+        std::filesystem::path(std::getenv("VANDOR_SOURCE_DIR")) / "tests" / "tools" / "expected";
+    for (const Program& program : {programs[0], programs[1]}) {
+        SCOPED_TRACE(program.name);
+        const ProgramRun help = run_program(program.path, {"-h"});
+        EXPECT_EQ(help.exit_code, 0);
+        EXPECT_EQ(help.out, read_file(expected / (std::string(program.name) + "_help.txt")));
+        EXPECT_EQ(help.err, "");
+    }
+}
+
 TEST(CommandLineConvention, OptionErrorsNameTheOptionAndWhy) {
     struct Case {
         const char* path;
@@ -54,10 +72,20 @@ TEST(CommandLineConvention, OptionErrorsNameTheOptionAndWhy) {
         {ZENK_SIMULATOR_PATH, {"--delay-ms", "-5"}, "--delay-ms: '-5' is out of range"},
         {ZENK_SIMULATOR_PATH, {"--bind", "10.0.0"}, "--bind: '10.0.0' is not a dotted IPv4"},
         {ZENK_SIMULATOR_PATH, {"--fault", "slow"}, "--fault: 'slow' is no fault"},
+        {ZENK_DISCOVER_PATH, {"--port"}, "zenk_discover: Missing value after '--port'."},
+        {ZENK_DISCOVER_PATH, {"--all=1"}, "zenk_discover: Unexpected value after '--all'."},
+        {ZENK_DISCOVER_PATH, {"--port", "5", "-hx"}, "zenk_discover: -x: unknown option"},
+        {ZENK_DISCOVER_PATH, {"--json", "--", "--all"}, "unexpected argument '--all'"},
+        {ZENK_SIMULATOR_PATH, {"--bind="}, "--bind: '' is not a dotted IPv4 address"},
+        {ZENK_SIMULATOR_PATH, {"--count", "2", "--count", "x"}, "--count: 'x' is not a number"},
+        {ZENK_DISCOVER_PATH, {"--port", "--all"}, "--port: '--all' is not a number"},
+        {ZENK_DISCOVER_PATH, {"--csv", "--json"}, "--json and --csv cannot be given together"},
+#ifdef PYL_CALCULATION_TOOL_PATH
         {PYL_CALCULATION_TOOL_PATH, {"--report"}, "--report: needs a file name"},
         {PYL_CALCULATION_TOOL_PATH,
          {"--report", "x.txt", "--image", "chart.gif"},
          "--image: 'chart.gif' does not end in .bmp, .png, .jpg or .svg"},
+#endif
     };
     for (const Case& c : cases) {
         const ProgramRun run = run_program(c.path, c.arguments);

@@ -90,6 +90,25 @@ TEST(SimulatorConfig, NumbersOutsideTheCommandLinesRangesAreRefused) {
     EXPECT_NE(simulator.port(), 0);
 }
 
+TEST(SimulatorConfig, AFileThatIsNoScannerListIsRefusedWithWhereAndWhy) {
+    TempFolder folder;
+    const struct {
+        std::string contents;
+        std::string reason;
+    } cases[] = {
+        {"[{\"name\": x}]", "parse error at line 1, column 11"},
+        {"5", "not an array or an object"},
+        {"[1]", "scanner 1: not an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const auto config = folder.write("scanners.json", c.contents);
+        const ProgramRun run = simulator_with(config);
+        EXPECT_EQ(run.exit_code, file_error);
+        EXPECT_NE(run.err.find(config.string() + ": " + c.reason), std::string::npos) << run.err;
+    }
+}
+
 // A reply due only in half a minute: the run ends at its --duration, or at once on SIGTERM,
 // instead of sleeping on.
 TEST(SimulatorConfig, AWaitingReplyGivesWayToTheDurationAndToSigterm) {

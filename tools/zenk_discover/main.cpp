@@ -1,11 +1,13 @@
 // zenk_discover: the discovery from the command line.
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <iostream>
 
 #include "network/zenk_device_manager.h"
+#ifdef _WIN32
+#include "platform/win32/win32_network_adapters.h"
+#else
 #include "platform/linux_network_adapters.h"
+#endif
 #include "support/command_line_convention.h"
 #include "tools/tool_command_line.h"
 #include "tools/zenk_discover/device_listing.h"
@@ -25,71 +27,73 @@ constexpr const char* exit_statuses =
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(program);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    ToolCommandLine parser(
+        program,
         "Finds the Zenk scanners reachable through this computer's network adapters and lists "
         "them.\nEach adapter is probed at its /24 broadcast address, or at 255.255.255.255 "
-        "with --all.");
-    parser.addOptions({
-        {"all", "Broadcast to 255.255.255.255 instead of each adapter's network."},
-        {"filter",
-         "Probe only adapters whose description contains this text (case-sensitive; "
-         "may be given more than once).",
-         "text"},
-        {"stop-at-first", "Stop at the first device found, or after the first adapter probed."},
-        {"port", "Destination port of the requests (default 7000).", "n"},
-        {"json", "Print the devices as a JSON array; \"id\" is the number the table shows."},
-        {"csv",
-         "Print the devices as comma-separated values (UTF-8, a header row, the adapter and "
-         "the services after the table's columns)."},
-        {"verbose",
-         "Tell on standard error each adapter probed (description, broadcast address) and "
-         "how many replies came, were malformed or were duplicates."},
-    });
-    if (const std::optional<int> status =
-            read_tool_command_line(parser, QCoreApplication::arguments(), program, exit_statuses)) {
+        "with --all.",
+        {
+            {"all", "Broadcast to 255.255.255.255 instead of each adapter's network.", ""},
+            {"filter",
+             "Probe only adapters whose description contains this text (case-sensitive; "
+             "may be given more than once).",
+             "text"},
+            {"stop-at-first", "Stop at the first device found, or after the first adapter probed.",
+             ""},
+            {"port", "Destination port of the requests (default 7000).", "n"},
+            {"json", "Print the devices as a JSON array; \"id\" is the number the table shows.",
+             ""},
+            {"csv",
+             "Print the devices as comma-separated values (UTF-8, a header row, the adapter and "
+             "the services after the table's columns).",
+             ""},
+            {"verbose",
+             "Tell on standard error each adapter probed (description, broadcast address) and "
+             "how many replies came, were malformed or were duplicates.",
+             ""},
+        });
+    if (const std::optional<int> status = parser.read(start_tool(argc, argv), exit_statuses)) {
         return *status;
     }
     // A stray word is most likely a filter text without its --filter; probing every adapter
     // instead would not be what was asked for.
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!parser.positional_arguments().empty()) {
         return wrong_arguments(program, "unexpected argument '" +
-                                            parser.positionalArguments().first().toStdString() +
+                                            parser.positional_arguments().front() +
                                             "'; filter texts follow --filter");
     }
 
-    if (parser.isSet("json") && parser.isSet("csv")) {
+    if (parser.is_set("json") && parser.is_set("csv")) {
         return wrong_arguments(program, "--json and --csv cannot be given together");
     }
 
     Network::DiscoverySettings settings;
-    if (parser.isSet("port")) {
+    if (parser.is_set("port")) {
         std::string error;
         const std::optional<long long> port =
-            read_number_option("--port", parser.value("port").toStdString(), 1, 65535, error);
+            read_number_option("--port", parser.value("port"), 1, 65535, error);
         if (!port) {
             return wrong_arguments(program, error);
         }
         settings.port = static_cast<std::uint16_t>(*port);
     }
-    std::vector<std::string> filter;
-    for (const QString& text : parser.values("filter")) {
-        filter.push_back(text.toStdString());
-    }
+    const std::vector<std::string> filter = parser.values("filter");
 
+#ifdef _WIN32
+    platform::Win32NetworkAdapters adapters;
+#else
     platform::LinuxNetworkAdapters adapters;
+#endif
     Network::ZenkDeviceManager manager(adapters, settings);
-    DiscoveryDiagnostics diagnostics(std::cerr, program, settings.port, parser.isSet("verbose"));
+    DiscoveryDiagnostics diagnostics(std::cerr, program, settings.port, parser.is_set("verbose"));
     manager.set_observer(&diagnostics);
-    manager.discover_devices(filter, parser.isSet("stop-at-first"), parser.isSet("all"));
+    manager.discover_devices(filter, parser.is_set("stop-at-first"), parser.is_set("all"));
     if (!diagnostics.finish()) {
         return 2;
     }
-    if (parser.isSet("json")) {
+    if (parser.is_set("json")) {
         std::cout << device_json(manager.devices());
-    } else if (parser.isSet("csv")) {
+    } else if (parser.is_set("csv")) {
         std::cout << device_csv(manager.devices());
     } else {
         std::cout << device_table(manager.devices());

@@ -1,19 +1,21 @@
 // zenk_simulator: stands in for one or many Zenk scanners and answers the discovery.
 
-#include <arpa/inet.h>
+#ifndef _WIN32
 #include <poll.h>
 #include <signal.h>
+#endif
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "network/discovery_datagrams.h"
 #include "network/ipv4_text.h"
+#include "network/latin1_text.h"
+#include "network/socket_headers.h"
 #include "network/udp_socket.h"
 #include "support/command_line_convention.h"
 #include "tools/tool_command_line.h"
@@ -28,6 +30,22 @@ void request_stop(int) {
     stop_requested = 1;
 }
 
+#ifdef _WIN32
+// Ctrl+C interrupts no wait on Windows: the waits are cut into slices, after each of which the
+// stop request is looked at.
+constexpr std::chrono::milliseconds longest_wait{200};
+
+void install_stop_handlers() {
+    std::signal(SIGINT, request_stop);
+    std::signal(SIGTERM, request_stop);
+}
+
+void pause_for(std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+}
+#else
+constexpr std::chrono::milliseconds longest_wait{-1};  // a signal ends the wait
+
 void install_stop_handlers() {
     struct sigaction action {};
     action.sa_handler = request_stop;  // no SA_RESTART: a waiting poll returns
@@ -35,6 +53,12 @@ void install_stop_handlers() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
+
+// A pause that a signal cuts short.
+void pause_for(std::chrono::milliseconds time) {
+    ::poll(nullptr, 0, static_cast<int>(time.count()));
+}
+#endif
 
 constexpr const char* program = "zenk_simulator";
 
@@ -50,13 +74,13 @@ int fail(const std::string& message) {
 
 // A number option, when given, into value; false with the reason in error when it is no number
 // in the range.
-bool read_number(const QCommandLineParser& parser, const QString& name, NumberRange range,
+bool read_number(const ToolCommandLine& parser, const std::string& name, NumberRange range,
                  long long& value, std::string& error) {
-    if (!parser.isSet(name)) {
+    if (!parser.is_set(name)) {
         return true;
     }
-    const std::optional<long long> number = read_number_option(
-        "--" + name.toStdString(), parser.value(name).toStdString(), range.low, range.high, error);
+    const std::optional<long long> number =
+        read_number_option("--" + name, parser.value(name), range.low, range.high, error);
     value = number.value_or(value);
     return number.has_value();
 }
@@ -91,7 +115,7 @@ bool sleep_until(Clock::time_point time) {
         if (left.count() <= 0) {
             return true;
         }
-        ::poll(nullptr, 0, static_cast<int>(std::min(left, longest_slice).count()));
+        pause_for(std::min(left, longest_slice));
     }
     return false;
 }
@@ -120,12 +144,13 @@ void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, lon
         duration.count() > 0 ? Clock::now() + duration : Clock::time_point::max();
     long long answered = 0;
     while (stop_requested == 0) {
-        std::chrono::milliseconds timeout{-1};
+        std::chrono::milliseconds timeout = longest_wait;
         if (duration.count() > 0) {
-            timeout = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-            if (timeout.count() <= 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            if (left.count() <= 0) {
                 return;
             }
+            timeout = timeout.count() < 0 ? left : std::min(timeout, left);
         }
         Network::UdpSocket::Received requester{};
         if (!wait_for_request(socket, timeout, requester)) {
@@ -141,52 +166,49 @@ void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, lon
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(program);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    ToolCommandLine parser(
+        program,
         "Answers the Zenk discovery as one or many scanners until stopped (Ctrl+C).\n"
         "Prints the port it listens on as the first line of its output.\n"
         "A scanner file (--config) is a JSON array of objects with any of the members "
         "services, name, message_name, serial_no, version_letter, version_number, extra_text, "
-        "source, copies, delay_ms and fault, whose numbers take the ranges of the options.");
-    parser.addOptions({
-        {"port", "UDP port to listen on (0 picks a free one; default 7000).", "n"},
-        {"bind", "Address to listen on (default 0.0.0.0, which also hears broadcasts).", "address"},
-        {"config", "JSON file listing the scanners; the options below give their defaults.",
-         "file"},
-        {"count",
-         "Number of scanners built from the options (default 1); with more than one, "
-         "each serial number gets the scanner's number appended.",
-         "n"},
-        {"source-base",
-         "Source address of the first scanner's replies; each further scanner "
-         "answers from the next address (for example 127.0.1.1 on loopback).",
-         "address"},
-        {"services", "Services bit set: 1 web page, 2 telnet, 4 ftp (default 7).", "bits"},
-        {"name", "Device name (default ZENK-SIM).", "text"},
-        {"message-name", "Second name used in messages (default Zenk simulator).", "text"},
-        {"serial-no", "Serial number (default SIM).", "text"},
-        {"version-letter", "Version letter (default V).", "letter"},
-        {"version-number",
-         "Version number, major*1000000 + minor*1000 + patch "
-         "(default 3012045).",
-         "n"},
-        {"extra-text", "Further text of the reply.", "text"},
-        {"copies", "Replies sent per request by each scanner (default 1).", "n"},
-        {"delay-ms", "Wait before each reply, in milliseconds (default 0).", "ms"},
-        {"fault", "Spoil the replies: short, long or wrong_magic.", "kind"},
-        {"requests", "Stop after answering this many requests.", "n"},
-        {"duration", "Stop after this many seconds.", "s"},
-    });
-    if (const std::optional<int> status =
-            read_tool_command_line(parser, QCoreApplication::arguments(), program, exit_statuses)) {
+        "source, copies, delay_ms and fault, whose numbers take the ranges of the options.",
+        {
+            {"port", "UDP port to listen on (0 picks a free one; default 7000).", "n"},
+            {"bind", "Address to listen on (default 0.0.0.0, which also hears broadcasts).",
+             "address"},
+            {"config", "JSON file listing the scanners; the options below give their defaults.",
+             "file"},
+            {"count",
+             "Number of scanners built from the options (default 1); with more than one, "
+             "each serial number gets the scanner's number appended.",
+             "n"},
+            {"source-base",
+             "Source address of the first scanner's replies; each further scanner "
+             "answers from the next address (for example 127.0.1.1 on loopback).",
+             "address"},
+            {"services", "Services bit set: 1 web page, 2 telnet, 4 ftp (default 7).", "bits"},
+            {"name", "Device name (default ZENK-SIM).", "text"},
+            {"message-name", "Second name used in messages (default Zenk simulator).", "text"},
+            {"serial-no", "Serial number (default SIM).", "text"},
+            {"version-letter", "Version letter (default V).", "letter"},
+            {"version-number",
+             "Version number, major*1000000 + minor*1000 + patch "
+             "(default 3012045).",
+             "n"},
+            {"extra-text", "Further text of the reply.", "text"},
+            {"copies", "Replies sent per request by each scanner (default 1).", "n"},
+            {"delay-ms", "Wait before each reply, in milliseconds (default 0).", "ms"},
+            {"fault", "Spoil the replies: short, long or wrong_magic.", "kind"},
+            {"requests", "Stop after answering this many requests.", "n"},
+            {"duration", "Stop after this many seconds.", "s"},
+        });
+    if (const std::optional<int> status = parser.read(start_tool(argc, argv), exit_statuses)) {
         return *status;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!parser.positional_arguments().empty()) {
         return wrong_arguments(
-            program,
-            "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'");
+            program, "unexpected argument '" + parser.positional_arguments().front() + "'");
     }
 
     long long port = Network::discovery_port, count = 1, services = 7, version_number = 3012045;
@@ -204,9 +226,9 @@ int main(int argc, char* argv[]) {
     }
 
     // A text option as Latin-1 bytes, or its default.
-    auto text = [&](const QString& name, const char* fallback) {
-        return parser.isSet(name) ? parser.value(name).toLatin1().toStdString()
-                                  : std::string(fallback);
+    auto text = [&](const std::string& name, const char* fallback) {
+        return parser.is_set(name) ? Network::latin1_from_utf8(parser.value(name))
+                                   : std::string(fallback);
     };
     Scanner defaults;
     defaults.device.services = static_cast<std::uint32_t>(services);
@@ -218,12 +240,11 @@ int main(int argc, char* argv[]) {
     defaults.device.extra_text = text("extra-text", "");
     defaults.copies = static_cast<int>(copies);
     defaults.delay = std::chrono::milliseconds(delay_ms);
-    if (parser.isSet("fault")) {
-        const std::optional<ReplyFault> fault =
-            fault_from_name(parser.value("fault").toStdString());
+    if (parser.is_set("fault")) {
+        const std::optional<ReplyFault> fault = fault_from_name(parser.value("fault"));
         if (!fault) {
             return wrong_arguments(program,
-                                   option_error("--fault", parser.value("fault").toStdString(),
+                                   option_error("--fault", parser.value("fault"),
                                                 "is no fault; choose short, long or wrong_magic"));
         }
         defaults.fault = *fault;
@@ -234,8 +255,8 @@ int main(int argc, char* argv[]) {
     const std::pair<const char*, std::optional<std::uint32_t>*> address_options[] = {
         {"bind", &bind_address}, {"source-base", &source_base}};
     for (auto [name, address] : address_options) {
-        if (parser.isSet(name)) {
-            const std::string text = parser.value(name).toStdString();
+        if (parser.is_set(name)) {
+            const std::string text = parser.value(name);
             *address = Network::parse_dotted_address(text);
             if (!*address) {
                 return wrong_arguments(program, option_error(std::string("--") + name, text,
@@ -245,9 +266,9 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<Scanner> scanners;
-    if (parser.isSet("config")) {
+    if (parser.is_set("config")) {
         std::optional<std::vector<Scanner>> from_file =
-            read_scanner_file(parser.value("config").toStdString(), defaults, error);
+            read_scanner_file(parser.value("config"), defaults, error);
         if (!from_file) {
             return fail(error);
         }
@@ -259,7 +280,7 @@ int main(int argc, char* argv[]) {
             if (count > 1) {
                 scanner.device.serial_no += std::to_string(i + 1);
             }
-            if (parser.isSet("source-base")) {
+            if (parser.is_set("source-base")) {
                 scanner.source = htonl(first_source + static_cast<std::uint32_t>(i));
             }
             scanners.push_back(std::move(scanner));

@@ -1,32 +1,47 @@
 #include "tools/zenk_simulator/scanner_file.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "network/ipv4_text.h"
+#include "network/latin1_text.h"
 #include "platform/input_file.h"
 #include "support/command_line_convention.h"
 
 namespace {
 
-std::string latin1(const QJsonValue& value) {
-    return value.toString().toLatin1().toStdString();
+using Json = nlohmann::json;
+
+// A text member as Latin-1 bytes; a member of another kind is an empty text.
+std::string latin1(const Json& value) {
+    return value.is_string() ? Network::latin1_from_utf8(value.get_ref<const std::string&>())
+                             : std::string();
+}
+
+// A member as the text that is checked as a number: a number as it is written at its shortest,
+// a text as it is, true and false by name, anything else empty.
+std::string number_text(const Json& member) {
+    if (member.is_number_float()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", member.get<double>());
+        return text;
+    }
+    if (member.is_number() || member.is_boolean()) {
+        return member.dump();
+    }
+    return member.is_string() ? member.get<std::string>() : std::string();
 }
 
 // A number member, when present, into value; false with the reason in error when it is no whole
 // number in the range.
-bool read_number(const QJsonObject& object, const char* name, NumberRange range, long long& value,
+bool read_number(const Json& object, const char* name, NumberRange range, long long& value,
                  std::string& error) {
     if (!object.contains(name)) {
         return true;
     }
-    const QJsonValue member = object[name];
-    const QString text = member.isDouble() ? QString::number(member.toDouble(), 'g', 17)
-                                           : member.toVariant().toString();
     const std::optional<long long> number =
-        read_number_option(name, text.toStdString(), range.low, range.high, error);
+        read_number_option(name, number_text(object[name]), range.low, range.high, error);
     value = number.value_or(value);
     return number.has_value();
 }
@@ -48,7 +63,7 @@ std::optional<std::string> scanner_file_text(const std::string& path, std::strin
     return text;
 }
 
-bool read_scanner(const QJsonObject& object, Scanner& scanner, std::string& error) {
+bool read_scanner(const Json& object, Scanner& scanner, std::string& error) {
     Network::DeviceValues& device = scanner.device;
     long long services = device.services;
     long long version_number = device.version_number;
@@ -122,19 +137,29 @@ std::optional<std::vector<Scanner>> read_scanner_file(const std::string& path,
     if (!text) {
         return std::nullopt;
     }
-    QJsonParseError parse_error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromStdString(*text), &parse_error);
-    if (document.isNull()) {
-        error = path + ": " + parse_error.errorString().toStdString();
+    Json document;
+    try {
+        document = Json::parse(*text);
+    } catch (const Json::parse_error& parse_error) {
+        // Its words without the library's number of the error.
+        const std::string words = parse_error.what();
+        error = path + ": " + words.substr(words.find("] ") + 2);
         return std::nullopt;
     }
-    const QJsonArray list =
-        document.isArray() ? document.array() : document.object()["scanners"].toArray();
+    if (!document.is_array() && !document.is_object()) {
+        error = path + ": not an array or an object";
+        return std::nullopt;
+    }
+    static const Json none = Json::array();
+    const Json& scanners_member =
+        document.is_object() && document.contains("scanners") ? document["scanners"] : none;
+    const Json& list = document.is_array()          ? document
+                       : scanners_member.is_array() ? scanners_member
+                                                    : none;
     std::vector<Scanner> scanners;
-    for (const QJsonValue& entry : list) {
+    for (const Json& entry : list) {
         Scanner scanner = defaults;
-        if (!entry.isObject() || !read_scanner(entry.toObject(), scanner, error)) {
+        if (!entry.is_object() || !read_scanner(entry, scanner, error)) {
             error = path + ": scanner " + std::to_string(scanners.size() + 1) + ": " +
                     (error.empty() ? "not an object" : error);
             return std::nullopt;
