@@ -8,8 +8,8 @@
 
 #include "calc_ui/drawn_file.h"
 #include "tests/calc_ui/window_fixture.h"
-#include "tests/support/special_targets.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unusual_targets.h"
 
 class WriteError : public WindowTest {
   protected:

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "tests/support/failing_calls.h"
-#include "tests/support/special_targets.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unusual_targets.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/file_registry.h"
 #include "platform/input_file.h"
 #include "tests/support/failing_calls.h"
-#include "tests/support/special_targets.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unusual_targets.h"
 
 namespace {
 
