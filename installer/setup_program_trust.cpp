@@ -1,7 +1,5 @@
 #include "installer/setup_program_trust.h"
 
-#include <sys/stat.h>
-
 #include <system_error>
 
 namespace Status {
@@ -51,14 +49,6 @@ std::optional<Distrust> distrust_of_program(const std::filesystem::path& program
     }
 }
 
-std::optional<FileOwnership> file_ownership(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return FileOwnership{status.st_uid, static_cast<unsigned>(status.st_mode) & 07777u};
-}
-
 SetupProgramCheck setup_program_check(unsigned trusted_owner) {
     return [trusted_owner](const std::filesystem::path& program) -> std::optional<Distrust> {
         // Through links, the program that really runs and the folders it lies in first; then
@@ -66,11 +56,12 @@ SetupProgramCheck setup_program_check(unsigned trusted_owner) {
         std::error_code error;
         const std::filesystem::path real = std::filesystem::canonical(program, error);
         if (!error) {
-            if (auto distrust = distrust_of_program(real, file_ownership, trusted_owner)) {
+            if (auto distrust =
+                    distrust_of_program(real, platform::file_ownership, trusted_owner)) {
                 return distrust;
             }
         }
-        return distrust_of_program(program, file_ownership, trusted_owner);
+        return distrust_of_program(program, platform::file_ownership, trusted_owner);
     };
 }
 

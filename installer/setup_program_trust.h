@@ -4,13 +4,11 @@
 #include <functional>
 #include <optional>
 
+#include "platform/file_ownership.h"
+
 namespace Status {
 
-// Who owns a file or folder, and its permission bits (as in st_mode & 07777).
-struct FileOwnership {
-    unsigned owner = 0;
-    unsigned mode = 0;
-};
+using platform::FileOwnership;
 
 // The owner and permissions of a path, links followed; nothing when it cannot be looked up.
 using OwnershipLookup =
@@ -34,9 +32,6 @@ std::optional<Distrust> distrust_of_program(const std::filesystem::path& program
 // The same check made before the setup program is run as root; empty when the installer does
 // not run as root and so gives the setup program no rights it does not have.
 using SetupProgramCheck = std::function<std::optional<Distrust>(const std::filesystem::path&)>;
-
-// The real files' owners and permissions.
-std::optional<FileOwnership> file_ownership(const std::filesystem::path& path);
 
 // The check of the program as given and, through any links, of the program that really runs,
 // on the real files, for the given owner (root: 0).
