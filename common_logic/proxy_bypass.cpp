@@ -62,7 +62,9 @@ bool covers(std::string_view entry, std::uint32_t address) {
 }  // namespace
 
 BypassPattern bypass_pattern_to_address(std::string_view entry) {
-    if (entry.empty() || !is_digit(entry.front())) {
+    // An IPv6 entry of the desktop's list ("2001:db8::/32") names no IPv4 address, even when it
+    // starts with digits.
+    if (entry.empty() || !is_digit(entry.front()) || entry.find(':') != std::string_view::npos) {
         return {std::string(entry), 0};
     }
     if (std::optional<BypassPattern> network = network_pattern(entry)) {

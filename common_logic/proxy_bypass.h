@@ -33,8 +33,8 @@ class ProxyBypassLedger {
 };
 
 // "192.168.*" gives 192.168.255.255 with the last two octets wild, and so does the network entry
-// "192.168.0.0/16"; an entry that does not start with a digit comes back unchanged with no
-// wildcard.
+// "192.168.0.0/16"; an entry that does not start with a digit, or an IPv6 entry (one with a
+// ':'), comes back unchanged with no wildcard.
 BypassPattern bypass_pattern_to_address(std::string_view entry);
 
 // True to go on opening the device's web page: there is no proxy, the ledger holds the device's

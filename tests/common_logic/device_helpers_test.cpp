@@ -93,6 +93,9 @@ TEST(BypassPattern, EntriesBecomeAddressAndWildcardMask) {
         {"0.0.0.0/0", "255.255.255.255", 0xFFFFFFFF},
         {"10.0.0.0/33", "10.0.0.0", 0},  // no network: read as the designed form
         {"10.0/8", "10.0.255.255", 0x0000FFFF},
+        // IPv6 entries of the desktop's list name no IPv4 address.
+        {"2001:db8::/32", "2001:db8::/32", 0},
+        {"10::1", "10::1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -121,6 +124,7 @@ TEST_F(DeviceHelpersTest, ProxyCheckAsksOnlyWhenNoEntryCoversTheDevice) {
         {platform::proxy_access_proxy, "10.0.0.4/30", false},
         {platform::proxy_access_proxy, "10.0.0.0/30 10.0.1.0/24 11.0.0.0/8", true},
         {platform::proxy_access_proxy, "10.0.0.0/33", true},
+        {platform::proxy_access_proxy, "localhost ::1 10::/16", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bypass);
