@@ -1,5 +1,8 @@
 #include "platform/file_registry.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -17,10 +20,23 @@ std::filesystem::path environment_path(const char* name) {
                                                 : std::filesystem::path();
 }
 
+std::size_t slot_of(RegistryRoot root) {
+    return root == RegistryRoot::local_machine ? 0 : 1;
+}
+
+long long now_ns() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
 }  // namespace
 
-FileRegistry::FileRegistry(std::filesystem::path machine_folder, std::filesystem::path user_folder)
-    : machine_folder_(std::move(machine_folder)), user_folder_(std::move(user_folder)) {}
+FileRegistry::FileRegistry(std::filesystem::path machine_folder, std::filesystem::path user_folder,
+                           std::chrono::nanoseconds settling)
+    : machine_folder_(std::move(machine_folder)),
+      user_folder_(std::move(user_folder)),
+      settling_(settling) {}
 
 FileRegistry FileRegistry::from_environment() {
     std::filesystem::path machine = environment_path("VANDOR_MACHINE_REGISTRY_DIR");
@@ -38,45 +54,78 @@ FileRegistry FileRegistry::from_environment() {
     return FileRegistry(std::move(machine), std::move(user));
 }
 
+std::optional<FileRegistry::FileStamp> FileRegistry::stamp_of(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    constexpr long long ns = 1'000'000'000;
+    return FileStamp{static_cast<unsigned long long>(status.st_dev),
+                     static_cast<unsigned long long>(status.st_ino),
+                     static_cast<long long>(status.st_size),
+                     status.st_mtim.tv_sec * ns + status.st_mtim.tv_nsec,
+                     status.st_ctim.tv_sec * ns + status.st_ctim.tv_nsec};
+}
+
 std::filesystem::path FileRegistry::file_of(RegistryRoot root) const {
     return (root == RegistryRoot::local_machine ? machine_folder_ : user_folder_) / "registry.reg";
 }
 
-std::optional<RegistryTree> FileRegistry::load(RegistryRoot root) const {
+const RegistryTree* FileRegistry::load(RegistryRoot root) {
     const std::filesystem::path path = file_of(root);
+    std::optional<ParsedFile>& parsed = parsed_[slot_of(root)];
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        return error ? std::nullopt : std::optional<RegistryTree>(RegistryTree{});
+        parsed.reset();
+        unsettled_file_ = RegistryTree{};
+        return error ? nullptr : &unsettled_file_;
     }
+    // The stamp is taken before the reading, so that a change while it reads is parsed again.
+    const std::optional<FileStamp> stamp = stamp_of(path);
+    if (parsed && stamp && parsed->stamp == *stamp) {
+        return &parsed->tree;
+    }
+    parsed.reset();
     // A file that cannot be read to its end is unreadable, so that it is never rewritten with
     // only the part that was read.
     const std::optional<std::string> text = read_whole_file(path);
-    if (!text) {
-        return std::nullopt;
+    std::optional<RegistryTree> tree = text ? parse_registry_file(*text, root) : std::nullopt;
+    if (!tree) {
+        return nullptr;
     }
-    return parse_registry_file(*text, root);
+    const long long settled_before = now_ns() - settling_.count();
+    if (stamp && stamp->modified_ns < settled_before && stamp->changed_ns < settled_before) {
+        parsed = ParsedFile{*stamp, std::move(*tree)};
+        return &parsed->tree;
+    }
+    // Changed too recently, or no file whose state can be told again: parsed afresh next time.
+    unsettled_file_ = std::move(*tree);
+    return &unsettled_file_;
 }
 
-bool FileRegistry::store(RegistryRoot root, const RegistryTree& tree) const {
+bool FileRegistry::store(RegistryRoot root, const RegistryTree& tree) {
     const std::filesystem::path path = file_of(root);
+    std::optional<ParsedFile>& parsed = parsed_[slot_of(root)];
+    parsed.reset();
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     return !error && write_file_atomically(path, format_registry_file(tree, root));
 }
 
 bool FileRegistry::open_key(RegistryRoot root, std::string_view key, bool create) {
-    auto tree = load(root);
-    if (!tree) {
+    const RegistryTree* loaded = load(root);
+    if (loaded == nullptr) {
         return false;
     }
-    if (tree->find_key(key) != nullptr) {
+    if (loaded->find_key(key) != nullptr) {
         return true;
     }
     if (!create || !storable_registry_text(key)) {
         return false;
     }
-    tree->ensure_key(key);
-    if (store(root, *tree)) {
+    RegistryTree tree = *loaded;
+    tree.ensure_key(key);
+    if (store(root, tree)) {
         return true;
     }
     // A root without a file holds nothing, so its missing key reads as empty, as a created one
@@ -88,7 +137,7 @@ bool FileRegistry::open_key(RegistryRoot root, std::string_view key, bool create
 
 std::optional<RegistryValue> FileRegistry::read_value(RegistryRoot root, std::string_view key,
                                                       std::string_view name) {
-    auto tree = load(root);
+    const RegistryTree* tree = load(root);
     const RegistryKey* found = tree ? tree->find_key(key) : nullptr;
     const RegistryValue* value = found ? found->find_value(name) : nullptr;
     return value ? std::optional<RegistryValue>(*value) : std::nullopt;
@@ -100,13 +149,13 @@ bool FileRegistry::write_value(RegistryRoot root, std::string_view key, std::str
         (value.type != RegistryValue::Type::number && !storable_registry_text(value.text))) {
         return false;
     }
-    auto tree = load(root);
-    RegistryKey* found = tree ? tree->find_key(key) : nullptr;
-    if (found == nullptr) {
+    const RegistryTree* loaded = load(root);
+    if (loaded == nullptr || loaded->find_key(key) == nullptr) {
         return false;
     }
-    found->set_value(name, value);
-    return store(root, *tree);
+    RegistryTree tree = *loaded;
+    tree.find_key(key)->set_value(name, value);
+    return store(root, tree);
 }
 
 }  // namespace platform

@@ -60,6 +60,11 @@ RegistryKey* RegistryTree::find_key(std::string_view path) {
     return position ? &keys_[*position] : nullptr;
 }
 
+const RegistryKey* RegistryTree::find_key(std::string_view path) const {
+    const std::size_t* position = index_.find(normal_key_path(path));
+    return position ? &keys_[*position] : nullptr;
+}
+
 RegistryKey& RegistryTree::ensure_key(std::string_view path) {
     if (RegistryKey* key = find_key(path)) {
         return *key;

@@ -61,6 +61,7 @@ class RegistryTree {
     const std::vector<RegistryKey>& keys() const { return keys_; }
 
     RegistryKey* find_key(std::string_view path);
+    const RegistryKey* find_key(std::string_view path) const;
     RegistryKey& ensure_key(std::string_view path);
 
   private:

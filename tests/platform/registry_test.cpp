@@ -178,6 +178,31 @@ TEST_F(FileRegistryTest, AFileThatFailsPartWayIsNeitherReadNorOverwritten) {
         on_folder.write_value(RegistryRoot::local_machine, key, "x", RegistryValue::of_number(2)));
 }
 
+// A file is parsed once while it stays the same settled file; a replaced file, and one changed
+// too recently to tell by its times, are read again.
+TEST_F(FileRegistryTest, AParseIsKeptOnlyForTheSameSettledFile) {
+    const auto language = [](FileRegistry& from) {
+        const auto value = from.read_value(RegistryRoot::current_user, key, "language");
+        return value ? value->text : std::string("(none)");
+    };
+    ASSERT_TRUE(registry.open_key(RegistryRoot::current_user, key, true));
+    ASSERT_TRUE(registry.write_value(RegistryRoot::current_user, key, "language",
+                                     RegistryValue::of_text("de_2")));
+    const auto file = registry.file_of(RegistryRoot::current_user);
+    FileRegistry settled{folder.path() / "machine", folder.path() / "user",
+                         std::chrono::nanoseconds(0)};
+    EXPECT_EQ(language(settled), "de_2");
+
+    failing_calls::fail_reads_after(file, 0);
+    EXPECT_EQ(language(settled), "de_2");     // not read again
+    EXPECT_EQ(language(registry), "(none)");  // just written: read again, and the read fails
+    failing_calls::reset();
+
+    ASSERT_TRUE(registry.write_value(RegistryRoot::current_user, key, "language",
+                                     RegistryValue::of_text("en_1")));
+    EXPECT_EQ(language(settled), "en_1");
+}
+
 // A root whose file is no plain file, or larger than any registry, can neither be read nor
 // written, and its file stays as it was.
 TEST_F(FileRegistryTest, ARootFileThatIsNoPlainFileOrTooLargeIsNeitherReadNorWritten) {
