@@ -116,6 +116,34 @@ TEST_F(OptimiseMode, ADistanceThatDoesNotMatchTheScannerTypeGetsNoProposal) {
     EXPECT_FALSE(std::filesystem::exists(path("map.png")));
 }
 
+// The orientation benchmark times these files as cases of so many scanners, or of none green;
+// inputs that fail the calculation's checks would time the checks alone.
+TEST_F(OptimiseMode, TheBenchmarkInputsNeedWhatTheirNamesSay) {
+    struct Case {
+        const char* name;
+        const char* max_scanners;
+        const char* outcome;
+        int scanners;
+    };
+    const Case cases[] = {
+        {"fewest_two", "5", "green", 2},
+        {"fewest_three", "5", "green", 3},
+        {"fewest_four", "5", "green", 4},
+        {"fewest_five", "5", "green", 5},
+        {"nothing_green_three", "3", "nothing green", 3},
+        {"nothing_green", "5", "nothing green", 3},
+        {"nothing_green_five", "5", "nothing green", 5},
+    };
+    for (const Case& c : cases) {
+        const std::string input = std::string(BENCH_INPUTS) + "/" + c.name + ".txt";
+        const ProgramRun r = optimise({input, "--json", "--max-scanners", c.max_scanners});
+        const QJsonObject proposal = json_object(r.out);
+        EXPECT_EQ(proposal["outcome"].toString().toStdString(), c.outcome)
+            << c.name << ": " << r.out;
+        EXPECT_EQ(proposal["scanners"].toInt(), c.scanners) << c.name << ": " << r.out;
+    }
+}
+
 // /dev/stdout into a pipe is written into, after the proposal, and stays a link to the pipe.
 TEST_F(OptimiseMode, AFileWrittenToStandardOutputGoesIntoThePipe) {
     const std::string command = std::string("'") + PYL_CALCULATION_TOOL + "' --optimise '" +
