@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -90,8 +91,6 @@ void remove_stale_temporaries(const std::filesystem::path& folder, const std::st
     ::closedir(dir);
 }
 
-// A device, a FIFO or a pipe takes the text as it is, and stays what it was. A FIFO without a
-// reader is refused (ENXIO) rather than waited for.
 // Gives the temporary file the old file's owner and group. A user who is not root cannot give
 // a file away, so for them the save goes on with the file theirs and only the group kept where
 // they may set it; root always keeps both.
@@ -106,6 +105,8 @@ bool keep_owner(int fd, const struct stat& old) {
     return true;
 }
 
+// A device, a FIFO or a pipe takes the text as it is, and stays what it was. A FIFO without a
+// reader is refused (ENXIO) rather than waited for.
 bool write_in_place(const std::filesystem::path& path, std::string_view contents,
                     std::error_code& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -123,6 +124,20 @@ bool write_in_place(const std::filesystem::path& path, std::string_view contents
     }
     error.clear();
     return true;
+}
+
+// The standard output or error stream when it is the file `file` ("--write /dev/stdout" with
+// the output sent to a file), else -1. Such a file is the process's own output: replacing it
+// would drop what was written to it before and lose all that follows.
+int standard_stream_of(const struct stat& file) {
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat stream {};
+        if (::fstat(fd, &stream) == 0 && stream.st_dev == file.st_dev &&
+            stream.st_ino == file.st_ino) {
+            return fd;
+        }
+    }
+    return -1;
 }
 
 }  // namespace
@@ -151,6 +166,15 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view c
     }
     if (exists && !S_ISREG(old.st_mode)) {
         return write_in_place(path, contents, error);
+    }
+    if (const int stream = exists ? standard_stream_of(old) : -1; stream >= 0) {
+        // After what the program printed, in the order it was printed.
+        std::fflush(stream == STDOUT_FILENO ? stdout : stderr);
+        if (!write_all(stream, contents)) {
+            return fail(errno);
+        }
+        error.clear();
+        return true;
     }
     // A symbolic link is followed, so that the file it names is replaced and the link stays.
     // A file whose path cannot be told (a link to a deleted file) is not replaced.

@@ -13,6 +13,8 @@ namespace platform {
 // and mode (a write that cannot keep them fails). A path that is a symbolic link replaces the file
 // the link names, and the link stays. What exists and is no regular file (a device, a FIFO, a
 // pipe reached through /dev/stdout) is written in place and never replaced; a folder is refused.
+// A file that is the process's standard output or error (/dev/stdout sent to a file) takes the
+// text after what was printed to it.
 // A successful write removes the temporary files that earlier writes of the same file, stopped
 // before their rename, left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents);

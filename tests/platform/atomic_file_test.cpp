@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 
 #include "tests/support/failing_calls.h"
@@ -46,6 +48,28 @@ TEST(AtomicFile, WritesIntoWhatIsNoPlainFileAndKeepsOwnerAndModeOfWhatItReplaces
                                 [](const std::filesystem::path& path) {
                                     return platform::write_file_atomically(path, "new contents");
                                 }});
+}
+
+TEST(AtomicFile, AFileThatIsTheStandardOutputTakesTheTextAfterWhatWasPrinted) {
+    TempFolder folder;
+    const auto output = folder.write("output.txt", "");
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    ASSERT_GE(saved, 0);
+    const int redirected = ::open(output.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(redirected, 0);
+    ::dup2(redirected, STDOUT_FILENO);
+    ::close(redirected);
+    std::printf("printed first\n");
+    const bool through_link = platform::write_file_atomically("/dev/stdout", "written\n");
+    const bool by_name = platform::write_file_atomically(output, "again\n");
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+
+    EXPECT_TRUE(through_link);
+    EXPECT_TRUE(by_name);
+    EXPECT_EQ(read_file(output), "printed first\nwritten\nagain\n");
 }
 
 TEST(AtomicFile, AFifoWithoutAReaderIsRefusedAtOnce) {
