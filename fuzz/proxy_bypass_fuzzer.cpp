@@ -67,9 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string entry; entries >> entry;) {
         const BypassPattern pattern = bypass_pattern_to_address(entry);
         const auto pattern_address = Network::parse_dotted_address(pattern.address);
+        // An IPv6 entry (one with a ':') names no IPv4 address and comes back as it is.
+        const bool ipv4_form = std::isdigit(static_cast<unsigned char>(entry.front())) &&
+                               entry.find(':') == std::string::npos;
+        require_property(!ipv4_form || pattern_address.has_value(),
+                         "an IPv4 entry starting with a digit gives a dotted address");
         require_property(
-            !std::isdigit(static_cast<unsigned char>(entry.front())) || pattern_address.has_value(),
-            "an entry starting with a digit gives a dotted address");
+            entry.find(':') == std::string::npos || (pattern.address == entry && pattern.mask == 0),
+            "an IPv6 entry comes back unchanged");
         covered =
             covered || (pattern_address && ((*pattern_address ^ address) & ~pattern.mask) == 0);
     }
