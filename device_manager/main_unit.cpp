@@ -107,10 +107,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     secure_mode_ = options.secure_mode;
     device_manager_.set_observer(&discovery_tally_);
     table_order_ = read_table_order(services_.registry);
-    {
-        const QSignalBlocker quiet(table_header_);
-        table_header_->setSortIndicator(table_order_.column, sort_order(table_order_));
-    }
+    show_sort_mark();
     refresh_device_table();
     apply_language();
 }
@@ -147,6 +144,12 @@ void TMainForm::fill_device_table() {
     ui_->eject_usb_button_->setEnabled(is_usb_device_present(services_.usb_devices));
 }
 
+void TMainForm::show_sort_mark() {
+    // Set by the program, so no click to answer.
+    const QSignalBlocker quiet(table_header_);
+    table_header_->setSortIndicator(table_order_.column, sort_order(table_order_));
+}
+
 void TMainForm::fill_rows() {
     table_->clear();
     const auto marks = address_marks(device_manager_.devices());
@@ -168,10 +171,7 @@ void TMainForm::sort_device_table(TableOrder order) {
     const Network::ZenkDevice* selected = row_device(selected_row());
     table_order_ = order;
     write_table_order(services_.registry, order);
-    {
-        const QSignalBlocker quiet(table_header_);
-        table_header_->setSortIndicator(order.column, sort_order(order));
-    }
+    show_sort_mark();
     fill_rows();
     for (int row = 0; selected != nullptr && row < table_->count(); ++row) {
         if (row_device(row) == selected) {

@@ -96,6 +96,8 @@ class TMainForm final : public QWidget {
     // The rows of the device list in the table's order, each with its address marks, or the
     // empty table's note.
     void fill_rows();
+    // The header's sort mark for the table's order.
+    void show_sort_mark();
     // Key presses in the list that copy or open; true when the key was one of them.
     bool table_shortcut(const QKeyEvent& key);
     // The selected row, or -1; and the device a row refers to.
