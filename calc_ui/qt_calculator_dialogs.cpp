@@ -61,5 +61,9 @@ bool QtCalculatorDialogs::choose_printer(QPrinter& printer) {
 }
 
 void QtCalculatorDialogs::show_write_error(const std::string& message) {
-    QMessageBox::critical(parent_, "PYL Calculation Tool", QString::fromStdString(message));
+    // The message holds a file name the user chose: shown as the text it is, never as markup.
+    QMessageBox box(QMessageBox::Critical, "PYL Calculation Tool", QString::fromStdString(message),
+                    QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -122,4 +123,20 @@ TEST_F(FileDialogFolders, TheReportKeepsTheSuggestedNameInTheFolderLastUsed) {
         choose([&] { return run.dialogs.save_report_name(suggested); }, reports / "b.pdf");
     EXPECT_EQ(second.folder, reports.string());
     EXPECT_EQ(second.offered, (reports / "line 4.pdf").string());
+}
+
+// A file name that looks like markup is shown as the text it is.
+TEST_F(FileDialogFolders, AWriteErrorShowsTheFileNameAsPlainText) {
+    Run run(home_.path());
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    when_modal_shown([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        format = box.textFormat();
+        shown = box.text();
+        box.accept();
+    });
+    run.dialogs.show_write_error("Cannot write the image file /tmp/<b>x</b>.png: Is a directory.");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, "Cannot write the image file /tmp/<b>x</b>.png: Is a directory.");
 }
