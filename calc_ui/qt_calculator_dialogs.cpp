@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "window_helpers/plain_error_box.h"
 
 // Default extension and filter are set before every use, as the window's dialogs are. A dialog
 // opens in the folder last used for its kind of file, the working folder when there is none (or
@@ -61,9 +62,6 @@ bool QtCalculatorDialogs::choose_printer(QPrinter& printer) {
 }
 
 void QtCalculatorDialogs::show_write_error(const std::string& message) {
-    // The message holds a file name the user chose: shown as the text it is, never as markup.
-    QMessageBox box(QMessageBox::Critical, "PYL Calculation Tool", QString::fromStdString(message),
-                    QMessageBox::Ok, parent_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    window_helpers::show_plain_error_box(parent_, "PYL Calculation Tool",
+                                         QString::fromStdString(message));
 }

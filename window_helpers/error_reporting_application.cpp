@@ -1,6 +1,6 @@
 #include "window_helpers/error_reporting_application.h"
 
-#include <QMessageBox>
+#include "window_helpers/plain_error_box.h"
 
 namespace window_helpers {
 
@@ -21,7 +21,7 @@ void ErrorReportingApplication::report(std::exception_ptr error) {
         text = QString::fromUtf8(caught.what());
     } catch (...) {
     }
-    QMessageBox::critical(activeWindow(), applicationName(), text);
+    show_plain_error_box(activeWindow(), applicationName(), text);
 }
 
 }  // namespace window_helpers
