@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
     ToolCommandLine parser(
         program,
         "Finds the Zenk scanners reachable through this computer's network adapters and lists "
-        "them.\nEach adapter is probed at its /24 broadcast address, or at 255.255.255.255 "
-        "with --all.",
+        "them.\nEach adapter is probed at its /24 broadcast address and, on a network of another "
+        "size,\nat its own subnet broadcast too; or at 255.255.255.255 with --all.",
         {
             {"all", "Broadcast to 255.255.255.255 instead of each adapter's network.", ""},
             {"filter",
