@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t no_address = 0xFFFFFFFFu;  // what an unparsable address text gives
+constexpr std::uint32_t no_address = 0xFFFFFFFFu;  // what a fully wild pattern gives: no address
 
 // The entries of a bypass list, separated by white space.
 std::vector<std::string_view> bypass_entries(std::string_view list) {
@@ -52,11 +52,14 @@ std::optional<BypassPattern> network_pattern(std::string_view entry) {
     return BypassPattern{Network::dotted_address(*network | htonl(host_bits)), htonl(host_bits)};
 }
 
-// Whether a bypass entry covers the address (network byte order).
+// Whether a bypass entry covers the address (network byte order). The pattern's address is read
+// as a whole dotted address only, so an entry left as it is (a name, an IPv6 entry) never reads
+// as one, not even a part of it that a NUL cuts off.
 bool covers(std::string_view entry, std::uint32_t address) {
     const BypassPattern pattern = bypass_pattern_to_address(entry);
-    const std::uint32_t covered = Network::address_from_text(pattern.address);
-    return covered != no_address && (covered & ~pattern.mask) == (address & ~pattern.mask);
+    const std::optional<std::uint32_t> covered = Network::parse_dotted_address(pattern.address);
+    return covered && *covered != no_address &&
+           (*covered & ~pattern.mask) == (address & ~pattern.mask);
 }
 
 }  // namespace
