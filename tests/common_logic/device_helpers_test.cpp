@@ -139,6 +139,16 @@ TEST_F(DeviceHelpersTest, ProxyCheckAsksOnlyWhenNoEntryCoversTheDevice) {
     }
 }
 
+// Only a whole dotted address counts: the "0" before a NUL in an IPv6-looking entry names no
+// device, not even one at 0.0.0.0.
+TEST_F(DeviceHelpersTest, AnEntryKeptAsItIsCoversNoDevice) {
+    dialogs.proxy_answer = [](auto&) { return false; };
+    internet.proxy =
+        ProxyInfo{platform::proxy_access_proxy, "proxy:8080", std::string("0\0:8080 <local>", 15)};
+    EXPECT_FALSE(check_proxy(device("0.0.0.0"), internet, bypassed, dialogs));
+    EXPECT_EQ(dialogs.proxy_shown, 1);
+}
+
 TEST_F(DeviceHelpersTest, UnreadableProxySettingsRefuseWithoutAsking) {
     internet.proxy.reset();
     EXPECT_FALSE(check_proxy(device("10.0.0.5"), internet, bypassed, dialogs));
