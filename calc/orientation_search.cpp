@@ -46,7 +46,7 @@ struct ToleranceTable {
     int widest = 0;  // the most angles read at one allowed orientation
 };
 
-ToleranceTable tolerance_table(const SlotReadings& slot, int k) {
+BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot, int k) {
     const int n = static_cast<int>(slot.reads.size());
     ToleranceTable table;
     table.reads.resize(slot.reads.size());
@@ -176,7 +176,7 @@ class CoverSearcher {
         frontier_ = &frontier;
     }
 
-    void explore(Node& node) {
+    BIT_COUNTING_LOOP void explore(Node& node) {
         if (stopped()) {
             return;
         }
@@ -635,7 +635,7 @@ class CoverageSearcher {
 
     // Slots 0 ... s - 1 are chosen and read `covered`; lists[t] bounds what each later slot's
     // choices add (none at the start).
-    void explore(int s, const LabelAngleSet& covered, GainLists lists) {
+    BIT_COUNTING_LOOP void explore(int s, const LabelAngleSet& covered, GainLists lists) {
         if (is_cancelled(control_)) {
             return;
         }
@@ -783,8 +783,8 @@ class CoverageSearcher {
 
 }  // namespace
 
-CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
-                                    const SearchControl& control) {
+BIT_COUNTING_LOOP CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
+                                                      const SearchControl& control) {
     assert(!slots.empty() && slots.size() <= max_slots);
     // The narrowest slots first: their choices add least, so the bounds tighten soonest.
     std::vector<std::size_t> order(slots.size());
