@@ -96,7 +96,9 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
         proposal.messages = error_messages(snapshot);
         return proposal;
     }
-    const std::vector<SlotReadings> slots = slot_readings(run, most);
+    // One set of threads for the whole proposal, each started at most once.
+    SearchWorkers workers(control.threads, control.share);
+    const std::vector<SlotReadings> slots = slot_readings(run, most, workers);
     const std::vector<int> current = current_orientations(inputs, most);
 
     for (int n = 1; n <= most; ++n) {
@@ -106,9 +108,10 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
                 control.progress((n - 1 + done) / most);
             };
         }
-        const ToleranceSearch search =
-            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)),
-                                    std::span(current).first(static_cast<std::size_t>(n)), pass);
+        const ToleranceSearch search = search_widest_tolerance(
+            std::span(slots).first(static_cast<std::size_t>(n)),
+            std::span(current).first(static_cast<std::size_t>(n)), pass, workers);
+        proposal.threads = search.threads;
         if (search.cancelled) {
             return proposal;
         }

@@ -4,7 +4,8 @@
 #include <array>
 #include <cassert>
 #include <mutex>
-#include <thread>
+
+#include "calc/search_workers.h"
 
 namespace {
 
@@ -373,8 +374,9 @@ bool is_cancelled(const SearchControl& control) {
 }
 
 // One complete pass over the choices: the first few levels on this thread, the nodes below
-// them shared out to the threads.
-PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& control) {
+// them shared out to the workers.
+PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& control,
+                       SearchWorkers& workers) {
     std::atomic<bool> stop{false};
     std::vector<Node> frontier;
     CoverSearcher splitter(problem, goal, stop, control.cancel);
@@ -383,33 +385,22 @@ PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& c
     splitter.explore(root);
 
     std::vector<CoverSearcher> searchers;
-    // No more threads than nodes to share out.
-    const int threads =
-        std::clamp(static_cast<int>(frontier.size()), 1, std::max(1, control.threads));
-    for (int t = 0; t < threads; ++t) {
+    for (int t = 0; t < workers.threads(); ++t) {
         searchers.emplace_back(problem, goal, stop, control.cancel);
     }
-    std::atomic<std::size_t> next{0};
     std::size_t done = 0;
     std::mutex progress_mutex;
-    const auto work = [&](CoverSearcher& searcher) {
-        for (std::size_t i = next++; i < frontier.size(); i = next++) {
-            searcher.explore(frontier[i]);
-            if (control.progress) {
-                const std::lock_guard lock(progress_mutex);
-                ++done;
-                control.progress(static_cast<double>(done) / static_cast<double>(frontier.size()));
-            }
+    workers.share_out(frontier.size(), [&](int thread, std::size_t i) {
+        // A copy of its own, as exploring writes to the node: neighbours in the vector would
+        // share cache lines between threads.
+        Node node = frontier[i];
+        searchers[static_cast<std::size_t>(thread)].explore(node);
+        if (control.progress) {
+            const std::lock_guard lock(progress_mutex);
+            ++done;
+            control.progress(static_cast<double>(done) / static_cast<double>(frontier.size()));
         }
-    };
-    if (threads == 1) {
-        work(searchers.front());
-    } else {
-        std::vector<std::jthread> workers;
-        for (CoverSearcher& searcher : searchers) {
-            workers.emplace_back([&work, &searcher] { work(searcher); });
-        }
-    }
+    });
 
     PassResult result;
     result.cancelled = is_cancelled(control);
@@ -524,6 +515,13 @@ std::vector<int> pair_tolerances(std::span<const SlotReadings> slots) {
 ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
                                         std::span<const int> current,
                                         const SearchControl& control) {
+    SearchWorkers workers(control.threads, control.share);
+    return search_widest_tolerance(slots, current, control, workers);
+}
+
+ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
+                                        std::span<const int> current, const SearchControl& control,
+                                        SearchWorkers& workers) {
     assert(!slots.empty() && slots.size() <= max_slots);
     const auto classes = slot_classes(slots);
     ToleranceSearch search;
@@ -532,13 +530,13 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
     // until there is none; then the preferred choice of that widest tolerance, among those
     // that bring no note if there are any.
     std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
-    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
+    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, workers);
     while (pass.found && !pass.cancelled) {
         search.found = true;
         search.tolerance =
             mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
         tables = tolerance_tables(slots, search.tolerance + 1);
-        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
+        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, workers);
     }
     if (search.found && !pass.cancelled) {
         tables = tolerance_tables(slots, search.tolerance);
@@ -546,14 +544,16 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
         for (std::size_t s = 0; s < slots.size(); ++s) {
             quiet.push_back(without_orientations(tables[s], slots[s].noted));
         }
-        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control);
+        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control, workers);
         if (!pass.found && !pass.cancelled) {
-            pass = search_pass(problem_of(tables, classes, current), Goal::preferred, control);
+            pass = search_pass(problem_of(tables, classes, current), Goal::preferred, control,
+                               workers);
         }
         const auto chosen = first_slots(pass.best.orientations, slots.size());
         search.orientations.assign(chosen.begin(), chosen.end());
     }
     search.cancelled = pass.cancelled;
+    search.threads = workers.most_working();
     return search;
 }
 
