@@ -1,6 +1,7 @@
 #include "device_manager/main_unit.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
@@ -129,11 +131,42 @@ void TMainForm::apply_language() {
 }
 
 void TMainForm::refresh_device_table() {
+    if (discovering_) {
+        return;
+    }
     // The rows go before the run releases the records they refer to.
     table_->clear();
     discovery_tally_.reset();
-    device_manager_.discover_devices({}, false, all_networks_);
-    fill_device_table();
+    discovering_ = true;
+    searching_cursor_.emplace(*this);
+    for (QPushButton* button : {ui_->refresh_button_, ui_->eject_usb_button_, ui_->open_button_}) {
+        button->setEnabled(false);
+    }
+    fill_rows();
+    const int run = ++discovery_runs_;
+    discovery_run_.start(all_networks_, [this, run] {
+        QMetaObject::invokeMethod(
+            this, [this, run] { discovery_ended(run); }, Qt::QueuedConnection);
+    });
+}
+
+void TMainForm::discovery_ended(int run) {
+    if (!discovering_ || run != discovery_runs_) {
+        return;
+    }
+    take_discovery_result();
+    if (!std::exchange(first_discovery_ended_, true) && !first_show_) {
+        autostart();
+    }
+}
+
+void TMainForm::take_discovery_result() {
+    discovering_ = false;
+    searching_cursor_.reset();
+    ui_->refresh_button_->setEnabled(true);
+    // Also when the run failed, whose failure goes on to the event loop.
+    const auto fill = qScopeGuard([this] { fill_device_table(); });
+    discovery_run_.wait();
 }
 
 void TMainForm::fill_device_table() {
@@ -152,6 +185,12 @@ void TMainForm::show_sort_mark() {
 
 void TMainForm::fill_rows() {
     table_->clear();
+    if (discovering_) {
+        // The list belongs to the run until it has ended.
+        empty_note_->setText(utf8_text(catalogue_.term_label("main_searching")));
+        empty_note_->setVisible(true);
+        return;
+    }
     const auto marks = address_marks(device_manager_.devices());
     for (const Network::ZenkDevice* device :
          ordered_devices(device_manager_.devices(), table_order_)) {
@@ -289,13 +328,12 @@ const Network::ZenkDevice* TMainForm::row_device(int row) const {
 }
 
 void TMainForm::refresh_button_Click() {
-    window_helpers::BusyCursor hourglass;
     refresh_device_table();
 }
 
 void TMainForm::open_button_Click() {
     const Network::ZenkDevice* device = row_device(selected_row());
-    if (device == nullptr) {
+    if (device == nullptr || discovering_) {
         return;
     }
     window_helpers::BusyCursor hourglass;
@@ -313,7 +351,7 @@ void TMainForm::open_selected(DeviceService service) {
 }
 
 void TMainForm::table_KeyPress(QChar key) {
-    if (selected_row() < 0) {
+    if (selected_row() < 0 || discovering_) {
         return;
     }
     if (key == u't') {
@@ -325,7 +363,8 @@ void TMainForm::table_KeyPress(QChar key) {
 }
 
 void TMainForm::eject_usb_button_Click() {
-    if (!forms_.message_boxes.ask_yes_no(ui_->eject_usb_button_->text().toStdString(),
+    if (discovering_ ||
+        !forms_.message_boxes.ask_yes_no(ui_->eject_usb_button_->text().toStdString(),
                                          catalogue_.term_label("main_ask_eject"))) {
         return;
     }
@@ -381,11 +420,19 @@ void TMainForm::save_list_Click() {
     }
 }
 
+// "-autostart" acts on the first show once the first discovery has ended, or on the end of
+// the first discovery should that come after the first show.
 void TMainForm::FormShow() {
     if (!first_show_) {
         return;
     }
     first_show_ = false;
+    if (first_discovery_ended_) {
+        autostart();
+    }
+}
+
+void TMainForm::autostart() {
     if (autostart_ && device_manager_.devices().size() == 1 &&
         open_device_web_page(device_manager_.devices().front())) {
         close();
@@ -397,6 +444,14 @@ void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         QMetaObject::invokeMethod(this, &TMainForm::FormShow, Qt::QueuedConnection);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (discovering_) {
+        hide();
+        take_discovery_result();
     }
 }
 
@@ -417,6 +472,9 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress) {
+        if (discovering_) {
+            return false;
+        }
         if (table_shortcut(*static_cast<QKeyEvent*>(event))) {
             return true;
         }

@@ -3,11 +3,13 @@
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "common_logic/device_opening.h"
 #include "common_logic/language_manager.h"
+#include "device_manager/background_discovery.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_forms.h"
 #include "device_manager/device_manager_services.h"
@@ -16,6 +18,7 @@
 #include "device_manager/row_menu.h"
 #include "device_manager/table_order.h"
 #include "network/zenk_device_manager.h"
+#include "window_helpers/busy_cursor.h"
 
 namespace Ui {
 class TMainForm;
@@ -28,8 +31,10 @@ class DeviceTableHeader;
 
 // The device table: one row per discovered device with id, name, serial number, version and IP
 // address. Opens the selected device's web page, telnet or ftp service, runs the discovery again
-// on request and ejects the USB-attached scanner. The first discovery runs while the window is
-// built, before it is shown. A header click sorts the rows; a right click offers the row's
+// on request and ejects the USB-attached scanner. A discovery runs beside the window's event
+// loop, the first one from the window's construction on: the window shows itself at once, says
+// "Searching…" under the busy cursor while the discovery runs and fills the table when it has
+// ended. A header click sorts the rows; a right click offers the row's
 // services, copying and saving the list; rows whose address cannot work carry a warning mark.
 class TMainForm final : public QWidget {
     Q_OBJECT
@@ -40,8 +45,13 @@ class TMainForm final : public QWidget {
               Language::Manager& catalogue, DeviceManagerForms& forms, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Runs the discovery and fills the table with what answered.
+    // Starts the discovery; the table is filled with what answered once it has ended. Does
+    // nothing while a discovery runs.
     void refresh_device_table();
+
+    // Whether a discovery runs. Meanwhile the table is empty and says so, and Refresh, Eject,
+    // Open and the list's keys do nothing.
+    bool discovering() const { return discovering_; }
 
     // Fills the rows from the device list of the last discovery and sets the buttons by it.
     void fill_device_table();
@@ -85,11 +95,21 @@ class TMainForm final : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Closing ends a discovery that is still running: the window hides and waits for its end,
+    // so that nothing of the run outlives the window, and takes no step on its result.
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void apply_language();
+    // The end of discovery number `run`, on the window's thread; a run whose end the window
+    // has already taken (closed meanwhile) is passed over.
+    void discovery_ended(int run);
+    // The window answers again and fills the table from the ended discovery.
+    void take_discovery_result();
+    // With "-autostart", opens the only device found and closes the window if that worked.
+    void autostart();
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
@@ -121,6 +141,10 @@ class TMainForm final : public QWidget {
     bool pressed_below_rows_ = false;  // the last press in the list hit no row
     TableOrder table_order_;
     DiscoveryTally discovery_tally_;
+    bool discovering_ = false;
+    bool first_discovery_ended_ = false;
+    int discovery_runs_ = 0;  // discoveries started
+    std::optional<window_helpers::WindowBusyCursor> searching_cursor_;
 
     QListWidget* table_;
     DeviceTableHeader* table_header_;
@@ -130,4 +154,7 @@ class TMainForm final : public QWidget {
     QSize designed_size_;
     QRect panel_placed_;
     QPoint refresh_placed_, eject_placed_, open_placed_, close_placed_, about_placed_;
+
+    // Last, so that a run still going ends before the rest of the window goes.
+    BackgroundDiscovery discovery_run_{device_manager_};
 };
