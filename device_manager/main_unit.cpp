@@ -76,7 +76,6 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    address_mark_ = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark_size);
     empty_note_ = new QLabel(table_->viewport());
     empty_note_->setTextFormat(Qt::PlainText);
     empty_note_->setAlignment(Qt::AlignCenter);
@@ -295,10 +294,19 @@ void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, 
         if (table_->item(index)->data(marked_role).toBool()) {
             const int left =
                 table_header_->sectionViewportPosition(0) + (first_column_indent - mark_size) / 2;
-            painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2, address_mark_);
+            painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2, address_mark());
         }
     }
     ui_->open_button_->setEnabled(selected_row() >= 0);
+}
+
+// Loaded when a mark is first drawn: the style looks it up in the desktop's icon theme, which
+// costs the window's start a third of its work.
+const QPixmap& TMainForm::address_mark() {
+    if (address_mark_.isNull()) {
+        address_mark_ = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark_size);
+    }
+    return address_mark_;
 }
 
 // The text starts at the section's left edge (the id further in), 3 pixels below the row's

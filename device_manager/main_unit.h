@@ -113,6 +113,8 @@ class TMainForm final : public QWidget {
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
+    // The warning mark before the id of a row whose address cannot work.
+    const QPixmap& address_mark();
     // The rows of the device list in the table's order, each with its address marks, or the
     // empty table's note.
     void fill_rows();
@@ -149,7 +151,7 @@ class TMainForm final : public QWidget {
     QListWidget* table_;
     DeviceTableHeader* table_header_;
     QLabel* empty_note_;    // over the list, while it has no rows
-    QPixmap address_mark_;  // before the id of a row whose address cannot work
+    QPixmap address_mark_;  // address_mark(), once loaded
     // Where the designed window placed the controls that move with its edges.
     QSize designed_size_;
     QRect panel_placed_;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "platform/child_process.h"
+#include "platform/desktop_internet_settings.h"
 #include "platform/environment_internet_settings.h"
 #include "platform/gsettings_internet_settings.h"
 #include "tests/support/temp_folder.h"
@@ -24,6 +29,33 @@ TEST(EnvironmentInternetSettings, ProxyVariablesGiveServerAndBypassListAndCannot
     ::unsetenv("no_proxy");
     ::unsetenv("NO_PROXY");
     EXPECT_EQ(settings.query_proxy(), (ProxyInfo{platform::proxy_access_direct, "", ""}));
+}
+
+// Starting a program that might never look at the proxy asks no gsettings command; the first
+// use does, once, and without GNOME's schema takes the environment's read-only settings.
+TEST(DesktopInternetSettings, FindOutTheirBackendOnFirstUseNotWhenMade) {
+    TempFolder folder;
+    const std::filesystem::path log = folder.path() / "asked";
+    const std::filesystem::path fake = folder.path() / "gsettings";
+    std::ofstream(fake) << "#!/bin/sh\necho \"$*\" >> '" << log.string() << "'\nexit 1\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (folder.path().string() + ":" + path).c_str(), 1);
+    ::unsetenv("http_proxy");
+    ::unsetenv("HTTP_PROXY");
+    const auto asked = [&] {
+        std::ostringstream text;
+        text << std::ifstream(log).rdbuf();
+        return text.str();
+    };
+
+    const auto settings = platform::desktop_internet_settings();
+    EXPECT_EQ(asked(), "");
+    EXPECT_EQ(settings->query_proxy(), (ProxyInfo{platform::proxy_access_direct, "", ""}));
+    EXPECT_TRUE(settings->read_only());
+    settings->query_proxy();
+    EXPECT_EQ(asked(), "list-keys org.gnome.system.proxy\n");
+    ::setenv("PATH", path.c_str(), 1);
 }
 
 // GNOME's settings in a key file of a temporary configuration folder, never the desktop's own.
