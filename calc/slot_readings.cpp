@@ -21,9 +21,11 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
         slot.edges.resize(scan_line_orientations);
     }
     // A scanner's flags depend only on its own orientation and mirror speed, so one
-    // computation gives, at one orientation, every slot of each mirror speed.
+    // computation gives, at one orientation, every slot of each mirror speed; and the slots of
+    // one speed read alike, so each takes the readings of the first slot of its speed.
     ScannerSetup setup;
     std::vector<int> row_of_slot;
+    std::vector<std::size_t> first_slot_of_row;
     for (int s = 0; s < slots; ++s) {
         const double speed = run.setup.mirror_speed[static_cast<std::size_t>(s)];
         int row = 0;
@@ -32,6 +34,7 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
         }
         if (row == setup.count) {
             setup.mirror_speed[static_cast<std::size_t>(setup.count++)] = speed;
+            first_slot_of_row.push_back(static_cast<std::size_t>(s));
         }
         row_of_slot.push_back(row);
     }
@@ -49,7 +52,14 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
         result.count = at_o.count;
         calculations[static_cast<std::size_t>(thread)].calculate_reading_field(at_o, result);
         for (std::size_t s = 0; s < readings.size(); ++s) {
-            const auto& flags = result.read_flags[static_cast<std::size_t>(row_of_slot[s])];
+            const auto row = static_cast<std::size_t>(row_of_slot[s]);
+            if (const std::size_t first = first_slot_of_row[row]; first < s) {
+                readings[s].reads[orientation] = readings[first].reads[orientation];
+                readings[s].edges[orientation] = readings[first].edges[orientation];
+                noted[s][orientation] = noted[first][orientation];
+                continue;
+            }
+            const auto& flags = result.read_flags[row];
             LabelAngleSet& reads = readings[s].reads[static_cast<std::size_t>(o)];
             for (int j = 0; j < circle_label_angles; ++j) {
                 if (flags[static_cast<std::size_t>(j)] != 0) {
