@@ -26,16 +26,7 @@ void SearchWorkers::share_out(std::size_t items,
         }
     };
     int helpers = threads_ > 1 ? -1 : 0;  // -1: not decided yet
-    // The workers use what this call holds: should work throw here, they finish first.
-    struct WaitForHelpers {
-        SearchWorkers& workers;
-        const int& helpers;
-        ~WaitForHelpers() {
-            if (helpers > 0) {
-                workers.wait();
-            }
-        }
-    } wait_for_helpers{*this, helpers};
+    const WaitForHelpers wait_for_helpers{*this, helpers};
     for (std::size_t i = next++; i < items; i = next++) {
         work(0, i);
         const clock::duration elapsed = clock::now() - began;
@@ -45,6 +36,29 @@ void SearchWorkers::share_out(std::size_t items,
                 start(helpers, take_items);
             }
         }
+    }
+}
+
+void SearchWorkers::run_side_by_side(std::size_t items,
+                                     const std::function<void(int, std::size_t)>& work) {
+    std::atomic<std::size_t> next{0};
+    const auto take_items = [&](int thread) {
+        for (std::size_t i = next++; i < items; i = next++) {
+            work(thread, i);
+        }
+    };
+    const int helpers = static_cast<int>(
+        std::min(items > 0 ? items - 1 : 0, static_cast<std::size_t>(threads_ - 1)));
+    const WaitForHelpers wait_for_helpers{*this, helpers};
+    if (helpers > 0) {
+        start(helpers, take_items);
+    }
+    take_items(0);
+}
+
+SearchWorkers::WaitForHelpers::~WaitForHelpers() {
+    if (helpers > 0) {
+        workers.wait();
     }
 }
 

@@ -29,10 +29,22 @@ class SearchWorkers {
     // call has returned.
     void share_out(std::size_t items, const std::function<void(int, std::size_t)>& work);
 
+    // The same for items each worth a thread of its own: the workers join at once, as many as
+    // there are items beside the one the calling thread takes first.
+    void run_side_by_side(std::size_t items, const std::function<void(int, std::size_t)>& work);
+
     // The most threads that have worked at once, the calling one included.
     int most_working() const { return most_working_; }
 
   private:
+    // The workers use what the call that started them holds: should its work throw on the
+    // calling thread, they finish first.
+    struct WaitForHelpers {
+        SearchWorkers& workers;
+        const int& helpers;
+        ~WaitForHelpers();
+    };
+
     // How many workers would each get a share of what is left after `done` items took
     // `elapsed` and `left` items remain.
     int helpers_worth_it(std::chrono::nanoseconds elapsed, std::size_t done,
