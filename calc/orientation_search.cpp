@@ -373,12 +373,21 @@ bool is_cancelled(const SearchControl& control) {
     return control.cancel != nullptr && control.cancel->load();
 }
 
+// What the passes of one search share: the workers, and the room for the nodes shared out to
+// them, kept from pass to pass so that a pass need not fault fresh memory in.
+struct PassTools {
+    SearchWorkers& workers;
+    std::vector<Node> frontier;
+};
+
 // One complete pass over the choices: the first few levels on this thread, the nodes below
 // them shared out to the workers.
 PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& control,
-                       SearchWorkers& workers) {
+                       PassTools& tools) {
+    SearchWorkers& workers = tools.workers;
+    std::vector<Node>& frontier = tools.frontier;
+    frontier.clear();
     std::atomic<bool> stop{false};
-    std::vector<Node> frontier;
     CoverSearcher splitter(problem, goal, stop, control.cancel);
     splitter.split_at(std::min(2, problem.slot_count), frontier);
     Node root;
@@ -530,13 +539,14 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
     // until there is none; then the preferred choice of that widest tolerance, among those
     // that bring no note if there are any.
     std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
-    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, workers);
+    PassTools tools{workers, {}};
+    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
     while (pass.found && !pass.cancelled) {
         search.found = true;
         search.tolerance =
             mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
         tables = tolerance_tables(slots, search.tolerance + 1);
-        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, workers);
+        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
     }
     if (search.found && !pass.cancelled) {
         tables = tolerance_tables(slots, search.tolerance);
@@ -544,10 +554,10 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
         for (std::size_t s = 0; s < slots.size(); ++s) {
             quiet.push_back(without_orientations(tables[s], slots[s].noted));
         }
-        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control, workers);
+        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control, tools);
         if (!pass.found && !pass.cancelled) {
-            pass = search_pass(problem_of(tables, classes, current), Goal::preferred, control,
-                               workers);
+            pass =
+                search_pass(problem_of(tables, classes, current), Goal::preferred, control, tools);
         }
         const auto chosen = first_slots(pass.best.orientations, slots.size());
         search.orientations.assign(chosen.begin(), chosen.end());
