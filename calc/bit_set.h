@@ -9,8 +9,9 @@
 // call into the compiler's runtime library. On x86-64 with the GNU loader's indirect functions,
 // the marked function is built twice, with and without the instruction, and the loader picks
 // the one the CPU can run, once, at start-up. The counting inlines into the marked function, so
-// it is the loop that carries the mark. Elsewhere (other CPUs, the Windows build) the mark is
-// empty and the portable counting stays.
+// every function whose own loops count carries the mark, helpers too: one that the compiler
+// does not inline into a marked caller keeps the portable counting. Elsewhere (other CPUs, the
+// Windows build) the mark is empty and the portable counting stays.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
 #define BIT_COUNTING_LOOP [[gnu::target_clones("popcnt", "default")]]
 #else

@@ -133,28 +133,19 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
     }
 
     // The best coverage of all the scanners tried, then the fewest scanners that read as
-    // much; each scanner keeps its row, so only the last ones can be left out. The searches
-    // for every number of scanners run side by side, the one of all of them (which tells how
-    // far it has come) first.
-    std::vector<CoverageSearch> coverages(static_cast<std::size_t>(most));
-    SearchControl untold = control;
-    untold.progress = nullptr;
-    workers.run_side_by_side(coverages.size(), [&](int, std::size_t i) {
-        const std::size_t n = coverages.size() - i;
-        coverages[n - 1] =
-            search_best_coverage(std::span(slots).first(n), i == 0 ? control : untold);
-    });
-    if (std::any_of(coverages.begin(), coverages.end(),
-                    [](const CoverageSearch& search) { return search.cancelled; })) {
-        return proposal;
-    }
-    CoverageSearch coverage = coverages.back();
-    for (int n = 1; n < most; ++n) {
-        const CoverageSearch& fewer = coverages[static_cast<std::size_t>(n) - 1];
-        if (fewer.covered >= coverage.covered) {
+    // much; each scanner keeps its row, so only the last ones can be left out.
+    CoverageSearch coverage = search_best_coverage(slots, control, workers);
+    for (int n = 1; n < most && !coverage.cancelled; ++n) {
+        const CoverageSearch fewer = search_best_coverage(
+            std::span(slots).first(static_cast<std::size_t>(n)), control, workers);
+        if (fewer.cancelled || fewer.covered >= coverage.covered) {
             coverage = fewer;
             break;
         }
+    }
+    proposal.threads = workers.most_working();
+    if (coverage.cancelled) {
+        return proposal;
     }
     proposal.outcome = OrientationProposal::Outcome::nothing_green;
     proposal.scanners = static_cast<int>(coverage.orientations.size());

@@ -81,6 +81,10 @@ struct CoverageSearch {
 };
 
 // Orientations of the slots that read as many label angles together as any orientations of
-// them do. Runs on one thread.
+// them do; of those, the same however many threads the search runs on.
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control);
+// The same on the given workers, which may have worked before (control.threads and
+// control.share are theirs).
+CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
+                                    const SearchControl& control, SearchWorkers& workers);

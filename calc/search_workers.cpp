@@ -39,23 +39,6 @@ void SearchWorkers::share_out(std::size_t items,
     }
 }
 
-void SearchWorkers::run_side_by_side(std::size_t items,
-                                     const std::function<void(int, std::size_t)>& work) {
-    std::atomic<std::size_t> next{0};
-    const auto take_items = [&](int thread) {
-        for (std::size_t i = next++; i < items; i = next++) {
-            work(thread, i);
-        }
-    };
-    const int helpers = static_cast<int>(
-        std::min(items > 0 ? items - 1 : 0, static_cast<std::size_t>(threads_ - 1)));
-    const WaitForHelpers wait_for_helpers{*this, helpers};
-    if (helpers > 0) {
-        start(helpers, take_items);
-    }
-    take_items(0);
-}
-
 SearchWorkers::WaitForHelpers::~WaitForHelpers() {
     if (helpers > 0) {
         workers.wait();

@@ -29,10 +29,6 @@ class SearchWorkers {
     // call has returned.
     void share_out(std::size_t items, const std::function<void(int, std::size_t)>& work);
 
-    // The same for items each worth a thread of its own: the workers join at once, as many as
-    // there are items beside the one the calling thread takes first.
-    void run_side_by_side(std::size_t items, const std::function<void(int, std::size_t)>& work);
-
     // The most threads that have worked at once, the calling one included.
     int most_working() const { return most_working_; }
 

@@ -231,6 +231,12 @@ TEST_P(CoverageAgainstBruteForce, ReadsTheMostThereIs) {
         EXPECT_EQ(found.covered, most_read_by_any_choice(slots)) << "round " << round;
         ASSERT_EQ(found.orientations.size(), slots.size());
         EXPECT_EQ(read_count(slots, found.orientations), found.covered) << "round " << round;
+        // Shared out to threads, the search finds the same orientations.
+        SearchControl three;
+        three.threads = 3;
+        three.share = {};
+        EXPECT_EQ(search_best_coverage(slots, three).orientations, found.orientations)
+            << "round " << round;
     }
 }
 

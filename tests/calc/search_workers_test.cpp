@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -61,23 +60,6 @@ TEST(SearchWorkers, WorkSmallerThanAShareStaysOnTheCallingThread) {
     EXPECT_EQ(taken.times_taken, std::vector<int>(20, 1));
     EXPECT_EQ(taken.first_rounds.size(), 1u);
     EXPECT_EQ(workers.most_working(), 1);
-}
-
-TEST(SearchWorkers, RunSideBySideHasEveryItemRunningAtOnce) {
-    SearchWorkers workers(4, std::chrono::hours(1));
-    std::mutex mutex;
-    std::condition_variable arrived_changed;
-    int arrived = 0;
-    std::vector<bool> met_all(4, false);
-    // Each item waits (two seconds at most) until all four have begun.
-    workers.run_side_by_side(4, [&](int, std::size_t item) {
-        std::unique_lock lock(mutex);
-        ++arrived;
-        arrived_changed.notify_all();
-        met_all[item] = arrived_changed.wait_for(lock, 2s, [&] { return arrived == 4; });
-    });
-    EXPECT_EQ(met_all, std::vector<bool>(4, true));
-    EXPECT_EQ(workers.most_working(), 4);
 }
 
 }  // namespace
