@@ -414,6 +414,9 @@ void TMainForm::copy_ip_address_Click() {
 }
 
 void TMainForm::save_list_Click() {
+    if (discovering_) {
+        return;
+    }
     const std::string title = catalogue_.term_label("main_save_list_title");
     const std::string path = forms_.save_list_dialog.save_list_name(*this, title);
     if (path.empty()) {

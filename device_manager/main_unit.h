@@ -50,7 +50,7 @@ class TMainForm final : public QWidget {
     void refresh_device_table();
 
     // Whether a discovery runs. Meanwhile the table is empty and says so, and Refresh, Eject,
-    // Open and the list's keys do nothing.
+    // Open, Save list and the list's keys do nothing.
     bool discovering() const { return discovering_; }
 
     // Fills the rows from the device list of the last discovery and sets the buttons by it.

@@ -383,6 +383,7 @@ TEST_F(DeviceTable, ShowsItselfAtOnceAndSaysSearchingUnderTheBusyCursorUntilTheD
     // What would start a discovery or read the list does nothing meanwhile.
     window->refresh_button_Click();
     window->sort_device_table({1, true});
+    window->save_list_Click();
     QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(table->count(), 0);
     EXPECT_EQ(empty_note(), QString::fromUtf8("Searching…"));
@@ -396,6 +397,7 @@ TEST_F(DeviceTable, ShowsItselfAtOnceAndSaysSearchingUnderTheBusyCursorUntilTheD
     QTest::qWait(50);
     EXPECT_FALSE(window->discovering());  // the refresh asked for meanwhile did not start one
     EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(save_list_dialog.asked_over, nullptr);
 }
 
 // A window with "-autostart", shown while its first discovery of one device runs.
