@@ -17,6 +17,7 @@
 #include <string>
 
 #include "network/ipv4_text.h"
+#include "network/probe_run.h"
 #include "network/udp_socket.h"
 #include "network/zenk_device_manager.h"
 #include "tests/fakes/fixed_network_adapters.h"
@@ -36,7 +37,7 @@ double milliseconds(Clock::duration d) {
 // discovery's.
 Clock::duration burst_time(std::uint16_t port, int expected) {
     std::optional<Network::UdpSocket> socket = Network::UdpSocket::open();
-    socket->set_receive_buffer(Network::ZenkDeviceManager::receive_buffer_bytes);
+    socket->set_receive_buffer(Network::receive_buffer_bytes);
     const Clock::time_point start = Clock::now();
     socket->send_to(Network::build_discovery_request(), Network::address_from_text("127.0.0.1"),
                     port);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "network/ipv4_text.h"
+#include "network/probe_run.h"
 #include "network/request_destinations.h"
 #include "network/socket_headers.h"
 #include "network/udp_socket.h"
@@ -182,7 +183,7 @@ TEST(DiscoverySocket, HoldsAThousandRepliesThatArriveBeforeItReads) {
     SimulatorProcess simulator({"--count", "1000", "--source-base", "127.0.1.1"});
     std::optional<Network::UdpSocket> socket = Network::UdpSocket::open();
     ASSERT_TRUE(socket);
-    const int wanted = ZenkDeviceManager::receive_buffer_bytes;
+    const int wanted = Network::receive_buffer_bytes;
     if (const int granted = socket->set_receive_buffer(wanted);
         granted < wanted && !may_pass_buffer_limit()) {
         GTEST_SKIP() << "the system grants a receive buffer of only " << granted
@@ -253,9 +254,10 @@ class RecordingObserver : public Network::DiscoveryObserver {
         for (const std::uint32_t destination : destinations) {
             at += " " + Network::dotted_address(destination);
         }
-        events.push_back("probed " + adapter.description + " at" + at + ": " +
-                         std::to_string(counts.datagrams) + " " + std::to_string(counts.malformed) +
-                         " " + std::to_string(counts.duplicates));
+        events.push_back("probed " + adapter.description + " " + std::to_string(counts.requests) +
+                         " times at" + at + ": " + std::to_string(counts.datagrams) + " " +
+                         std::to_string(counts.malformed) + " " +
+                         std::to_string(counts.duplicates));
     }
 };
 
@@ -272,9 +274,10 @@ TEST(Discovery, TellsItsObserverWhatEachAdapterGotWithoutChangingTheRun) {
 
     EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 3}));
-    EXPECT_EQ(observer.events,
-              (std::vector<std::string>{"filtered out Other adapter",
-                                        "probed Loopback test adapter at 127.0.0.255: 5 1 2"}));
+    EXPECT_EQ(
+        observer.events,
+        (std::vector<std::string>{"filtered out Other adapter",
+                                  "probed Loopback test adapter 3 times at 127.0.0.255: 15 3 10"}));
 
     FixedNetworkAdapters failing;
     ZenkDeviceManager without_adapters(failing);
@@ -327,7 +330,8 @@ TEST(Discovery, SearchesTheWholeSubnetOfAWiderMaskAndListsADeviceAnsweringTwiceO
 
     EXPECT_EQ(names(manager), std::vector<std::string>{"FAR"});
     EXPECT_EQ(observer.events,
-              std::vector<std::string>{"probed Plant network at 127.0.3.255 127.0.255.255: 1 0 0"});
+              std::vector<std::string>{
+                  "probed Plant network 3 times at 127.0.3.255 127.0.255.255: 3 0 2"});
 
     // A scanner listening on every address gets both requests and is listed once.
     SimulatorProcess near_scanner({"--name", "NEAR"});
