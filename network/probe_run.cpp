@@ -94,11 +94,10 @@ bool receive_reply(UdpSocket& socket, ProbeOutcome& outcome) {
     return true;
 }
 
-}  // namespace
-
-std::vector<ProbeOutcome> run_probes(const std::vector<AdapterProbe>& probes,
-                                     const DiscoverySettings& settings, bool stop_at_first) {
-    std::vector<ProbeOutcome> outcomes(probes.size());
+// Opens each probe's socket and sends its first requests; gives the probes that went out.
+std::vector<RunningProbe> start_probes(const std::vector<AdapterProbe>& probes,
+                                       const DiscoverySettings& settings,
+                                       std::vector<ProbeOutcome>& outcomes) {
     std::vector<RunningProbe> running;
     const Clock::time_point start = Clock::now();
     for (std::size_t i = 0; i < probes.size(); ++i) {
@@ -115,6 +114,29 @@ std::vector<ProbeOutcome> run_probes(const std::vector<AdapterProbe>& probes,
         running.push_back({i, std::move(*socket), 1, sent + request_gap, sent + reply_wait,
                            start + settings.adapter_limit});
     }
+    return running;
+}
+
+// Sends the repeated requests that are due.
+void send_due_requests(std::vector<RunningProbe>& running, const DiscoverySettings& settings,
+                       std::vector<ProbeOutcome>& outcomes) {
+    for (RunningProbe& probe : running) {
+        if (probe.requests_pending(settings) && Clock::now() >= probe.next_request) {
+            ProbeOutcome& outcome = outcomes[probe.index];
+            send_requests(probe.socket, outcome.reached, settings, outcome);
+            outcome.counts.requests = ++probe.requests_sent;
+            probe.next_request += request_gap;
+            probe.quiet_end = Clock::now() + reply_wait;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<ProbeOutcome> run_probes(const std::vector<AdapterProbe>& probes,
+                                     const DiscoverySettings& settings, bool stop_at_first) {
+    std::vector<ProbeOutcome> outcomes(probes.size());
+    std::vector<RunningProbe> running = start_probes(probes, settings, outcomes);
     // With stop_at_first the first adapter probed decides the run, as when they are probed one
     // after another.
     const std::size_t deciding =
@@ -122,33 +144,26 @@ std::vector<ProbeOutcome> run_probes(const std::vector<AdapterProbe>& probes,
 
     std::vector<UdpSocket*> sockets;
     while (!running.empty()) {
-        Clock::time_point now = Clock::now();
-        for (RunningProbe& probe : running) {
-            if (probe.requests_pending(settings) && now >= probe.next_request) {
-                send_requests(probe.socket, outcomes[probe.index].reached, settings,
-                              outcomes[probe.index]);
-                outcomes[probe.index].counts.requests = ++probe.requests_sent;
-                probe.next_request += request_gap;
-                probe.quiet_end = Clock::now() + reply_wait;
-            }
-        }
-        now = Clock::now();
-        if (std::any_of(running.begin(), running.end(), [&](const RunningProbe& probe) {
-                return probe.index == deciding && probe.over(now, settings);
-            })) {
+        send_due_requests(running, settings, outcomes);
+        const Clock::time_point now = Clock::now();
+        const auto over = [&](const RunningProbe& probe) { return probe.over(now, settings); };
+        const auto decider = std::find_if(running.begin(), running.end(), [&](const auto& probe) {
+            return probe.index == deciding;
+        });
+        if (decider != running.end() && over(*decider)) {
             break;
         }
-        std::erase_if(running,
-                      [&](const RunningProbe& probe) { return probe.over(now, settings); });
-        if (running.empty()) {
-            break;
-        }
+        std::erase_if(running, over);
 
-        Clock::time_point next = running.front().next_event(settings);
+        // Wait for a datagram on any socket until the next probe's next request or end.
+        Clock::time_point next = Clock::time_point::max();
         sockets.clear();
         for (RunningProbe& probe : running) {
             next = std::min(next, probe.next_event(settings));
             sockets.push_back(&probe.socket);
+        }
+        if (sockets.empty()) {
+            break;
         }
         const auto wait = std::max(std::chrono::ceil<std::chrono::milliseconds>(next - now),
                                    std::chrono::milliseconds::zero());
@@ -157,14 +172,13 @@ std::vector<ProbeOutcome> run_probes(const std::vector<AdapterProbe>& probes,
             break;  // a failed wait ends every loop, as a timeout would
         }
         for (std::size_t i = 0; i < running.size(); ++i) {
-            RunningProbe& probe = running[i];
-            if (!(*readable)[i]) {
-                continue;
-            }
-            const bool accepted = receive_reply(probe.socket, outcomes[probe.index]);
-            probe.quiet_end = Clock::now() + reply_wait;
-            if (accepted && probe.index == deciding) {
-                return outcomes;
+            if ((*readable)[i]) {
+                RunningProbe& probe = running[i];
+                const bool accepted = receive_reply(probe.socket, outcomes[probe.index]);
+                probe.quiet_end = Clock::now() + reply_wait;
+                if (accepted && probe.index == deciding) {
+                    return outcomes;
+                }
             }
         }
     }
