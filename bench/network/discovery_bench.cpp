@@ -3,10 +3,11 @@
 // ThousandScanners: one discovery of 1000 scanners answering from 127.0.1.1 onwards. Counters:
 //   devices   records listed (all 1000 expected, none lost)
 //   burst_ms  time from the request to the last of the 1000 replies, taken on a plain socket
-//   tail_ms   run time minus burst: how long the run goes on after the last reply (the 500 ms
-//             wait and the end of the run)
-// DistinctDevices: 1000 and 10 000 distinct scanners; per_device_us is the run's time beyond
-// the final 500 ms wait, per device listed. It stays flat when finding duplicates costs the
+//   tail_ms   run time minus burst: how long the run goes on after the last reply to the first
+//             request (the two repeats 150 ms apart, the 500 ms wait after the last, and the
+//             end of the run: about 800 ms)
+// DistinctDevices: 1000 and 10 000 distinct scanners, asked three times; per_device_us is the
+// run's time beyond the requests' 300 ms and the final 500 ms wait, per device listed. It stays flat when finding duplicates costs the
 // same for every record.
 // LossyThousand/requests: 1000 scanners, each deaf to 10 % of the requests and losing 10 % of
 // its replies, asked 1, 3 or 5 times. Counters:
@@ -99,7 +100,7 @@ void DistinctDevices(benchmark::State& state) {
         manager.discover_devices({}, false, false);
         const Clock::duration run = Clock::now() - start;
         devices += static_cast<double>(manager.devices().size());
-        beyond_wait += milliseconds(run) - 500;
+        beyond_wait += milliseconds(run) - 800;
         ++runs;
     }
     state.counters["devices"] = devices / runs;
