@@ -216,6 +216,14 @@ TEST_F(DiscoveryInNamespaces, VerboseTellsWhatEachAdapterGot) {
                   b_ +
                   "d' (10.40.50.1): its description "
                   "holds no filter text\n");
+
+    // Asked once, as the designed discovery does.
+    const ProgramRun once =
+        discover_run(scanner, {"--verbose", "--filter", "VRX410n", "--requests", "1"});
+    EXPECT_NE(once.err.find("(10.20.30.1) once at 10.20.30.255:" + port + " and 10.20.255.255:" +
+                            port + ": 3 replies, 1 malformed, 1 duplicate\n"),
+              std::string::npos)
+        << once.err;
 }
 
 TEST_F(DiscoveryInNamespaces, ARequestThatCannotBeSentIsToldWithTheAdapterAndTheReason) {
