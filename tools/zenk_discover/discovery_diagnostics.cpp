@@ -69,7 +69,9 @@ void DiscoveryDiagnostics::adapter_probed(const platform::NetworkAdapter& adapte
             addresses += (addresses.empty() ? "" : " and ") + Network::dotted_address(destination) +
                          ":" + std::to_string(port_);
         }
-        line("probed " + adapter_name(adapter) + " at " + addresses + ": " +
+        const std::string times =
+            counts.requests == 1 ? "once" : std::to_string(counts.requests) + " times";
+        line("probed " + adapter_name(adapter) + " " + times + " at " + addresses + ": " +
              counted(counts.datagrams, "reply", "replies") + ", " +
              std::to_string(counts.malformed) + " malformed, " +
              counted(counts.duplicates, "duplicate", "duplicates"));

@@ -41,6 +41,10 @@ int main(int argc, char* argv[]) {
             {"stop-at-first", "Stop at the first device found, or after the first adapter probed.",
              ""},
             {"port", "Destination port of the requests (default 7000).", "n"},
+            {"requests",
+             "Requests sent to each destination, 150 ms apart (1 to 5, default 3): a scanner "
+             "whose reply is lost answers the next one.",
+             "n"},
             {"json", "Print the devices as a JSON array; \"id\" is the number the table shows.",
              ""},
             {"csv",
@@ -68,15 +72,21 @@ int main(int argc, char* argv[]) {
     }
 
     Network::DiscoverySettings settings;
-    if (parser.is_set("port")) {
-        std::string error;
-        const std::optional<long long> port =
-            read_number_option("--port", parser.value("port"), 1, 65535, error);
-        if (!port) {
-            return wrong_arguments(program, error);
-        }
-        settings.port = static_cast<std::uint16_t>(*port);
+    std::string error;
+    const std::optional<long long> port =
+        parser.is_set("port") ? read_number_option("--port", parser.value("port"), 1, 65535, error)
+                              : settings.port;
+    const std::optional<long long> requests =
+        parser.is_set("requests")
+            ? read_number_option("--requests", parser.value("requests"),
+                                 Network::DiscoverySettings::fewest_discovery_requests,
+                                 Network::DiscoverySettings::most_discovery_requests, error)
+            : settings.requests;
+    if (!port || !requests) {
+        return wrong_arguments(program, error);
     }
+    settings.port = static_cast<std::uint16_t>(*port);
+    settings.requests = static_cast<int>(*requests);
     const std::vector<std::string> filter = parser.values("filter");
 
 #ifdef _WIN32
