@@ -61,9 +61,18 @@ int main(int argc, char* argv[]) {
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
         const std::unique_ptr<platform::InternetSettings> internet =
             platform::desktop_internet_settings();
-        platform::DesktopShell shell;
         platform::LinuxSystem system;
         QtMessageBoxes message_boxes;
+        // Elevated, pages and documents open as the caller, never in a browser running as root;
+        // where that cannot be done, the address or path is shown instead.
+        platform::DesktopShell shell =
+            elevation.for_another_user
+                ? platform::DesktopShell(platform::OpenAsCaller{
+                      elevation.caller_uid,
+                      [&message_boxes](const std::string& target) {
+                          message_boxes.show_warning("VRX-USB Setup", target);
+                      }})
+                : platform::DesktopShell();
 
         // The catalogue is the current instance, from which the about window takes its texts, so
         // it comes first.
