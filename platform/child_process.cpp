@@ -80,9 +80,7 @@ pid_t start_as_user(const UserAccount& account, char* const argv[], char* const 
     }
     const auto fail = [report]() {
         const int code = errno;
-        if (::write(report, &code, sizeof code) < 0) {
-            // nothing more to tell
-        }
+        [[maybe_unused]] const ssize_t told = ::write(report, &code, sizeof code);
         ::_exit(127);
     };
     sigset_t none;
@@ -132,10 +130,12 @@ int start(pid_t& pid, const std::vector<char*>& argv, const ChildProcessOptions&
         pid = start_as_user(*options.account, argv.data(), envp.data(), options, output, report[1]);
         const int started = pid < 0 ? errno : 0;
         ::close(report[1]);
+        // Nothing comes but the end of the pipe once the program runs.
         int failure = 0;
-        ssize_t n = 0;
-        while ((n = ::read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
-        }
+        ssize_t n = -1;
+        do {
+            n = ::read(report[0], &failure, sizeof failure);
+        } while (n < 0 && errno == EINTR);
         ::close(report[0]);
         if (started != 0) {
             return started;
