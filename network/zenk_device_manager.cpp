@@ -18,6 +18,9 @@ namespace {
 // The wait for a further reply, started afresh after every datagram.
 constexpr std::chrono::milliseconds reply_wait{500};
 
+// The time between two requests to the probe addresses: 1000 a second at most.
+constexpr std::chrono::microseconds probe_interval{1000};
+
 // The adapter service of a manager built on first use: there is none, so every query fails.
 class NoNetworkAdapters final : public platform::NetworkAdapters {
   public:
@@ -129,6 +132,91 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
             return;  // after the first adapter probed, found or not
         }
     }
+    if (!probe_addresses_.empty()) {
+        probe_listed_addresses(observer, next_id);
+    }
+}
+
+void ZenkDeviceManager::probe_listed_addresses(DiscoveryObserver& observer,
+                                               std::uint32_t& next_id) {
+    DiscoveryObserver::ProbeListCounts counts;
+    counts.listed = probe_addresses_.size();
+    std::optional<UdpSocket> socket = UdpSocket::open(counts.first_reason);
+    // A listed subnet broadcast is sent as well.
+    if (socket && !socket->enable_broadcast()) {
+        counts.first_reason = socket->last_error();
+        socket.reset();
+    }
+    if (!socket) {
+        counts.first_failed = probe_addresses_.front();
+        observer.addresses_probed(counts);
+        return;
+    }
+    socket->set_receive_buffer(receive_buffer_bytes);
+    const DiscoveryDatagram request = build_discovery_request();
+    std::array<std::uint8_t, discovery_datagram_size + 1> buffer{};
+    using Clock = std::chrono::steady_clock;
+    // The requests go out at fixed times, so that a slow send does not slow the pace; replies
+    // are taken in between.
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last_datagram = start;
+    Clock::time_point last_sent = start;
+    std::size_t next = 0;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(
+                                                  probe_interval * static_cast<long long>(next));
+        if (next < probe_addresses_.size() && now >= due) {
+            const std::uint32_t address = probe_addresses_[next++];
+            if (socket->send_to(request, address, settings_.port)) {
+                ++counts.sent;
+            } else if (counts.sent + 1 == next) {
+                counts.first_failed = address;
+                counts.first_reason = socket->last_error();
+            }
+            last_sent = last_datagram = Clock::now();
+            continue;
+        }
+        // However steadily replies come, the run ends in the adapter time limit after the last
+        // request.
+        const Clock::time_point until =
+            next < probe_addresses_.size()
+                ? due
+                : std::min(last_datagram + reply_wait, last_sent + settings_.adapter_limit);
+        if (until <= now && next == probe_addresses_.size()) {
+            break;
+        }
+        if (!socket->wait_readable(std::chrono::ceil<std::chrono::milliseconds>(until - now))) {
+            if (next == probe_addresses_.size()) {
+                break;
+            }
+            continue;
+        }
+        if (const std::optional<UdpSocket::Received> received = socket->receive(buffer)) {
+            take_reply(std::span(buffer).first(received->length), received->sender, {}, next_id,
+                       counts.replies);
+            last_datagram = Clock::now();
+        }
+    }
+    observer.addresses_probed(counts);
+}
+
+bool ZenkDeviceManager::take_reply(std::span<const std::uint8_t> datagram, std::uint32_t sender,
+                                   const platform::NetworkAdapter& adapter, std::uint32_t& next_id,
+                                   ProbeCounts& counts) {
+    ++counts.datagrams;
+    std::optional<DeviceValues> values = parse_discovery_reply(datagram, sender);
+    if (!values) {
+        ++counts.malformed;
+        return false;
+    }
+    ZenkDevice device(next_id++, std::move(*values), adapter);
+    if (known_devices_.contains(&device)) {
+        ++counts.duplicates;
+        return false;
+    }
+    known_devices_.insert(&devices_.emplace_back(std::move(device)));
+    return true;
 }
 
 ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket,
@@ -152,20 +240,9 @@ ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket,
         if (!received) {
             continue;
         }
-        ++counts.datagrams;
-        std::optional<DeviceValues> values =
-            parse_discovery_reply(std::span(buffer).first(received->length), received->sender);
-        if (!values) {
-            ++counts.malformed;
-            continue;
-        }
-        ZenkDevice device(next_id++, std::move(*values), adapter);
-        if (known_devices_.contains(&device)) {
-            ++counts.duplicates;
-            continue;
-        }
-        known_devices_.insert(&devices_.emplace_back(std::move(device)));
-        if (stop_at_first) {
+        if (take_reply(std::span(buffer).first(received->length), received->sender, adapter,
+                       next_id, counts) &&
+            stop_at_first) {
             return counts;
         }
     }

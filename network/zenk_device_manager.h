@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "network/discovery_datagrams.h"
@@ -47,15 +49,22 @@ class ZenkDeviceManager {
     // Probes every adapter whose description contains one of the filter texts (all adapters
     // when the filter is empty) and replaces `devices` by the devices that answered. Each
     // request goes to the adapter's /24 broadcast address and, for another mask, also to its
-    // subnet broadcast; or to 255.255.255.255 with all_networks. With stop_at_first the run ends at
-    // the first device, or after the first adapter probed. Records of the previous run are
-    // destroyed.
+    // subnet broadcast; or to 255.255.255.255 with all_networks; then each probe address gets
+    // it. With stop_at_first the run ends at the first device, or after the first adapter
+    // probed. Records of the previous run are destroyed.
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 
     // Whether the system lists an adapter whose description contains one of the names (exact,
     // case-sensitive substring). False when the list cannot be had or no name is given.
     bool adapter_present(const std::vector<std::string>& names) const;
+
+    // Addresses (network byte order) that the following runs send the request to as well, one
+    // by one as the system routes them, after the adapters: devices behind a router, which no
+    // broadcast reaches. At most 1000 requests go out a second.
+    void set_probe_addresses(std::vector<std::uint32_t> addresses) {
+        probe_addresses_ = std::move(addresses);
+    }
 
     // Runs after this one report to the observer (nullptr: to none). The observer must outlive
     // the runs; it changes nothing in them.
@@ -70,6 +79,14 @@ class ZenkDeviceManager {
     // gives what arrived. The new records name the adapter.
     ProbeCounts receive_replies(UdpSocket& socket, const platform::NetworkAdapter& adapter,
                                 std::uint32_t& next_id, bool stop_at_first);
+    // Sends the request to each probe address, paced, taking the replies as they come, until
+    // none comes for half a second after the last request.
+    void probe_listed_addresses(DiscoveryObserver& observer, std::uint32_t& next_id);
+    // Counts a received datagram and lists the device it describes unless it is malformed or a
+    // duplicate; true when the device is new.
+    bool take_reply(std::span<const std::uint8_t> datagram, std::uint32_t sender,
+                    const platform::NetworkAdapter& adapter, std::uint32_t& next_id,
+                    ProbeCounts& counts);
 
     struct SameDeviceHash {
         std::size_t operator()(const ZenkDevice* d) const { return same_device_hash(*d); }
@@ -86,6 +103,7 @@ class ZenkDeviceManager {
     // The records of devices_, for finding duplicates in constant time.
     std::unordered_set<const ZenkDevice*, SameDeviceHash, SameDevice> known_devices_;
     DiscoveryObserver* observer_ = nullptr;
+    std::vector<std::uint32_t> probe_addresses_;
 
     static ZenkDeviceManager* current_;
 };
