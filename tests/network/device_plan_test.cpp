@@ -1,6 +1,5 @@
 #include "network/device_plan.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,11 +8,17 @@
 #include <vector>
 
 #include "network/device_csv.h"
+#include "network/ipv4_text.h"
 #include "network/zenk_device.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
+
+// A dotted address in network byte order.
+std::uint32_t address(const char* dotted) {
+    return *Network::parse_dotted_address(dotted);
+}
 
 using Network::PlanError;
 using Network::PlannedDevice;
@@ -28,7 +33,7 @@ std::vector<std::string> read(const std::string& text) {
     std::vector<std::string> rows;
     for (const PlannedDevice& device : *plan) {
         rows.push_back(device.name + "|" + device.serial_no + "|" + device.version + "|" +
-                       (device.ip_address ? inet_ntoa(in_addr{*device.ip_address}) : "-"));
+                       (device.ip_address ? Network::dotted_address(*device.ip_address) : "-"));
     }
     return rows;
 }
@@ -38,11 +43,11 @@ TEST(DevicePlan, ReadsBackTheListTheToolsSave) {
     a.name = "Line 3, \"left\"";
     a.serial_no = "S-1";
     a.version = "V 3.12.45";
-    a.ip_address = inet_addr("10.0.0.9");
+    a.ip_address = address("10.0.0.9");
     Network::ZenkDevice b(1, {});
     b.name = " M\xFC ";
     b.serial_no = "S2";
-    b.ip_address = inet_addr("10.0.0.10");
+    b.ip_address = address("10.0.0.10");
     const std::vector<const Network::ZenkDevice*> devices{&a, &b};
     EXPECT_EQ(read(Network::device_csv(devices)),
               (std::vector<std::string>{"Line 3, \"left\"|S-1|V 3.12.45|10.0.0.9",
@@ -129,6 +134,9 @@ TEST(DevicePlan, AFileThatIsNoPlainFileOrTooLargeIsRefusedWithTheReason) {
 
 // A sheet made here, saved by the spreadsheet program as CSV the way a fitter would.
 TEST(DevicePlan, ReadsASpreadsheetProgramsCsvExport) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the spreadsheet program is looked for on Linux only";
+#endif
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "no spreadsheet program (soffice) installed";
     }
@@ -159,7 +167,7 @@ TEST(DevicePlan, ReadsASpreadsheetProgramsCsvExport) {
     EXPECT_EQ((*plan)[1].name,
               "Stra\xC3\x9F"
               "e \"3\"");
-    EXPECT_EQ((*plan)[1].ip_address, inet_addr("10.0.0.2"));
+    EXPECT_EQ((*plan)[1].ip_address, address("10.0.0.2"));
 }
 
 }  // namespace

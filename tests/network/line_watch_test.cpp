@@ -1,20 +1,26 @@
 #include "network/line_watch.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "network/ipv4_text.h"
+
 namespace {
 
-Network::ZenkDevice device(const std::string& serial, const char* address,
+// A dotted address in network byte order.
+std::uint32_t address(const char* dotted) {
+    return *Network::parse_dotted_address(dotted);
+}
+
+Network::ZenkDevice device(const std::string& serial, const char* at,
                            const std::string& version = "V 1") {
     Network::DeviceValues values;
     values.name = "Scanner";
     values.serial_no = serial;
     values.version = version;
-    values.ip_address = inet_addr(address);
+    values.ip_address = address(at);
     return Network::ZenkDevice(0, values);
 }
 
@@ -54,8 +60,8 @@ TEST(LineWatch, TellsAppearingChangingAndDevicesMissedInTwoRunsInARow) {
 
 TEST(LineWatch, WithAPlanTellsWhichPlannedDeviceWentMissingOrCameBack) {
     const std::vector<Network::PlannedDevice> plan{
-        {2, "Scanner", "A", "", inet_addr("10.0.0.1")},
-        {3, "Scanner", "B", "", inet_addr("10.0.0.2")},
+        {2, "Scanner", "A", "", address("10.0.0.1")},
+        {3, "Scanner", "B", "", address("10.0.0.2")},
     };
     Network::LineWatch watch(plan);
     EXPECT_EQ(run(watch, {device("A", "10.0.0.1"), device("X", "10.0.0.9")}),

@@ -1,32 +1,37 @@
 #include "network/plan_comparison.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "network/ipv4_text.h"
+
 namespace {
+
+// A dotted address in network byte order.
+std::uint32_t address(const char* dotted) {
+    return *Network::parse_dotted_address(dotted);
+}
 
 using Network::PlannedDevice;
 using Network::PlanStatus;
 
-PlannedDevice planned(std::string name, std::string serial, std::string version,
-                      const char* address) {
+PlannedDevice planned(std::string name, std::string serial, std::string version, const char* at) {
     PlannedDevice device{0, std::move(name), std::move(serial), std::move(version), std::nullopt};
-    if (address != nullptr) {
-        device.ip_address = inet_addr(address);
+    if (at != nullptr) {
+        device.ip_address = address(at);
     }
     return device;
 }
 
 Network::ZenkDevice found(std::string name, std::string serial, std::string version,
-                          const char* address) {
+                          const char* at) {
     Network::DeviceValues values;
     values.name = std::move(name);
     values.serial_no = std::move(serial);
     values.version = std::move(version);
-    values.ip_address = inet_addr(address);
+    values.ip_address = address(at);
     return Network::ZenkDevice(0, values);
 }
 
@@ -38,7 +43,8 @@ std::vector<std::string> compare(const std::vector<PlannedDevice>& plan,
         std::string text =
             std::string(Network::plan_status_word(d.status)) + " " +
             (d.planned ? d.planned->serial_no : "-") + "/" +
-            (d.found ? d.found->serial_no + "@" + inet_ntoa(in_addr{d.found->ip_address}) : "-");
+            (d.found ? d.found->serial_no + "@" + Network::dotted_address(d.found->ip_address)
+                     : "-");
         text += std::string(d.address_differs ? " address" : "") + (d.name_differs ? " name" : "") +
                 (d.version_differs ? " version" : "") + (d.serial_taken ? " serial-taken" : "");
         out.push_back(text);

@@ -1,10 +1,11 @@
 #include "network/probe_addresses.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "network/ipv4_text.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::vector<std::string> parse(const std::string& list) {
     }
     std::vector<std::string> dotted;
     for (const std::uint32_t address : *addresses) {
-        dotted.push_back(inet_ntoa(in_addr{address}));
+        dotted.push_back(Network::dotted_address(address));
     }
     return dotted;
 }

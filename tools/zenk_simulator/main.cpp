@@ -120,11 +120,24 @@ bool sleep_until(Clock::time_point time) {
     return false;
 }
 
-// Answers one request: every scanner in turn, each datagram after the scanner's delay, while
-// the run lasts.
+// Whether the scanner answers a request sent to the address: every scanner answers when the
+// address is not known, or with `own_address_only` off; otherwise a scanner with a source
+// address answers only a request sent to that address, as when each scanner were a device of
+// its own probed one by one.
+bool answers(const Scanner& scanner, std::optional<std::uint32_t> destination,
+             bool own_address_only) {
+    return !own_address_only || !destination || !scanner.source || *destination == *scanner.source;
+}
+
+// Answers one request: every scanner in turn that answers it, each datagram after the
+// scanner's delay, while the run lasts.
 void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
-            const Network::UdpSocket::Received& requester, Clock::time_point end) {
+            const Network::UdpSocket::Received& requester, Clock::time_point end,
+            bool own_address_only) {
     for (const Scanner& scanner : scanners) {
+        if (!answers(scanner, requester.destination, own_address_only)) {
+            continue;
+        }
         const std::vector<std::uint8_t> reply = scanner.reply();
         for (int copy = 0; copy < scanner.copies; ++copy) {
             const Clock::time_point due = Clock::now() + scanner.delay;
@@ -139,7 +152,7 @@ void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
 // Answers requests until stopped, or until `requests` are answered or `duration` is over
 // (0 for either: no such bound).
 void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, long long requests,
-           std::chrono::seconds duration) {
+           std::chrono::seconds duration, bool own_address_only) {
     const Clock::time_point end =
         duration.count() > 0 ? Clock::now() + duration : Clock::time_point::max();
     long long answered = 0;
@@ -156,7 +169,7 @@ void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, lon
         if (!wait_for_request(socket, timeout, requester)) {
             continue;
         }
-        answer(socket, scanners, requester, end);
+        answer(socket, scanners, requester, end, own_address_only);
         if (requests > 0 && ++answered >= requests) {
             return;
         }
@@ -202,6 +215,11 @@ int main(int argc, char* argv[]) {
             {"fault", "Spoil the replies: short, long or wrong_magic.", "kind"},
             {"requests", "Stop after answering this many requests.", "n"},
             {"duration", "Stop after this many seconds.", "s"},
+            {"own-address-only",
+             "A scanner with a source address answers only a request sent to that address, "
+             "none sent elsewhere or broadcast: a probe of many addresses gets one reply from "
+             "each scanner (Linux).",
+             ""},
         });
     if (const std::optional<int> status = parser.read(start_tool(argc, argv), exit_statuses)) {
         return *status;
@@ -300,6 +318,10 @@ int main(int argc, char* argv[]) {
     std::cerr << program << ": " << scanners.size() << " scanner(s) answering on "
               << Network::dotted_address(*bind_address) << ":" << socket->local_port() << "\n";
 
-    serve(*socket, scanners, requests, std::chrono::seconds(duration));
+    const bool own_address_only = parser.is_set("own-address-only");
+    if (own_address_only && !socket->enable_destination_address()) {
+        return fail("--own-address-only: " + socket->last_error().message());
+    }
+    serve(*socket, scanners, requests, std::chrono::seconds(duration), own_address_only);
     return 0;
 }
