@@ -391,10 +391,10 @@ TEST_F(DiscoveryInNamespaces, ExpectTellsWhatDiffersFromTheSavedListAndEndsFive)
                            "--expect", list, "--port", std::to_string(line.port())});
     EXPECT_EQ(compared.exit_code, 5) << compared.err;
     EXPECT_EQ(compared.out,
-              "missing: L1  Infeed  V 3.12.45  10.20.30.2\n"
-              "moved: L2  Top  V 3.12.45  10.20.30.9  (planned at 10.20.30.3)\n"
-              "as planned: L3  Outfeed  V 3.12.45  10.20.30.4\n"
-              "unexpected: L9  Spare  V 3.12.45  10.20.30.3\n"
+              "missing:     L1  Infeed   V 3.12.45  10.20.30.2\n"
+              "moved:       L2  Top      V 3.12.45  10.20.30.9  (planned at 10.20.30.3)\n"
+              "as planned:  L3  Outfeed  V 3.12.45  10.20.30.4\n"
+              "unexpected:  L9  Spare    V 3.12.45  10.20.30.3\n"
               "3 planned, 3 found: 1 as planned, 1 moved, 1 missing, 1 unexpected; the line does "
               "not match the list\n");
 

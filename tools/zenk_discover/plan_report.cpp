@@ -1,5 +1,6 @@
 #include "tools/zenk_discover/plan_report.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -45,6 +46,13 @@ ShownTexts shown(const ComparedDevice& device) {
     return device.found != nullptr ? found(device) : planned(device);
 }
 
+// Characters of a UTF-8 text.
+std::size_t text_width(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 // How many devices are planned and how many were found.
 std::pair<std::size_t, std::size_t> planned_and_found(const Network::PlanComparison& comparison) {
     std::pair<std::size_t, std::size_t> counts{0, 0};
@@ -62,6 +70,17 @@ std::string json_planned(const ComparedDevice& device) {
     const ShownTexts texts = planned(device);
     return "{\"line\": " + std::to_string(device.planned->line) +
            ", \"name\": " + json_string(texts.name) +
+           ", \"serial_no\": " + json_string(texts.serial_no) +
+           ", \"version\": " + json_string(texts.version) +
+           ", \"ip_address\": " + json_string(texts.ip_address) + "}";
+}
+
+std::string json_found(const ComparedDevice& device) {
+    if (device.found == nullptr) {
+        return "null";
+    }
+    const ShownTexts texts = found(device);
+    return "{\"name\": " + json_string(texts.name) +
            ", \"serial_no\": " + json_string(texts.serial_no) +
            ", \"version\": " + json_string(texts.version) +
            ", \"ip_address\": " + json_string(texts.ip_address) + "}";
@@ -130,16 +149,35 @@ std::string plan_summary_text(const Network::PlanComparison& comparison) {
 }
 
 std::string plan_report_text(const Network::PlanComparison& comparison) {
-    std::string out;
+    // Status (with its colon), serial number, name, version, address, each column as wide as
+    // its widest cell; what differs follows.
+    std::vector<std::array<std::string, 5>> rows;
+    std::vector<std::string> differences;
+    std::array<std::size_t, 5> widths{};
     for (const ComparedDevice& device : comparison.devices) {
         const ShownTexts texts = shown(device);
-        std::string line =
-            std::string(Network::plan_status_word(device.status)) + ": " +
-            Network::printable(texts.serial_no.empty() ? "(no serial number)" : texts.serial_no) +
-            "  " + Network::printable(texts.name) + "  " + Network::printable(texts.version) +
-            "  " + texts.ip_address;
-        if (const std::string differences = plan_differences_text(device); !differences.empty()) {
-            line += "  (" + differences + ")";
+        rows.push_back(
+            {std::string(Network::plan_status_word(device.status)) + ":",
+             Network::printable(texts.serial_no.empty() ? "(no serial number)" : texts.serial_no),
+             Network::printable(texts.name), Network::printable(texts.version), texts.ip_address});
+        differences.push_back(plan_differences_text(device));
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            widths[column] = std::max(widths[column], text_width(rows.back()[column]));
+        }
+    }
+    std::string out;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        std::string line;
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            line += rows[row][column];
+            if (column + 1 < widths.size()) {
+                line += std::string(widths[column] - text_width(rows[row][column]) + 2, ' ');
+            }
+        }
+        if (!differences[row].empty()) {
+            line += "  (" + differences[row] + ")";
+        } else {
+            line.erase(line.find_last_not_of(' ') + 1);
         }
         out += line + "\n";
     }
@@ -150,14 +188,10 @@ std::string plan_report_json(const Network::PlanComparison& comparison) {
     std::string out = "{\"devices\": [";
     bool first = true;
     for (const ComparedDevice& device : comparison.devices) {
-        const ShownTexts texts = shown(device);
         out += first ? "\n  {" : ",\n  {";
         first = false;
         out += "\"status\": " + json_string(Network::plan_status_word(device.status));
-        out += ", \"name\": " + json_string(texts.name);
-        out += ", \"serial_no\": " + json_string(texts.serial_no);
-        out += ", \"version\": " + json_string(texts.version);
-        out += ", \"ip_address\": " + json_string(texts.ip_address);
+        out += ", \"found\": " + json_found(device);
         out += ", \"planned\": " + json_planned(device);
         std::string differs;
         for (const std::string& field : differing_fields(device)) {

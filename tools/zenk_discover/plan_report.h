@@ -10,9 +10,10 @@
 // match the list". Texts as the table shows them, made harmless for the terminal.
 std::string plan_report_text(const Network::PlanComparison& comparison);
 
-// The same as one JSON object: "devices" (each with "status", the found device's texts and
-// address, "planned" with the planned ones and their "line", and "differs"), "summary" with the
-// counts, and "matches".
+// The same as one JSON object: "devices" (each with "status", "found" with the found device's
+// texts and address, "planned" with the planned ones and their "line" (either null where there is
+// none), "differs" naming the fields and "serial_taken"), "summary" with the counts, and
+// "matches".
 std::string plan_report_json(const Network::PlanComparison& comparison);
 
 // The same as comma-separated values: a header row, then one row per device with the status,
