@@ -18,12 +18,13 @@ namespace {
 
 enum Column { name_column, serial_column, version_column, address_column, column_count };
 
-// The header texts each column goes by, in lower case.
+// The header texts each column goes by, in lower case: those of the saved list, and those the
+// device table shows in English and German, which a list typed by hand copies.
 const std::array<std::vector<std::string_view>, column_count> column_headers{{
     {"name"},
-    {"serial number", "serial no.", "serial no", "serial"},
+    {"serial number", "serial no.", "serial no", "serial", "seriennr.", "seriennummer"},
     {"version"},
-    {"ip address", "ip"},
+    {"ip address", "ip", "ip-adresse"},
 }};
 
 std::string header_key(std::string_view text) {

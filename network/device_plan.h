@@ -31,14 +31,14 @@ std::string plan_error_text(const PlanError& error);
 
 // The planned devices of a device list in UTF-8 comma-separated values, as "Save list…" and
 // zenk_discover --csv write it: a header row naming the columns, then a row per device. Columns
-// are found by their header ("Name", "Serial number" or "Serial no.", "Version", "IP address";
-// letter case and spaces around do not matter), others are ignored, so a list with three
-// columns typed into a spreadsheet does. A cell that the writer guarded against being taken for
-// a formula (a ' before = + - or @) is read without its '. Empty rows are skipped. Nothing (the
-// reason in error) for a text that is not comma-separated UTF-8, a header without a serial
-// number column nor both name and address, an address that is none, a row that names neither a
-// serial number nor a name and an address, and two rows with one serial number (or without
-// one, with one name and address).
+// are found by their header ("Name", "Serial number" or "Serial no.", "Version", "IP address",
+// or the German table's "Seriennr.", "IP-Adresse"; letter case and spaces around do not matter),
+// others are ignored, so a list with three columns typed into a spreadsheet does. A cell that the
+// writer guarded against being taken for a formula (a ' before = + - or @) is read without its '.
+// Empty rows are skipped. Nothing (the reason in error) for a text that is not comma-separated
+// UTF-8, a header without a serial number column nor both name and address, an address that is
+// none, a row that names neither a serial number nor a name and an address, and two rows with one
+// serial number (or without one, with one name and address).
 std::optional<std::vector<PlannedDevice>> parse_device_plan(std::string_view text,
                                                             PlanError& error);
 

@@ -64,6 +64,9 @@ TEST(DevicePlan, ReadsWhatSpreadsheetsAndHandsWrite) {
         {"three columns by hand, in another order and case, LF only",
          "ip address,Serial no.,NAME\n10.0.0.1,A1,Infeed\n",
          {"Infeed|A1||10.0.0.1"}},
+        {"the German table's headers",
+         "Seriennr.,IP-Adresse,Name\n7,10.0.0.4,Auslauf\n",
+         {"Auslauf|7||10.0.0.4"}},
         {"a BOM, CRLF, unknown columns and an empty last row",
          "\xEF\xBB\xBFPosition, Name ,Serial "
          "number,Remark\r\n4,Infeed,A1,\"two\r\nlines\"\r\n,,,\r\n",
