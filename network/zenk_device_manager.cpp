@@ -86,12 +86,13 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
     using Step = DiscoveryObserver::RequestStep;
 
     const std::optional<std::vector<platform::NetworkAdapter>> adapters = adapters_.adapters();
+    // Without the adapter list, the probe addresses are still asked.
     if (!adapters) {
         observer.adapters_unavailable();
-        return;
     }
     const DiscoveryDatagram request = build_discovery_request();
-    for (const platform::NetworkAdapter& adapter : *adapters) {
+    for (const platform::NetworkAdapter& adapter :
+         adapters ? *adapters : std::vector<platform::NetworkAdapter>{}) {
         if (!passes_filter(adapter.description, adapter_filter)) {
             observer.adapter_filtered_out(adapter);
             continue;

@@ -388,3 +388,31 @@ TEST(ZenkDeviceManagerInstance, IsTheMostRecentlyConstructedManager) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProbeAddresses, AreAskedAfterTheAdaptersAlsoWithoutAnAdapterListEachDeviceListedOnce) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(
+        R"([{"name": "A", "source": "127.0.1.1"}, {"name": "B", "source": "127.0.1.2"}])");
+    ASSERT_NE(simulator.port(), 0);
+    const std::uint32_t to_simulator = Network::address_from_text("127.0.0.1");
+    {
+        // The broadcast finds both, the probe finds them again: duplicates.
+        FixedNetworkAdapters adapters({loopback});
+        ZenkDeviceManager manager(adapters, {simulator.port()});
+        manager.set_probe_addresses({to_simulator});
+        manager.discover_devices({}, false, false);
+        EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+    }
+    FixedNetworkAdapters unavailable;
+    ZenkDeviceManager manager(unavailable, {simulator.port()});
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(names(manager), std::vector<std::string>{});
+    manager.set_probe_addresses({to_simulator, to_simulator});
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 1}));
+}
+
+}  // namespace
