@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -301,8 +302,11 @@ bool TMainForm::compare_with_list(const std::string& path) {
         return false;
     }
     plan_ = std::move(plan);
-    plan_file_ = path;
-    write_plan_file(services_.registry, path);
+    // Kept whole, so that the next start finds it from any working folder.
+    std::error_code ignored;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ignored);
+    plan_file_ = whole.empty() ? path : whole.string();
+    write_plan_file(services_.registry, plan_file_);
     fill_rows();
     return true;
 }

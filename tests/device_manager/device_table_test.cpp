@@ -754,7 +754,7 @@ TEST_F(DeviceTablePlan, RowsThatDifferFromTheListAreMarkedAndItsMissingDevicesFo
         "B,S2,127.0.1.7,V 3.12.45\r\n"    // moved
         "Spare,S4,127.0.1.4,V 3.1\r\n");  // missing; C (S3) is unexpected
     CommandLineOptions options;
-    options.expect_file = list;
+    options.expect_file = std::filesystem::relative(list).string();  // kept whole, below
     auto window = open_window(options);
     window->show();
     draw_rows();
