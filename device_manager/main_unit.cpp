@@ -304,7 +304,7 @@ bool TMainForm::compare_with_list(const std::string& path) {
     plan_ = std::move(plan);
     // Kept whole, so that the next start finds it from any working folder.
     std::error_code ignored;
-    const std::filesystem::path whole = std::filesystem::absolute(path, ignored);
+    const std::filesystem::path whole = std::filesystem::absolute(path, ignored).lexically_normal();
     plan_file_ = whole.empty() ? path : whole.string();
     write_plan_file(services_.registry, plan_file_);
     fill_rows();
