@@ -116,6 +116,14 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     device_manager_.set_observer(&discovery_tally_);
     table_order_ = read_table_order(services_.registry);
     show_sort_mark();
+    take_commissioning_settings(options);
+    refresh_device_table();
+    apply_language();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::take_commissioning_settings(const CommandLineOptions& options) {
     std::string probe_error;
     if (options.probe_addresses) {
         device_manager_.set_probe_addresses(*options.probe_addresses);
@@ -134,11 +142,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
                kept && !compare_with_list(*kept)) {
         write_plan_file(services_.registry, "");
     }
-    refresh_device_table();
-    apply_language();
 }
-
-TMainForm::~TMainForm() = default;
 
 void TMainForm::apply_language() {
     setWindowTitle(utf8_text(catalogue_.term_label("main_title")));

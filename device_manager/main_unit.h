@@ -100,6 +100,9 @@ class TMainForm final : public QWidget {
 
   private:
     void apply_language();
+    // The probe addresses and the saved list to compare with, from the options or else from the
+    // user's tools key; a kept value that does not serve is told.
+    void take_commissioning_settings(const CommandLineOptions& options);
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
