@@ -9,6 +9,7 @@
 
 #include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_catalogue.h"
 #include "device_manager/device_manager_forms.h"
@@ -41,9 +42,10 @@ int main(int argc, char* argv[]) {
         platform::desktop_internet_settings();
     try {
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
-        DeviceManagerServices services{
-            adapters, usb_devices, shell,  *internet_settings,
-            registry, {},          "lang", platform::desktop_message_locale()};
+        DeviceManagerServices services{adapters, usb_devices,
+                                       shell,    *internet_settings,
+                                       registry, {.requests = read_discovery_requests(registry)},
+                                       "lang",   platform::desktop_message_locale()};
         // The catalogue is the current instance, from which the shared windows take their texts,
         // so it comes first.
         Language::Manager catalogue;

@@ -8,6 +8,7 @@
 #include "common_forms/about_form.h"
 #include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "installer/language_choice.h"
 #include "installer/main_unit.h"
 #include "installer/setup_program_trust.h"
@@ -67,7 +68,8 @@ int main(int argc, char* argv[]) {
                           .program_folder = QApplication::applicationDirPath().toStdString(),
                           // As root, run only a setup program that root alone can change.
                           .setup_program_check = system.is_admin() ? Status::setup_program_check(0)
-                                                                   : Status::SetupProgramCheck()},
+                                                                   : Status::SetupProgramCheck(),
+                          .discovery = {.requests = read_discovery_requests(registry)}},
                          catalogue, about);
         window.show();
         return QApplication::exec();

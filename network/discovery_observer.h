@@ -11,6 +11,7 @@ namespace Network {
 
 // What one adapter's receive loop saw.
 struct ProbeCounts {
+    int requests = 0;    // requests sent to each destination
     int datagrams = 0;   // every datagram received
     int malformed = 0;   // refused: wrong length or magic
     int duplicates = 0;  // the same device as one already listed

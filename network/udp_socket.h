@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#include <vector>
 
 namespace Network {
 
@@ -48,6 +49,11 @@ class UdpSocket {
     // Waits until a datagram can be received; false on timeout, on a signal or on an error. A
     // negative timeout waits without end.
     bool wait_readable(std::chrono::milliseconds timeout);
+    // The same for many sockets at once: gives, socket by socket, whether a datagram can be
+    // received (all false on timeout); nothing on a signal or an error, which becomes every
+    // socket's last error.
+    static std::optional<std::vector<bool>> wait_readable(std::span<UdpSocket* const> sockets,
+                                                          std::chrono::milliseconds timeout);
 
     struct Received {
         std::size_t length;         // bytes received into the buffer

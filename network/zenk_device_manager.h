@@ -1,30 +1,18 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
-#include <span>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "network/discovery_datagrams.h"
 #include "network/discovery_observer.h"
+#include "network/discovery_settings.h"
 #include "network/zenk_device.h"
 #include "platform/network_adapters.h"
 
 namespace Network {
-
-class UdpSocket;
-
-// How a discovery run talks to the devices. Programs keep the defaults; tests move the port
-// and shorten the time limit.
-struct DiscoverySettings {
-    std::uint16_t port = discovery_port;  // destination port of the requests
-    // Longest time one adapter's receive loop may take, however steadily replies arrive.
-    std::chrono::milliseconds adapter_limit{10000};
-};
 
 // Finds the devices reachable through the computer's network adapters and keeps them, in the
 // order found, until the next run.
@@ -37,11 +25,6 @@ class ZenkDeviceManager {
     ZenkDeviceManager(const ZenkDeviceManager&) = delete;
     ZenkDeviceManager& operator=(const ZenkDeviceManager&) = delete;
 
-    // Receive buffer of each adapter's socket: room for a thousand replies arriving at once.
-    // The kernel charges each 512-byte datagram with its overhead: about 1.3 KiB on loopback,
-    // up to 4 KiB from some network drivers.
-    static constexpr int receive_buffer_bytes = 4 << 20;
-
     // The most recently constructed manager. When that one is gone, or none was built, a new
     // one is built on the heap; having no adapter service, its runs find no devices.
     static ZenkDeviceManager& instance();
@@ -49,9 +32,12 @@ class ZenkDeviceManager {
     // Probes every adapter whose description contains one of the filter texts (all adapters
     // when the filter is empty) and replaces `devices` by the devices that answered. Each
     // request goes to the adapter's /24 broadcast address and, for another mask, also to its
-    // subnet broadcast; or to 255.255.255.255 with all_networks; then each probe address gets
-    // it. With stop_at_first the run ends at the first device, or after the first adapter
-    // probed. Records of the previous run are destroyed.
+    // subnet broadcast; or to 255.255.255.255 with all_networks. It is sent settings.requests
+    // times. All adapters are probed at the same time; the list is built afterwards as if they
+    // had been probed one after another: adapter by adapter, each adapter's replies in the order
+    // they came. Then the probe addresses are asked, their replies listed after the adapters'.
+    // With stop_at_first the run ends at the first device, or when the first adapter probed has
+    // none. Records of the previous run are destroyed.
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 
@@ -74,19 +60,12 @@ class ZenkDeviceManager {
     const std::deque<ZenkDevice>& devices() const { return devices_; }
 
   private:
-    // Collects the replies arriving on one adapter's socket until none comes for half a
-    // second, the adapter's time limit is reached, or (with stop_at_first) one device is new;
-    // gives what arrived. The new records name the adapter.
-    ProbeCounts receive_replies(UdpSocket& socket, const platform::NetworkAdapter& adapter,
-                                std::uint32_t& next_id, bool stop_at_first);
-    // Sends the request to each probe address, paced, taking the replies as they come, until
-    // none comes for half a second after the last request.
-    void probe_listed_addresses(DiscoveryObserver& observer, std::uint32_t& next_id);
-    // Counts a received datagram and lists the device it describes unless it is malformed or a
-    // duplicate; true when the device is new.
-    bool take_reply(std::span<const std::uint8_t> datagram, std::uint32_t sender,
+    // Appends the replies of one adapter's probe that are new devices, numbering every record
+    // built from next_id on; gives the number of duplicates. With stop_at_first, stops at the
+    // first new device.
+    int add_replies(const std::vector<DeviceValues>& replies,
                     const platform::NetworkAdapter& adapter, std::uint32_t& next_id,
-                    ProbeCounts& counts);
+                    bool stop_at_first);
 
     struct SameDeviceHash {
         std::size_t operator()(const ZenkDevice* d) const { return same_device_hash(*d); }

@@ -1,12 +1,13 @@
 // Probing listed addresses against zenk_simulator on loopback, where every 127.x.y.z address is
 // this host's own: no adapter is probed, so nothing is broadcast.
 //
-// TwentyBitNetwork: one run probing 127.1.0.0/20 (4094 host addresses), where 1000 scanners
-// answer from 127.1.0.1 onwards, each only at its own address. Counters:
+// TwentyBitNetwork/N: one run probing 127.1.0.0/20 (4094 host addresses), each address asked N
+// times (the discovery's default 3, and 1), where 1000 scanners answer from 127.1.0.1 onwards,
+// each only at its own address. Counters:
 //   devices     records listed (all 1000 expected, none lost)
 //   run_s       the run's time
-//   paced_s     what the pace takes (4094 requests, one a millisecond) plus the 500 ms wait;
-//               run_s should exceed it by little
+//   paced_s     what the pace takes (N times 4094 requests, one a millisecond) plus the 500 ms
+//               wait; run_s should exceed it by little
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,10 @@ void TwentyBitNetwork(benchmark::State& state) {
     SimulatorProcess simulator(
         {"--count", "1000", "--source-base", "127.1.0.1", "--own-address-only"});
     platform::FixedNetworkAdapters no_adapters(std::vector<platform::NetworkAdapter>{});
-    Network::ZenkDeviceManager manager(no_adapters, {simulator.port()});
+    Network::DiscoverySettings settings;
+    settings.port = simulator.port();
+    settings.requests = static_cast<int>(state.range(0));
+    Network::ZenkDeviceManager manager(no_adapters, settings);
     std::string error;
     const auto addresses = Network::parse_probe_addresses("127.1.0.0/20", error);
     manager.set_probe_addresses(*addresses);
@@ -40,8 +44,14 @@ void TwentyBitNetwork(benchmark::State& state) {
     }
     state.counters["devices"] = devices / runs;
     state.counters["run_s"] = seconds / runs;
-    state.counters["paced_s"] = static_cast<double>(addresses->size()) / 1000.0 + 0.5;
+    state.counters["paced_s"] =
+        static_cast<double>(addresses->size() * static_cast<std::size_t>(state.range(0))) / 1000.0 +
+        0.5;
 }
-BENCHMARK(TwentyBitNetwork)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwentyBitNetwork)
+    ->Arg(Network::DiscoverySettings::default_discovery_requests)
+    ->Arg(1)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

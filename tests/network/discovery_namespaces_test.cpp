@@ -238,13 +238,23 @@ TEST_F(DiscoveryInNamespaces, VerboseTellsWhatEachAdapterGot) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(addresses(run.out), (std::vector<std::string>{"10.20.30.2"}));
     const std::string port = std::to_string(scanner.port());
-    EXPECT_EQ(run.err, "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) at 10.20.30.255:" +
-                           port + " and 10.20.255.255:" + port +
-                           ": 3 replies, 1 malformed, 1 duplicate\n"
-                           "zenk_discover: skipped '" +
-                           b_ +
-                           "d' (10.40.50.1): its description "
-                           "holds no filter text\n");
+    EXPECT_EQ(run.err,
+              "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) 3 times at "
+              "10.20.30.255:" +
+                  port + " and 10.20.255.255:" + port +
+                  ": 9 replies, 3 malformed, 5 duplicates\n"
+                  "zenk_discover: skipped '" +
+                  b_ +
+                  "d' (10.40.50.1): its description "
+                  "holds no filter text\n");
+
+    // Asked once, as the designed discovery does.
+    const ProgramRun once =
+        discover_run(scanner, {"--verbose", "--filter", "VRX410n", "--requests", "1"});
+    EXPECT_NE(once.err.find("(10.20.30.1) once at 10.20.30.255:" + port + " and 10.20.255.255:" +
+                            port + ": 3 replies, 1 malformed, 1 duplicate\n"),
+              std::string::npos)
+        << once.err;
 }
 
 TEST_F(DiscoveryInNamespaces, ARequestThatCannotBeSentIsToldWithTheAdapterAndTheReason) {
@@ -294,8 +304,8 @@ TEST_F(DiscoveryInNamespaces, FindsAScannerElsewhereOnAWideNetworkAtItsSubnetBro
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(addresses(run.out), std::vector<std::string>{"10.79.1.2"});
     const std::string port = std::to_string(scanner.port());
-    EXPECT_NE(run.err.find("probed 'Plant network' (10.79.0.1) at 10.79.0.255:" + port +
-                           " and 10.79.255.255:" + port + ": 1 reply,"),
+    EXPECT_NE(run.err.find("probed 'Plant network' (10.79.0.1) 3 times at 10.79.0.255:" + port +
+                           " and 10.79.255.255:" + port + ": 3 replies,"),
               std::string::npos)
         << run.err;
 }
@@ -311,7 +321,8 @@ TEST_F(DiscoveryInNamespaces, AnAdapterUpWithoutAddressIsListedAndSkippedAsAFail
     const ProgramRun routed = discover_run(scanner, {"--verbose"});
     EXPECT_EQ(routed.exit_code, 0) << routed.err;
     EXPECT_EQ(addresses(routed.out), (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
-    EXPECT_NE(routed.err.find("probed '" + e + "d' (0.0.0.0) at 0.0.0.255:" + port + ": 0 replies"),
+    EXPECT_NE(routed.err.find("probed '" + e + "d' (0.0.0.0) 3 times at 0.0.0.255:" + port +
+                              ": 0 replies"),
               std::string::npos)
         << routed.err;
 

@@ -23,6 +23,11 @@ std::string reply_counts(const Network::ProbeCounts& counts) {
            " malformed, " + counted(counts.duplicates, "duplicate", "duplicates");
 }
 
+// "once", "3 times".
+std::string times_text(int requests) {
+    return requests == 1 ? "once" : std::to_string(requests) + " times";
+}
+
 std::string listed_text(std::size_t listed) {
     return std::to_string(listed) + (listed == 1 ? " listed address" : " listed addresses");
 }
@@ -79,7 +84,8 @@ void DiscoveryDiagnostics::adapter_probed(const platform::NetworkAdapter& adapte
             addresses += (addresses.empty() ? "" : " and ") + Network::dotted_address(destination) +
                          ":" + std::to_string(port_);
         }
-        line("probed " + adapter_name(adapter) + " at " + addresses + ": " + reply_counts(counts));
+        line("probed " + adapter_name(adapter) + " " + times_text(counts.requests) + " at " +
+             addresses + ": " + reply_counts(counts));
     }
 }
 
@@ -92,8 +98,8 @@ void DiscoveryDiagnostics::addresses_probed(const ProbeListCounts& counts) {
              counts.first_reason.message());
     }
     if (verbose_) {
-        line("probed " + std::to_string(counts.sent) + " of " + listed_text(counts.listed) + ": " +
-             reply_counts(counts.replies));
+        line("probed " + std::to_string(counts.sent) + " of " + listed_text(counts.listed) + " " +
+             times_text(counts.replies.requests) + ": " + reply_counts(counts.replies));
     }
 }
 

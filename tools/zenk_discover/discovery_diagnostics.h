@@ -9,8 +9,9 @@
 // Tells on a stream, line by line, why a discovery run found nothing: the adapter list that
 // could not be read, each request that could not be sent, and at the end that no adapter was
 // probed and why. Verbose, it also names each adapter probed or left out by the filter, with the
-// numbers of datagrams, malformed replies and duplicates that came. Of the listed addresses
-// (--probe) it tells the requests that could not be sent, verbose also the replies.
+// number of requests sent and the numbers of datagrams, malformed replies and duplicates that
+// came. Of the listed addresses (--probe) it tells the requests that could not be sent, verbose
+// also the replies.
 class DiscoveryDiagnostics : public Network::DiscoveryObserver {
   public:
     DiscoveryDiagnostics(std::ostream& out, std::string program, std::uint16_t port, bool verbose);

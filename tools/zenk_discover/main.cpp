@@ -158,11 +158,15 @@ int main(int argc, char* argv[]) {
             {"stop-at-first", "Stop at the first device found, or after the first adapter probed.",
              ""},
             {"port", "Destination port of the requests (default 7000).", "n"},
+            {"requests",
+             "Requests sent to each destination, 150 ms apart (1 to 5, default 3): a scanner "
+             "whose reply is lost answers the next one.",
+             "n"},
             {"probe",
              "Send the request also to each address of the list, as the system routes it: "
              "addresses and a.b.c.d/n networks of at most 4096 addresses, comma-separated "
-             "(10.60.0.7,10.61.0.0/24); at most 1000 requests a second, then half a second's "
-             "wait for the replies.",
+             "(10.60.0.7,10.61.0.0/24); each as often as --requests has it, at most 1000 "
+             "requests a second, then half a second's wait for the replies.",
              "list"},
             {"expect",
              "Compare the devices found with the saved list (CSV with a header row: Name, "
@@ -212,16 +216,22 @@ int main(int argc, char* argv[]) {
     }
 
     Network::DiscoverySettings settings;
-    std::vector<std::uint32_t> probe_addresses;
     std::string error;
-    if (parser.is_set("port")) {
-        const std::optional<long long> port =
-            read_number_option("--port", parser.value("port"), 1, 65535, error);
-        if (!port) {
-            return wrong_arguments(program, error);
-        }
-        settings.port = static_cast<std::uint16_t>(*port);
+    const std::optional<long long> port =
+        parser.is_set("port") ? read_number_option("--port", parser.value("port"), 1, 65535, error)
+                              : settings.port;
+    const std::optional<long long> requests =
+        parser.is_set("requests")
+            ? read_number_option("--requests", parser.value("requests"),
+                                 Network::DiscoverySettings::fewest_discovery_requests,
+                                 Network::DiscoverySettings::most_discovery_requests, error)
+            : settings.requests;
+    if (!port || !requests) {
+        return wrong_arguments(program, error);
     }
+    settings.port = static_cast<std::uint16_t>(*port);
+    settings.requests = static_cast<int>(*requests);
+    std::vector<std::uint32_t> probe_addresses;
     if (parser.is_set("probe")) {
         std::optional<std::vector<std::uint32_t>> addresses =
             Network::parse_probe_addresses(parser.value("probe"), error);
