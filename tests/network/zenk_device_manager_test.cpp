@@ -525,10 +525,23 @@ TEST(ProbeAddresses, AreAskedAfterTheAdaptersAlsoWithoutAnAdapterListEachDeviceL
     ZenkDeviceManager manager(unavailable, {simulator.port()});
     manager.discover_devices({}, false, false);
     EXPECT_EQ(names(manager), std::vector<std::string>{});
+    struct ListedCounts : Network::DiscoveryObserver {
+        void addresses_probed(const ProbeListCounts& counts) override { seen = counts; }
+        ProbeListCounts seen;
+    } observer;
+    manager.set_observer(&observer);
     manager.set_probe_addresses({to_simulator, to_simulator});
     manager.discover_devices({}, false, false);
     EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 1}));
+    // Each listed address is asked as often as the settings have it; every answer beyond the
+    // first two is a duplicate.
+    const int requests = Network::DiscoverySettings{}.requests;
+    EXPECT_EQ(observer.seen.listed, 2u);
+    EXPECT_EQ(observer.seen.sent, 2u);
+    EXPECT_EQ(observer.seen.replies.requests, requests);
+    EXPECT_EQ(observer.seen.replies.datagrams, 2 * 2 * requests);
+    EXPECT_EQ(observer.seen.replies.duplicates, 2 * 2 * requests - 2);
 }
 
 }  // namespace
