@@ -51,6 +51,12 @@ int main(int argc, char* argv[]) {
         Language::Manager catalogue;
         load_device_catalogue(catalogue, services);
         QtMessageBoxes message_boxes;
+        // A wrong value, such as a malformed -probe list, ends the program before anything is
+        // sent.
+        if (!options.error.empty()) {
+            message_boxes.show_error(catalogue.term_label("main_title"), options.error);
+            return 1;
+        }
         QtSaveListDialog save_list_dialog;
         DeviceManagerForms forms(services, message_boxes, save_list_dialog);
         const std::unique_ptr<QWidget> main_window =

@@ -150,6 +150,16 @@ std::uint16_t UdpSocket::local_port() const {
     return ntohs(local.sin_port);
 }
 
+bool UdpSocket::enable_destination_address() {
+#ifdef _WIN32
+    last_error_ = std::make_error_code(std::errc::operation_not_supported);
+    return false;
+#else
+    const int on = 1;
+    return setsockopt(descriptor_, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) == 0 || failed();
+#endif
+}
+
 bool UdpSocket::enable_broadcast() {
     const int on = 1;
     return setsockopt(descriptor_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0 || failed();
@@ -280,15 +290,35 @@ std::optional<UdpSocket::Received> UdpSocket::receive(std::span<std::uint8_t> bu
         length = capacity;
     }
 #else
-    const ssize_t length = ::recvfrom(descriptor_, buffer.data(), buffer.size(), 0,
-                                      reinterpret_cast<sockaddr*>(&source), &source_size);
+    iovec data{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_name = &source;
+    message.msg_namelen = source_size;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    // Packet information, where asked for, tells the datagram's destination.
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> control{};
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    const ssize_t length = ::recvmsg(descriptor_, &message, 0);
 #endif
     if (length < 0) {
         failed();
         return std::nullopt;
     }
-    return Received{static_cast<std::size_t>(length), source.sin_addr.s_addr,
-                    ntohs(source.sin_port)};
+    Received received{static_cast<std::size_t>(length), source.sin_addr.s_addr,
+                      ntohs(source.sin_port)};
+#ifndef _WIN32
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info{};
+            std::memcpy(&info, CMSG_DATA(header), sizeof info);
+            received.destination = info.ipi_addr.s_addr;
+        }
+    }
+#endif
+    return received;
 }
 
 }  // namespace Network

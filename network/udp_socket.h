@@ -34,6 +34,10 @@ class UdpSocket {
 
     bool enable_broadcast();
 
+    // Has receive tell the address each datagram was sent to: the own address it came to, or
+    // the broadcast address. Linux only; elsewhere false, and the address stays unknown.
+    bool enable_destination_address();
+
     // Asks for a receive buffer of `bytes` (beyond the system's limit when the process may)
     // and returns the size the system granted.
     int set_receive_buffer(int bytes);
@@ -55,6 +59,8 @@ class UdpSocket {
         std::size_t length;         // bytes received into the buffer
         std::uint32_t sender;       // source address
         std::uint16_t sender_port;  // source port
+        // The address the datagram was sent to, when enable_destination_address asked for it.
+        std::optional<std::uint32_t> destination = std::nullopt;
     };
     // One datagram into buffer, or nothing on a receive error. A datagram longer than the
     // buffer is cut to it.

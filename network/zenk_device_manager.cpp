@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "network/adapter_probe.h"
+#include "network/listed_probe_run.h"
 #include "network/probe_run.h"
 
 namespace Network {
@@ -71,13 +72,15 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
     DiscoveryObserver no_observer;
     DiscoveryObserver& observer = observer_ != nullptr ? *observer_ : no_observer;
 
-    const std::optional<std::vector<platform::NetworkAdapter>> adapters = adapters_.adapters();
-    if (!adapters) {
+    const std::optional<std::vector<platform::NetworkAdapter>> listed = adapters_.adapters();
+    // Without the adapter list, the probe addresses are still asked.
+    if (!listed) {
         observer.adapters_unavailable();
-        return;
     }
+    const std::vector<platform::NetworkAdapter> adapters =
+        listed.value_or(std::vector<platform::NetworkAdapter>{});
     std::vector<AdapterProbe> probes;
-    for (const platform::NetworkAdapter& adapter : *adapters) {
+    for (const platform::NetworkAdapter& adapter : adapters) {
         if (passes_filter(adapter.description, adapter_filter)) {
             probes.push_back(broadcast_probe(adapter, all_networks));
         }
@@ -87,8 +90,10 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
     // Every record built in this run takes the next number, also one later dropped as a
     // duplicate.
     std::uint32_t next_id = 0;
+    bool probed_one = false;  // an adapter was probed
     for (std::size_t i = 0; i < probes.size(); ++i) {
         if (!outcomes[i].reached.empty()) {
+            probed_one = true;
             outcomes[i].counts.duplicates =
                 add_replies(outcomes[i].replies, probes[i].adapter, next_id, stop_at_first);
             if (stop_at_first) {
@@ -99,7 +104,7 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
 
     // What each adapter got, in the adapters' order.
     std::size_t probe = 0;
-    for (const platform::NetworkAdapter& adapter : *adapters) {
+    for (const platform::NetworkAdapter& adapter : adapters) {
         if (!passes_filter(adapter.description, adapter_filter)) {
             observer.adapter_filtered_out(adapter);
             continue;
@@ -112,6 +117,13 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
             observer.adapter_probed(adapter, outcome.reached, outcome.counts);
         }
     }
+    if (probe_addresses_.empty() || (stop_at_first && probed_one)) {
+        return;
+    }
+    ListedProbeOutcome listed_outcome = run_listed_probe(probe_addresses_, settings_);
+    listed_outcome.counts.replies.duplicates =
+        add_replies(listed_outcome.replies, {}, next_id, stop_at_first);
+    observer.addresses_probed(listed_outcome.counts);
 }
 
 int ZenkDeviceManager::add_replies(const std::vector<DeviceValues>& replies,

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "network/discovery_observer.h"
@@ -34,14 +35,22 @@ class ZenkDeviceManager {
     // subnet broadcast; or to 255.255.255.255 with all_networks. It is sent settings.requests
     // times. All adapters are probed at the same time; the list is built afterwards as if they
     // had been probed one after another: adapter by adapter, each adapter's replies in the order
-    // they came. With stop_at_first the run ends at the first device, or when the first adapter
-    // probed has none. Records of the previous run are destroyed.
+    // they came. Then the probe addresses are asked, their replies listed after the adapters'.
+    // With stop_at_first the run ends at the first device, or when the first adapter probed has
+    // none. Records of the previous run are destroyed.
     void discover_devices(const std::vector<std::string>& adapter_filter, bool stop_at_first,
                           bool all_networks);
 
     // Whether the system lists an adapter whose description contains one of the names (exact,
     // case-sensitive substring). False when the list cannot be had or no name is given.
     bool adapter_present(const std::vector<std::string>& names) const;
+
+    // Addresses (network byte order) that the following runs send the request to as well, one
+    // by one as the system routes them, after the adapters: devices behind a router, which no
+    // broadcast reaches. At most 1000 requests go out a second.
+    void set_probe_addresses(std::vector<std::uint32_t> addresses) {
+        probe_addresses_ = std::move(addresses);
+    }
 
     // Runs after this one report to the observer (nullptr: to none). The observer must outlive
     // the runs; it changes nothing in them.
@@ -73,6 +82,7 @@ class ZenkDeviceManager {
     // The records of devices_, for finding duplicates in constant time.
     std::unordered_set<const ZenkDevice*, SameDeviceHash, SameDevice> known_devices_;
     DiscoveryObserver* observer_ = nullptr;
+    std::vector<std::uint32_t> probe_addresses_;
 
     static ZenkDeviceManager* current_;
 };

@@ -504,3 +504,44 @@ TEST(ZenkDeviceManagerInstance, IsTheMostRecentlyConstructedManager) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProbeAddresses, AreAskedAfterTheAdaptersAlsoWithoutAnAdapterListEachDeviceListedOnce) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(
+        R"([{"name": "A", "source": "127.0.1.1"}, {"name": "B", "source": "127.0.1.2"}])");
+    ASSERT_NE(simulator.port(), 0);
+    const std::uint32_t to_simulator = Network::address_from_text("127.0.0.1");
+    {
+        // The broadcast finds both, the probe finds them again: duplicates.
+        FixedNetworkAdapters adapters({loopback});
+        ZenkDeviceManager manager(adapters, {simulator.port()});
+        manager.set_probe_addresses({to_simulator});
+        manager.discover_devices({}, false, false);
+        EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+    }
+    FixedNetworkAdapters unavailable;
+    ZenkDeviceManager manager(unavailable, {simulator.port()});
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(names(manager), std::vector<std::string>{});
+    struct ListedCounts : Network::DiscoveryObserver {
+        void addresses_probed(const ProbeListCounts& counts) override { seen = counts; }
+        ProbeListCounts seen;
+    } observer;
+    manager.set_observer(&observer);
+    manager.set_probe_addresses({to_simulator, to_simulator});
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 1}));
+    // Each listed address is asked as often as the settings have it; every answer beyond the
+    // first two is a duplicate.
+    const int requests = Network::DiscoverySettings{}.requests;
+    EXPECT_EQ(observer.seen.listed, 2u);
+    EXPECT_EQ(observer.seen.sent, 2u);
+    EXPECT_EQ(observer.seen.replies.requests, requests);
+    EXPECT_EQ(observer.seen.replies.datagrams, 2 * 2 * requests);
+    EXPECT_EQ(observer.seen.replies.duplicates, 2 * 2 * requests - 2);
+}
+
+}  // namespace

@@ -122,6 +122,15 @@ bool sleep_until(Clock::time_point time) {
     return false;
 }
 
+// Whether the scanner answers a request sent to the address: every scanner answers when the
+// address is not known, or with `own_address_only` off; otherwise a scanner with a source
+// address answers only a request sent to that address, as when each scanner were a device of
+// its own probed one by one.
+bool answers_at(const Scanner& scanner, std::optional<std::uint32_t> destination,
+                bool own_address_only) {
+    return !own_address_only || !destination || !scanner.source || *destination == *scanner.source;
+}
+
 // Decides at random, the same way for a given seed on every platform, what a lossy link loses.
 class LossDraw {
   public:
@@ -134,13 +143,21 @@ class LossDraw {
     std::mt19937_64 random_;
 };
 
+// How the simulator answers: what it loses, and whether each scanner answers only at its own
+// address.
+struct Answering {
+    LossDraw& loss;
+    bool own_address_only;
+};
+
 // Answers the request of that number: every scanner in turn that answers it and hears it, each
 // datagram after the scanner's delay and unless lost, while the run lasts.
 void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
             const Network::UdpSocket::Received& requester, long long request_number,
-            Clock::time_point end, LossDraw& loss) {
+            Clock::time_point end, Answering& answering) {
     for (const Scanner& scanner : scanners) {
-        if (!scanner.answers(request_number) || loss.lost(scanner.loss)) {
+        if (!answers_at(scanner, requester.destination, answering.own_address_only) ||
+            !scanner.answers(request_number) || answering.loss.lost(scanner.loss)) {
             continue;
         }
         const std::vector<std::uint8_t> reply = scanner.reply();
@@ -149,7 +166,7 @@ void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
             if (due >= end || !sleep_until(due)) {
                 return;
             }
-            if (!loss.lost(scanner.loss)) {
+            if (!answering.loss.lost(scanner.loss)) {
                 socket.send_to(reply, requester.sender, requester.sender_port, scanner.source);
             }
         }
@@ -159,7 +176,7 @@ void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
 // Answers requests until stopped, or until `requests` are answered or `duration` is over
 // (0 for either: no such bound).
 void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, long long requests,
-           std::chrono::seconds duration, LossDraw& loss) {
+           std::chrono::seconds duration, Answering& answering) {
     const Clock::time_point end =
         duration.count() > 0 ? Clock::now() + duration : Clock::time_point::max();
     long long request_number = 0;  // of the requests heard so far
@@ -176,7 +193,7 @@ void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, lon
         if (!wait_for_request(socket, timeout, requester)) {
             continue;
         }
-        answer(socket, scanners, requester, ++request_number, end, loss);
+        answer(socket, scanners, requester, ++request_number, end, answering);
         if (requests > 0 && request_number >= requests) {
             return;
         }
@@ -229,6 +246,11 @@ int main(int argc, char* argv[]) {
             {"seed", "Start of the random choices of --loss, for a repeatable run.", "n"},
             {"requests", "Stop after answering this many requests.", "n"},
             {"duration", "Stop after this many seconds.", "s"},
+            {"own-address-only",
+             "A scanner with a source address answers only a request sent to that address, "
+             "none sent elsewhere or broadcast: a probe of many addresses gets one reply from "
+             "each scanner (Linux).",
+             ""},
         });
     if (const std::optional<int> status = parser.read(start_tool(argc, argv), exit_statuses)) {
         return *status;
@@ -331,7 +353,12 @@ int main(int argc, char* argv[]) {
     std::cerr << program << ": " << scanners.size() << " scanner(s) answering on "
               << Network::dotted_address(*bind_address) << ":" << socket->local_port() << "\n";
 
+    const bool own_address_only = parser.is_set("own-address-only");
+    if (own_address_only && !socket->enable_destination_address()) {
+        return fail("--own-address-only: " + socket->last_error().message());
+    }
     LossDraw loss_draw(static_cast<std::uint64_t>(seed));
-    serve(*socket, scanners, requests, std::chrono::seconds(duration), loss_draw);
+    Answering answering{loss_draw, own_address_only};
+    serve(*socket, scanners, requests, std::chrono::seconds(duration), answering);
     return 0;
 }
