@@ -4,6 +4,12 @@
 
 namespace window_helpers {
 
+// The display check comes first among the bases, so it watches while QApplication connects.
+ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv)
+    : DisplayFailureExit(argc > 0 ? argv[0] : nullptr), QApplication(argc, argv) {
+    display_opened();
+}
+
 bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <exception>
 
+#include "window_helpers/display_failure_exit.h"
+
 namespace window_helpers {
 
 // The application object of every window program: an error escaping an event handler is shown
-// in a message box and the program goes on.
-class ErrorReportingApplication : public QApplication {
+// in a message box and the program goes on. Where no display can be opened, the program says so
+// on standard error and ends with status 1.
+class ErrorReportingApplication : private DisplayFailureExit, public QApplication {
   public:
-    using QApplication::QApplication;
+    ErrorReportingApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
