@@ -2,7 +2,6 @@
 // page, telnet or ftp; with -eject, ejects the USB-attached scanner.
 
 #include <QFont>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +38,7 @@ int main(int argc, char* argv[]) {
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();
-    try {
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
         DeviceManagerServices services{
             adapters, usb_devices, shell,  *internet_settings,
@@ -54,9 +53,6 @@ int main(int argc, char* argv[]) {
         const std::unique_ptr<QWidget> main_window =
             create_main_window(options, services, catalogue, forms);
         main_window->show();
-        return application.exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+        return QApplication::exec();
+    });
 }

@@ -1,7 +1,6 @@
 // VRX410n_Setup: installs the USB network driver of the scanner and checks that it can be reached.
 
 #include <QFont>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -41,7 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName("VRX-USB Setup");
     // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
-    try {
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
         // What Qt took for itself (-display, -platform ...) is gone from argv by now.
         const std::string command_line = command_line_text(argc, argv);
         platform::LinuxNetworkAdapters adapters;
@@ -71,8 +70,5 @@ int main(int argc, char* argv[]) {
                          catalogue, about);
         window.show();
         return QApplication::exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+    });
 }

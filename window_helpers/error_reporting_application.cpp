@@ -30,4 +30,13 @@ void ErrorReportingApplication::report(std::exception_ptr error) {
     show_plain_error_box(activeWindow(), applicationName(), text);
 }
 
+int ErrorReportingApplication::run_reporting_errors(const std::function<int()>& start) {
+    try {
+        return start();
+    } catch (...) {
+        report(std::current_exception());
+    }
+    return 1;
+}
+
 }  // namespace window_helpers

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <exception>
+#include <functional>
 
 #include "window_helpers/display_failure_exit.h"
 
@@ -19,6 +20,10 @@ class ErrorReportingApplication : private DisplayFailureExit, public QApplicatio
     // Shows the error in the same message box; for errors caught outside the event loop, such
     // as one while the first windows are built.
     static void report(std::exception_ptr error);
+
+    // Runs the program's start (building its windows and running the message loop) and returns
+    // its result; an error escaping it is shown in the message box, and the result is then 1.
+    static int run_reporting_errors(const std::function<int()>& start);
 };
 
 }  // namespace window_helpers
