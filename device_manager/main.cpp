@@ -1,7 +1,6 @@
 // ZenkDeviceManager: finds the Zenk scanners on the network, lists them and opens their web
 // page, telnet or ftp; with -eject, ejects the USB-attached scanner.
 
-#include <QFont>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +26,6 @@ int main(int argc, char* argv[]) {
     const CommandLineOptions options =
         read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
     window_helpers::ErrorReportingApplication application(argc, argv);
-    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 
     platform::LinuxNetworkAdapters adapters;
     // The eject helper lies beside the program, where the polkit action names it.

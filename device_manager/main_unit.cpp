@@ -28,6 +28,7 @@
 #include "platform/atomic_file.h"
 #include "ui_main_unit.h"
 #include "window_helpers/busy_cursor.h"
+#include "window_helpers/fitted_button_row.h"
 #include "window_helpers/utf8_text.h"
 
 namespace {
@@ -96,11 +97,6 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
 
     designed_size_ = size();
     panel_placed_ = ui_->table_panel_->geometry();
-    refresh_placed_ = ui_->refresh_button_->pos();
-    eject_placed_ = ui_->eject_usb_button_->pos();
-    open_placed_ = ui_->open_button_->pos();
-    close_placed_ = ui_->close_button_->pos();
-    about_placed_ = ui_->about_button_->pos();
 
     autostart_ = options.autostart;
     all_networks_ = options.all_networks;
@@ -126,6 +122,21 @@ void TMainForm::apply_language() {
         headers << utf8_text(catalogue_.term_label(name));
     }
     table_header_->set_section_texts(headers);
+    fit_button_texts();
+}
+
+// A caption too long for its button (a translation) widens it away from the edge it keeps; the
+// places at the designed size are those the window's edges move the buttons from.
+void TMainForm::fit_button_texts() {
+    using window_helpers::AnchoredEdge;
+    window_helpers::fit_button_row({ui_->refresh_button_, ui_->eject_usb_button_},
+                                   AnchoredEdge::left);
+    window_helpers::fit_button_row({ui_->close_button_, ui_->open_button_}, AnchoredEdge::right);
+    refresh_placed_ = ui_->refresh_button_->pos();
+    eject_placed_ = ui_->eject_usb_button_->pos();
+    open_placed_ = ui_->open_button_->pos();
+    close_placed_ = ui_->close_button_->pos();
+    about_placed_ = ui_->about_button_->pos();
 }
 
 void TMainForm::refresh_device_table() {

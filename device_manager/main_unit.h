@@ -90,6 +90,7 @@ class TMainForm final : public QWidget {
 
   private:
     void apply_language();
+    void fit_button_texts();
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);

@@ -1,6 +1,5 @@
 // VRX410n_Setup: installs the USB network driver of the scanner and checks that it can be reached.
 
-#include <QFont>
 #include <memory>
 #include <string>
 
@@ -38,8 +37,6 @@ int main(int argc, char* argv[]) {
     window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
-    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
     return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
         // What Qt took for itself (-display, -platform ...) is gone from argv by now.
         const std::string command_line = command_line_text(argc, argv);

@@ -1,5 +1,6 @@
 #include "window_helpers/error_reporting_application.h"
 
+#include "window_helpers/design_font.h"
 #include "window_helpers/plain_error_box.h"
 
 namespace window_helpers {
@@ -8,6 +9,7 @@ namespace window_helpers {
 ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv)
     : DisplayFailureExit(argc > 0 ? argv[0] : nullptr), QApplication(argc, argv) {
     display_opened();
+    use_design_font_substitutes();
 }
 
 bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {

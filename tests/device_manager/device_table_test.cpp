@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,6 +30,7 @@
 #include "tests/device_manager/window_fixture.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -393,6 +395,46 @@ TEST_F(DeviceTable, AGermanDesktopWithoutAStoredLanguageGetsGermanTexts) {
     registry.local_machine.ensure_key(tools_key).set_value(
         "language", platform::RegistryValue::of_text("en_1"));
     EXPECT_EQ(open_window()->windowTitle(), "Vandor VRX Device Tools");
+}
+
+// Every caption is whole in both languages; a button grown for a longer text keeps its designed
+// width as the least and the edge it is anchored to, so English moves nothing.
+TEST_F(DeviceTable, EveryTextFitsItsControlInBothLanguages) {
+    const struct {
+        const char* locale;
+        std::map<std::string, QRect> buttons;  // as placed in the window of that language
+    } languages[] = {
+        {"en_GB.UTF-8",
+         {{"refresh_button_", {8, 140, 75, 25}},
+          {"eject_usb_button_", {89, 140, 75, 25}},
+          {"open_button_", {210, 140, 75, 25}},
+          {"close_button_", {291, 140, 75, 25}}}},
+        {"de_DE.UTF-8", {}},
+    };
+    for (const auto& language : languages) {
+        services.desktop_locale = language.locale;
+        auto window = open_window();
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cut_off_texts(*window), std::vector<std::string>{}) << language.locale;
+        for (const auto& [name, placed] : language.buttons) {
+            EXPECT_EQ(control<QPushButton>(*window, name.c_str())->geometry(), placed) << name;
+        }
+        // Left-anchored buttons keep their left edge, right-anchored ones their right edge, and
+        // none is narrower than designed or overlaps the next.
+        const auto edges = [&](const char* name) {
+            return control<QPushButton>(*window, name)->geometry();
+        };
+        EXPECT_EQ(edges("refresh_button_").left(), 8) << language.locale;
+        EXPECT_EQ(edges("close_button_").right(), 365) << language.locale;
+        EXPECT_LT(edges("refresh_button_").right(), edges("eject_usb_button_").left());
+        EXPECT_LT(edges("eject_usb_button_").right(), edges("open_button_").left());
+        EXPECT_LT(edges("open_button_").right(), edges("close_button_").left());
+        for (const char* name :
+             {"refresh_button_", "eject_usb_button_", "open_button_", "close_button_"}) {
+            EXPECT_GE(edges(name).width(), 75) << name;
+        }
+    }
 }
 
 TEST_F(DeviceTable, WithoutLanguageFilesEveryCaptionIsItsInternalName) {
