@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "device_manager/row_context_menu.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
+#include "device_manager/window_place.h"
 #include "network/device_csv.h"
 #include "network/ipv4_text.h"
 #include "platform/atomic_file.h"
@@ -106,6 +108,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     show_sort_mark();
     refresh_device_table();
     apply_language();
+    restore_window_place();
 }
 
 TMainForm::~TMainForm() = default;
@@ -409,6 +412,31 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         QMetaObject::invokeMethod(this, &TMainForm::FormShow, Qt::QueuedConnection);
     }
+}
+
+// The size and place the window had when it last closed, within the available area of the screen
+// it was on (the first screen when that one is gone); the designed ones when none is kept.
+void TMainForm::restore_window_place() {
+    const WindowPlace smallest{0, 0, minimumWidth(), minimumHeight()};
+    const std::optional<WindowPlace> kept = read_window_place(services_.registry, smallest);
+    if (!kept) {
+        return;
+    }
+    const QRect kept_area(kept->left, kept->top, kept->width, kept->height);
+    QScreen* screen = QGuiApplication::screenAt(kept_area.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect available = screen->availableGeometry();
+    const WindowPlace placed = within_screen(
+        *kept, {available.x(), available.y(), available.width(), available.height()}, smallest);
+    move(placed.left, placed.top);
+    resize(placed.width, placed.height);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    write_window_place(services_.registry, {x(), y(), width(), height()});
+    QWidget::closeEvent(event);
 }
 
 // The table follows all four edges; Refresh and Eject keep their distance to the lower left

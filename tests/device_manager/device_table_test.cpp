@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "common_logic/registry_settings.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_unit.h"
+#include "device_manager/window_place.h"
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
 #include "tests/support/paint_counter.h"
@@ -466,6 +469,30 @@ TEST_F(DeviceTable, IsPlacedAsDesignedAndTheSharingColumnsTakeTheSpareWidth) {
     EXPECT_EQ(widths, (std::vector<int>{50, 132, 131, 50, 131}));
     EXPECT_EQ(control<QPushButton>(*window, "refresh_button_")->pos(), QPoint(8, 180));
     EXPECT_EQ(control<QPushButton>(*window, "close_button_")->pos(), QPoint(381, 180));
+}
+
+// A line of many scanners needs a taller window: the size and place it had when it closed come
+// back at the next start, within the screen.
+TEST_F(DeviceTable, ComesBackWithTheSizeAndPlaceItHadWhenItClosed) {
+    auto window = open_window();
+    EXPECT_EQ(window->size(), QSize(422, 173));  // nothing kept yet
+    window->show();
+    window->move(40, 50);
+    window->resize(500, 420);
+    window->close();
+    auto again = open_window();
+    EXPECT_EQ(again->pos(), QPoint(40, 50));
+    EXPECT_EQ(again->size(), QSize(500, 420));
+    again->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QPushButton>(*again, "close_button_")->pos(), QPoint(291 + 78, 140 + 247));
+
+    // Kept on a screen that is not there any more: on this one, whole.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    write_window_place(registry, {screen.right() + 500, 50, 500, 420});
+    auto moved = open_window();
+    EXPECT_TRUE(screen.contains(moved->geometry())) << moved->geometry().x();
+    EXPECT_EQ(moved->size(), QSize(500, 420));
 }
 
 TEST_F(DeviceTable, DraggingASectionEdgeRepaintsTheRowsAtOnce) {
