@@ -41,6 +41,5 @@ TEST(ErrorReportingApplication, AnErrorEscapingTheStartIsShownAndGivesStatus1) {
         []() -> int { throw std::runtime_error("the chart cannot be drawn"); });
     EXPECT_EQ(status, 1);
     EXPECT_EQ(shown, "the chart cannot be drawn");
-    EXPECT_EQ(window_helpers::ErrorReportingApplication::run_reporting_errors([] { return 7; }),
-              7);
+    EXPECT_EQ(window_helpers::ErrorReportingApplication::run_reporting_errors([] { return 7; }), 7);
 }
