@@ -115,12 +115,14 @@ int main(int argc, char* argv[]) {
 
     window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
-    platform::FileRegistry registry = platform::FileRegistry::from_environment();
-    QtCalculatorDialogs dialogs(nullptr, registry);
-    platform::DesktopShell links;
-    TForm1 form(dialogs, links);
-    const QRect desktop = form.screen()->availableGeometry();
-    form.move(desktop.center() - form.rect().center());
-    form.show();
-    return QApplication::exec();
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([] {
+        platform::FileRegistry registry = platform::FileRegistry::from_environment();
+        QtCalculatorDialogs dialogs(nullptr, registry);
+        platform::DesktopShell links;
+        TForm1 form(dialogs, links);
+        const QRect desktop = form.screen()->availableGeometry();
+        form.move(desktop.center() - form.rect().center());
+        form.show();
+        return QApplication::exec();
+    });
 }

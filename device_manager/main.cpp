@@ -1,8 +1,6 @@
 // ZenkDeviceManager: finds the Zenk scanners on the network, lists them and opens their web
 // page, telnet or ftp; with -eject, ejects the USB-attached scanner.
 
-#include <QFont>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +27,6 @@ int main(int argc, char* argv[]) {
     const CommandLineOptions options =
         read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
     window_helpers::ErrorReportingApplication application(argc, argv);
-    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 
     platform::LinuxNetworkAdapters adapters;
     // The eject helper lies beside the program, where the polkit action names it.
@@ -40,7 +36,7 @@ int main(int argc, char* argv[]) {
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();
-    try {
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
         DeviceManagerServices services{adapters, usb_devices,
                                        shell,    *internet_settings,
@@ -62,9 +58,6 @@ int main(int argc, char* argv[]) {
         const std::unique_ptr<QWidget> main_window =
             create_main_window(options, services, catalogue, forms);
         main_window->show();
-        return application.exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+        return QApplication::exec();
+    });
 }

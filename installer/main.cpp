@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QFont>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -51,9 +49,7 @@ int main(int argc, char* argv[]) {
     window_helpers::ErrorReportingApplication application(toolkit_argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
-    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
-    try {
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
         // What Qt took for itself (-display, -platform ...) is gone from argv by now; elevated,
         // Qt took nothing.
         const std::string command_line =
@@ -95,8 +91,5 @@ int main(int argc, char* argv[]) {
                          catalogue, about);
         window.show();
         return QApplication::exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+    });
 }
