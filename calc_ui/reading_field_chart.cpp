@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +68,14 @@ void paint_check_box(QPainter& painter, const QRectF& box, const QColor& color, 
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(tick);
     }
+}
+
+// A vertex of a series on the nearest sixteenth of a pixel: finer than any output can show, and
+// the numbers of a PDF page, which holds them with nine digits, come out repetitive enough to
+// compress to two thirds.
+QPointF on_sixteenths(const QPointF& p) {
+    constexpr double steps = 16.0;
+    return {std::round(p.x() * steps) / steps, std::round(p.y() * steps) / steps};
 }
 
 // A series that lies wholly on the centre draws nothing.
@@ -201,7 +210,7 @@ void ReadingFieldChart::paint(QPainter& painter, const QRectF& area) const {
         QList<QPointF> line;
         line.reserve(series.points.size() + 1);
         for (const QPointF& p : series.points) {
-            line.append(polar_point(c, p.x(), p.y()));
+            line.append(on_sixteenths(polar_point(c, p.x(), p.y())));
         }
         if (line.size() > 2) {
             line.append(line.constFirst());
