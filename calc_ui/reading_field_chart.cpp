@@ -37,8 +37,8 @@ constexpr double margin = 4.0;
 constexpr double legend_height = 68.0;  // room for three rows of entries
 constexpr double label_gap = 4.0;       // between the outer circle and an angle label
 constexpr double box_size = 11.0;       // a legend entry's check box
-constexpr double box_gap = 5.0;         // between the check box and the legend text
-constexpr double entry_gap = 16.0;      // between two legend entries in a row
+constexpr double box_gap = 4.0;         // between the check box and the legend text
+constexpr double entry_gap = 12.0;      // between two legend entries in a row
 constexpr double row_gap = 8.0;
 
 QString angle_label(int degrees) {
