@@ -30,6 +30,7 @@ const std::array<SeriesLook, ReadingFieldChart::series_count> looks = {{
 
 constexpr int line_width = 2;
 const QColor grid_color(192, 192, 192);  // silver
+const QColor label_color(64, 64, 64);  // the angle labels, dark grey
 const QColor hidden_color(160, 160, 160);
 constexpr int angle_step = 15;
 constexpr int radius_step = 20;
@@ -194,7 +195,7 @@ void ReadingFieldChart::paint(QPainter& painter, const QRectF& area) const {
     for (int a = 0; a < 360; a += angle_step) {
         painter.drawLine(c.centre, polar_point(c, a, outer_radius));
     }
-    painter.setPen(Qt::black);
+    painter.setPen(label_color);
     const QFontMetricsF metrics(font_);
     for (int a = 0; a < 360; a += angle_step) {
         const QString label = angle_label(a);
