@@ -10,6 +10,7 @@
 #include "calc_model/optimise_mode.h"
 #include "calc_model/plain_calculator_form.h"
 #include "calc_model/report_mode.h"
+#include "calc_ui/headless_report.h"
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/tolerance_map.h"
@@ -22,38 +23,6 @@ namespace {
 
 constexpr const char* program = "pyl_calculation_tool";
 
-const char* qt_image_format(ChartImageFormat format) {
-    switch (format) {
-        case ChartImageFormat::png:
-            return "PNG";
-        case ChartImageFormat::jpg:
-            return "JPG";
-        case ChartImageFormat::bmp:
-        case ChartImageFormat::svg:
-            break;
-    }
-    return "BMP";
-}
-
-// The chart and the report drawn from the hidden window.
-class WindowReportFiles : public ReportFiles {
-  public:
-    explicit WindowReportFiles(CalculatorExport& drawn) : drawn_(drawn) {}
-
-    bool save_chart(const std::string& path, ChartImageFormat format,
-                    std::error_code& error) override {
-        return format == ChartImageFormat::svg
-                   ? drawn_.save_chart_svg(path, error)
-                   : drawn_.save_chart_image(path, qt_image_format(format), error);
-    }
-    bool save_report_pdf(const std::string& path, std::error_code& error) override {
-        return drawn_.save_report_pdf(path, error);
-    }
-
-  private:
-    CalculatorExport& drawn_;
-};
-
 // Qt warns while it starts when the session has no runtime folder (as root without a login
 // session); a headless run uses none, so that warning is left out and every other is shown.
 QtMessageHandler shown_messages = nullptr;
@@ -64,8 +33,7 @@ void without_runtime_folder_warning(QtMsgType type, const QMessageLogContext& co
     }
 }
 
-// --report: without a window unless the chart or the PDF is asked for, which the hidden
-// window draws.
+// --report: without a window; the chart and the PDF, when asked for, are painted offscreen.
 int report(const CommandLine& line, int argc, char* argv[]) {
     if (line.image_file.empty() && line.pdf_file.empty()) {
         PlainCalculatorForm form;
@@ -75,15 +43,11 @@ int report(const CommandLine& line, int argc, char* argv[]) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");  // the report needs no display
     shown_messages = qInstallMessageHandler(without_runtime_folder_warning);
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     qInstallMessageHandler(shown_messages);
-    QApplication::setApplicationName("PYL Calculation Tool");
-    platform::FileRegistry registry = platform::FileRegistry::from_environment();
-    QtCalculatorDialogs dialogs(nullptr, registry);
-    platform::DesktopShell links;
-    TForm1 form(dialogs, links);
-    WindowReportFiles files(form.calculator_export());
-    return run_report(line, form.session(), &files);
+    QGuiApplication::setApplicationName("PYL Calculation Tool");
+    HeadlessReport files;
+    return run_report(line, files.session(), &files);
 }
 
 }  // namespace
@@ -115,12 +79,14 @@ int main(int argc, char* argv[]) {
 
     window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
-    platform::FileRegistry registry = platform::FileRegistry::from_environment();
-    QtCalculatorDialogs dialogs(nullptr, registry);
-    platform::DesktopShell links;
-    TForm1 form(dialogs, links);
-    const QRect desktop = form.screen()->availableGeometry();
-    form.move(desktop.center() - form.rect().center());
-    form.show();
-    return QApplication::exec();
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([] {
+        platform::FileRegistry registry = platform::FileRegistry::from_environment();
+        QtCalculatorDialogs dialogs(nullptr, registry);
+        platform::DesktopShell links;
+        TForm1 form(dialogs, links);
+        const QRect desktop = form.screen()->availableGeometry();
+        form.move(desktop.center() - form.rect().center());
+        form.show();
+        return QApplication::exec();
+    });
 }

@@ -60,6 +60,7 @@ class TForm1 : public QWidget, public CalculatorControls {
     void set_edit_enabled(CalculatorEdit edit, bool enabled) override;
     void set_list_position(CalculatorList list, int position) override;
     void set_list_enabled(CalculatorList list, bool enabled) override;
+    bool list_enabled(CalculatorList list) const override;
     void set_low_bar_height(bool checked) override;
     void set_scanner_line(int line) override;
     void show_scanner_line(int line) override;
@@ -136,7 +137,7 @@ class TForm1 : public QWidget, public CalculatorControls {
     std::unique_ptr<Ui::TForm1> ui_;
     CalculatorDialogs& dialogs_;
     platform::Shell& links_;
-    ReadingFieldChart* chart_ = nullptr;  // owned by graph_
+    ReadingFieldChart* chart_ = nullptr;  // graph_'s
     QButtonGroup* lines_ = nullptr;       // the scanner line radio group
     std::array<EntryEdit*, calculator_edit_count> edits_{};
     std::array<KeyHandler, calculator_edit_count> key_handlers_{};

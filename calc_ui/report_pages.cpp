@@ -4,13 +4,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "calc_model/report_document.h"
+#include "calc_ui/direction_arrow.h"
 #include "calc_ui/drawn_file.h"
 #include "calc_ui/window_colors.h"
 
@@ -37,11 +37,9 @@ QString text_of(const std::string& text) {
 
 QFont report_font(double points, bool bold = false) {
     QFont font;
-    font.setFamilies({"DejaVu Sans", "Liberation Sans"});
-    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
-    return without_ligatures(font);
+    return in_report_typeface(font);
 }
 
 // One piece of the page that is not split across pages: its height and how to paint it with
@@ -245,7 +243,7 @@ class ReportLayout {
             const double centre = at.x() + chart_width / 2;
             const QRectF arrow(centre - arrow_pixels * pixel / 2, at.y(), arrow_pixels * pixel,
                                arrow_pixels * pixel);
-            QSvgRenderer(QStringLiteral(":/calc_ui/images/arrow.svg")).render(&painter, arrow);
+            paint_direction_arrow(painter, arrow);
             painter.setFont(report_font(body_points - 0.5));
             painter.setPen(Qt::black);
             painter.drawText(
@@ -460,6 +458,12 @@ class ReportLayout {
 QFont without_ligatures(QFont font) {
     font.setLetterSpacing(QFont::PercentageSpacing, 101);
     return font;
+}
+
+QFont in_report_typeface(QFont font) {
+    font.setFamilies({"DejaVu Sans", "Liberation Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    return without_ligatures(font);
 }
 
 void set_report_page(QPagedPaintDevice& device) {

@@ -1,14 +1,13 @@
 // ZenkDeviceManager: finds the Zenk scanners on the network, lists them and opens their web
 // page, telnet or ftp; with -eject, ejects the USB-attached scanner.
 
-#include <QFont>
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_catalogue.h"
 #include "device_manager/device_manager_forms.h"
@@ -28,8 +27,6 @@ int main(int argc, char* argv[]) {
     const CommandLineOptions options =
         read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
     window_helpers::ErrorReportingApplication application(argc, argv);
-    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 
     platform::LinuxNetworkAdapters adapters;
     // The eject helper lies beside the program, where the polkit action names it.
@@ -39,24 +36,28 @@ int main(int argc, char* argv[]) {
     platform::DesktopShell shell;
     const std::unique_ptr<platform::InternetSettings> internet_settings =
         platform::desktop_internet_settings();
-    try {
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
-        DeviceManagerServices services{
-            adapters, usb_devices, shell,  *internet_settings,
-            registry, {},          "lang", platform::desktop_message_locale()};
+        DeviceManagerServices services{adapters, usb_devices,
+                                       shell,    *internet_settings,
+                                       registry, {.requests = read_discovery_requests(registry)},
+                                       "lang",   platform::desktop_message_locale()};
         // The catalogue is the current instance, from which the shared windows take their texts,
         // so it comes first.
         Language::Manager catalogue;
         load_device_catalogue(catalogue, services);
         QtMessageBoxes message_boxes;
+        // A wrong value, such as a malformed -probe list, ends the program before anything is
+        // sent.
+        if (!options.error.empty()) {
+            message_boxes.show_error(catalogue.term_label("main_title"), options.error);
+            return 1;
+        }
         QtSaveListDialog save_list_dialog;
         DeviceManagerForms forms(services, message_boxes, save_list_dialog);
         const std::unique_ptr<QWidget> main_window =
             create_main_window(options, services, catalogue, forms);
         main_window->show();
-        return application.exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+        return QApplication::exec();
+    });
 }

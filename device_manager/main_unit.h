@@ -17,6 +17,7 @@
 #include "device_manager/open_failure_box.h"
 #include "device_manager/row_menu.h"
 #include "device_manager/table_order.h"
+#include "network/device_plan.h"
 #include "network/zenk_device_manager.h"
 #include "window_helpers/busy_cursor.h"
 
@@ -36,6 +37,8 @@ class DeviceTableHeader;
 // "Searching…" under the busy cursor while the discovery runs and fills the table when it has
 // ended. A header click sorts the rows; a right click offers the row's
 // services, copying and saving the list; rows whose address cannot work carry a warning mark.
+// Compared with a saved list, rows that differ from it carry a mark, and the list's devices
+// that did not answer follow the rows in grey.
 class TMainForm final : public QWidget {
     Q_OBJECT
 
@@ -71,6 +74,11 @@ class TMainForm final : public QWidget {
     // it in one step. False (the file unchanged, the reason in error) when it cannot be written.
     bool save_device_list(const std::string& path, std::error_code& error);
 
+    // Compares the table, now and after every refresh, with the saved list in the file, and
+    // keeps its name in the user's registry key for the next start. False (an error box naming
+    // the file and the reason, the table as it was) when the list cannot serve.
+    bool compare_with_list(const std::string& path);
+
     // Names the device in the dialogs and opens its web page. True when the page was opened.
     bool open_device_web_page(const Network::ZenkDevice& device);
 
@@ -91,18 +99,25 @@ class TMainForm final : public QWidget {
     void copy_row_Click();
     void copy_ip_address_Click();
     void save_list_Click();
+    void compare_list_Click();
     void FormShow();
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Closing ends a discovery that is still running: the window hides and waits for its end,
-    // so that nothing of the run outlives the window, and takes no step on its result.
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keeps the window's size and place. Closing also ends a discovery that is still running:
+    // the window hides and waits for its end, so that nothing of the run outlives the window,
+    // and takes no step on its result.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void apply_language();
+    // The probe addresses and the saved list to compare with, from the options or else from the
+    // user's tools key; a kept value that does not serve is told.
+    void take_commissioning_settings(const CommandLineOptions& options);
+    void fit_button_texts();
+    void restore_window_place();
     // The end of discovery number `run`, on the window's thread; a run whose end the window
     // has already taken (closed meanwhile) is passed over.
     void discovery_ended(int run);
@@ -113,11 +128,16 @@ class TMainForm final : public QWidget {
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
-    // The warning mark before the id of a row whose address cannot work.
-    const QPixmap& address_mark();
+    // The mark before the id: the warning of a row whose address cannot work, else the note of
+    // a row that differs from the saved list.
+    const QPixmap& row_mark(bool address_marked);
     // The rows of the device list in the table's order, each with its address marks, or the
     // empty table's note.
     void fill_rows();
+    // The grey row of a planned device that did not answer.
+    void draw_missing_row(QPainter& painter, int index, const QRect& rect);
+    // The empty table's note, below the rows of missing devices.
+    void place_empty_note();
     // The header's sort mark for the table's order.
     void show_sort_mark();
     // Key presses in the list that copy or open; true when the key was one of them.
@@ -151,7 +171,11 @@ class TMainForm final : public QWidget {
     QListWidget* table_;
     DeviceTableHeader* table_header_;
     QLabel* empty_note_;    // over the list, while it has no rows
-    QPixmap address_mark_;  // address_mark(), once loaded
+    QPixmap address_mark_;  // row_mark(true), once loaded
+    QPixmap plan_mark_;     // row_mark(false), once loaded
+    // The saved list the table is compared with, and its file.
+    std::optional<std::vector<Network::PlannedDevice>> plan_;
+    std::string plan_file_;
     // Where the designed window placed the controls that move with its edges.
     QSize designed_size_;
     QRect panel_placed_;

@@ -1,19 +1,21 @@
 // VRX410n_Setup: installs the USB network driver of the scanner and checks that it can be reached.
 
-#include <QFont>
-#include <exception>
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 
 #include "common_forms/about_form.h"
 #include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "installer/language_choice.h"
 #include "installer/main_unit.h"
 #include "installer/setup_program_trust.h"
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_locale.h"
 #include "platform/desktop_shell.h"
+#include "platform/elevation.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/linux_system.h"
@@ -36,21 +38,38 @@ std::string command_line_text(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    window_helpers::ErrorReportingApplication application(argc, argv);
+    // Elevated for another user, the caller's options never reach Qt, which would load plugins
+    // from the folders they name; what root creates is not writable by others, whatever the
+    // caller's umask.
+    const platform::Elevation elevation = platform::elevation_of(platform::current_process_users());
+    if (elevation.for_another_user) {
+        ::umask(022);
+    }
+    int toolkit_argc = platform::toolkit_argument_count(argc, elevation);
+    window_helpers::ErrorReportingApplication application(toolkit_argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
-    // Tahoma is rarely installed here; the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
-    try {
-        // What Qt took for itself (-display, -platform ...) is gone from argv by now.
-        const std::string command_line = command_line_text(argc, argv);
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
+        // What Qt took for itself (-display, -platform ...) is gone from argv by now; elevated,
+        // Qt took nothing.
+        const std::string command_line =
+            command_line_text(elevation.for_another_user ? argc : toolkit_argc, argv);
         platform::LinuxNetworkAdapters adapters;
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
         const std::unique_ptr<platform::InternetSettings> internet =
             platform::desktop_internet_settings();
-        platform::DesktopShell shell;
         platform::LinuxSystem system;
         QtMessageBoxes message_boxes;
+        // Elevated, pages and documents open as the caller, never in a browser running as root;
+        // where that cannot be done, the address or path is shown instead.
+        platform::DesktopShell shell =
+            elevation.for_another_user
+                ? platform::DesktopShell(platform::OpenAsCaller{
+                      elevation.caller_uid,
+                      [&message_boxes](const std::string& target) {
+                          message_boxes.show_warning("VRX-USB Setup", target);
+                      }})
+                : platform::DesktopShell();
 
         // The catalogue is the current instance, from which the about window takes its texts, so
         // it comes first.
@@ -67,12 +86,10 @@ int main(int argc, char* argv[]) {
                           .program_folder = QApplication::applicationDirPath().toStdString(),
                           // As root, run only a setup program that root alone can change.
                           .setup_program_check = system.is_admin() ? Status::setup_program_check(0)
-                                                                   : Status::SetupProgramCheck()},
+                                                                   : Status::SetupProgramCheck(),
+                          .discovery = {.requests = read_discovery_requests(registry)}},
                          catalogue, about);
         window.show();
         return QApplication::exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+    });
 }

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-// The desktop's proxy settings: GNOME's where its schema is installed, else the environment's;
-// which of the two is found out when they are first used.
+// The desktop's proxy settings: GNOME's where its schema is installed, else the environment's.
 std::unique_ptr<InternetSettings> desktop_internet_settings();
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // A full recalculation through the real calculator window, chart included, on Qt's
 // offscreen platform. Run with --benchmark_repetitions=N to see the median.
 #include <QApplication>
-#include <QChartView>
 #include <QImage>
 #include <QPainter>
 
@@ -9,23 +8,12 @@
 
 #include <string>
 
-#include "calc_ui/calculator_dialogs.h"
+#include "bench/calc_ui/no_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "tests/fakes/recording_shell.h"
 #include "tests/support/gui_application.h"
 
 namespace {
-
-class NoDialogs : public CalculatorDialogs {
-  public:
-    std::string save_settings_name() override { return {}; }
-    std::string open_settings_name() override { return {}; }
-    std::string save_picture_name() override { return {}; }
-    std::string save_report_name(const std::string&) override { return {}; }
-    std::string save_svg_name() override { return {}; }
-    bool choose_printer(QPrinter&) override { return false; }
-    void show_write_error(const std::string&) override {}
-};
 
 // The one application object, on Qt's offscreen platform.
 void offscreen_application() {
@@ -59,7 +47,7 @@ BENCHMARK(BM_RecalculationWithChartUpdate)->Unit(benchmark::kMillisecond)->UseRe
 void BM_RecalculationAndChartPaint(benchmark::State& state) {
     offscreen_application();
     Window window;
-    auto* chart = window.form.findChild<QChartView*>("graph_");
+    auto* chart = window.form.findChild<QWidget*>("graph_");
     QImage image(chart->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         window.form.calculation_button_Click();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -13,9 +14,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,10 +30,12 @@
 #include "common_logic/registry_settings.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_unit.h"
+#include "device_manager/window_place.h"
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -492,6 +499,46 @@ TEST_F(DeviceTable, AGermanDesktopWithoutAStoredLanguageGetsGermanTexts) {
     EXPECT_EQ(open_window()->windowTitle(), "Vandor VRX Device Tools");
 }
 
+// Every caption is whole in both languages; a button grown for a longer text keeps its designed
+// width as the least and the edge it is anchored to, so English moves nothing.
+TEST_F(DeviceTable, EveryTextFitsItsControlInBothLanguages) {
+    const struct {
+        const char* locale;
+        std::map<std::string, QRect> buttons;  // as placed in the window of that language
+    } languages[] = {
+        {"en_GB.UTF-8",
+         {{"refresh_button_", {8, 140, 75, 25}},
+          {"eject_usb_button_", {89, 140, 75, 25}},
+          {"open_button_", {210, 140, 75, 25}},
+          {"close_button_", {291, 140, 75, 25}}}},
+        {"de_DE.UTF-8", {}},
+    };
+    for (const auto& language : languages) {
+        services.desktop_locale = language.locale;
+        auto window = open_window();
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cut_off_texts(*window), std::vector<std::string>{}) << language.locale;
+        for (const auto& [name, placed] : language.buttons) {
+            EXPECT_EQ(control<QPushButton>(*window, name.c_str())->geometry(), placed) << name;
+        }
+        // Left-anchored buttons keep their left edge, right-anchored ones their right edge, and
+        // none is narrower than designed or overlaps the next.
+        const auto edges = [&](const char* name) {
+            return control<QPushButton>(*window, name)->geometry();
+        };
+        EXPECT_EQ(edges("refresh_button_").left(), 8) << language.locale;
+        EXPECT_EQ(edges("close_button_").right(), 365) << language.locale;
+        EXPECT_LT(edges("refresh_button_").right(), edges("eject_usb_button_").left());
+        EXPECT_LT(edges("eject_usb_button_").right(), edges("open_button_").left());
+        EXPECT_LT(edges("open_button_").right(), edges("close_button_").left());
+        for (const char* name :
+             {"refresh_button_", "eject_usb_button_", "open_button_", "close_button_"}) {
+            EXPECT_GE(edges(name).width(), 75) << name;
+        }
+    }
+}
+
 TEST_F(DeviceTable, WithoutLanguageFilesEveryCaptionIsItsInternalName) {
     services.language_folder = "/nonexistent/lang";
     auto window = open_window();
@@ -521,6 +568,30 @@ TEST_F(DeviceTable, IsPlacedAsDesignedAndTheSharingColumnsTakeTheSpareWidth) {
     EXPECT_EQ(widths, (std::vector<int>{50, 132, 131, 50, 131}));
     EXPECT_EQ(control<QPushButton>(*window, "refresh_button_")->pos(), QPoint(8, 180));
     EXPECT_EQ(control<QPushButton>(*window, "close_button_")->pos(), QPoint(381, 180));
+}
+
+// A line of many scanners needs a taller window: the size and place it had when it closed come
+// back at the next start, within the screen.
+TEST_F(DeviceTable, ComesBackWithTheSizeAndPlaceItHadWhenItClosed) {
+    auto window = open_window();
+    EXPECT_EQ(window->size(), QSize(422, 173));  // nothing kept yet
+    window->show();
+    window->move(40, 50);
+    window->resize(500, 420);
+    window->close();
+    auto again = open_window();
+    EXPECT_EQ(again->pos(), QPoint(40, 50));
+    EXPECT_EQ(again->size(), QSize(500, 420));
+    again->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QPushButton>(*again, "close_button_")->pos(), QPoint(291 + 78, 140 + 247));
+
+    // Kept on a screen that is not there any more: on this one, whole.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    write_window_place(registry, {screen.right() + 500, 50, 500, 420});
+    auto moved = open_window();
+    EXPECT_TRUE(screen.contains(moved->geometry())) << moved->geometry().x();
+    EXPECT_EQ(moved->size(), QSize(500, 420));
 }
 
 TEST_F(DeviceTable, DraggingASectionEdgeRepaintsTheRowsAtOnce) {
@@ -710,19 +781,20 @@ TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopie
 
     const std::unique_ptr<QMenu> second = window->row_menu(QPoint(60, 24));
     EXPECT_EQ(table->currentRow(), 1);
-    EXPECT_EQ(action_texts(*second),
-              (QStringList{"Open telnet", "Open ftp", "-", "Copy IP address", "Copy row", "-",
-                           QString::fromUtf8("Save list…")}));
+    EXPECT_EQ(action_texts(*second), (QStringList{"Open telnet", "Open ftp", "-", "Copy IP address",
+                                                  "Copy row", "-", QString::fromUtf8("Save list…"),
+                                                  QString::fromUtf8("Compare with list…")}));
     choose(*second, "Open telnet");
-    EXPECT_EQ(action_texts(*window->row_menu(QPoint(60, 80))),
-              QStringList{QString::fromUtf8("Save list…")});
+    EXPECT_EQ(
+        action_texts(*window->row_menu(QPoint(60, 80))),
+        (QStringList{QString::fromUtf8("Save list…"), QString::fromUtf8("Compare with list…")}));
     EXPECT_EQ(table->currentRow(), 1);  // below the rows: kept
 
     const std::unique_ptr<QMenu> first = window->row_menu(QPoint(60, 8));
     EXPECT_EQ(table->currentRow(), 0);
-    EXPECT_EQ(action_texts(*first),
-              (QStringList{"Open web page", "-", "Copy IP address", "Copy row", "-",
-                           QString::fromUtf8("Save list…")}));
+    EXPECT_EQ(action_texts(*first), (QStringList{"Open web page", "-", "Copy IP address",
+                                                 "Copy row", "-", QString::fromUtf8("Save list…"),
+                                                 QString::fromUtf8("Compare with list…")}));
     // A menu acts on its own row, whatever was selected since.
     choose(*second, "Copy row");
     EXPECT_EQ(table->currentRow(), 1);
@@ -809,6 +881,172 @@ TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
     EXPECT_EQ(message_boxes.shown[0].title, "Save device list");
     EXPECT_EQ(message_boxes.shown[0].text,
               "The device list could not be saved to " + unwritable + ": " + error.message());
+}
+
+}  // namespace
+
+namespace {
+
+class DeviceTablePlan : public DeviceTableCommissioning {
+  protected:
+    std::string write_list(const std::string& text) {
+        const std::string path =
+            (folder.path() / ("list" + std::to_string(lists++) + ".csv")).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // The note of the empty table, while it shows.
+    QString note() {
+        const auto* label = table->viewport()->findChild<QLabel*>();
+        return label != nullptr && !label->isHidden() ? label->text() : QString();
+    }
+
+    TempFolder folder;
+    int lists = 0;
+};
+
+TEST_F(DeviceTablePlan, RowsThatDifferFromTheListAreMarkedAndItsMissingDevicesFollowInGrey) {
+    SimulatorProcess simulator = scanners(three_devices);
+    discover_at(simulator);
+    const std::string list = write_list(
+        "Name,Serial no.,IP address,Version\r\n"
+        "A,S1,127.0.1.1,\r\n"             // as planned
+        "B,S2,127.0.1.7,V 3.12.45\r\n"    // moved
+        "Spare,S4,127.0.1.4,V 3.1\r\n");  // missing; C (S3) is unexpected
+    CommandLineOptions options;
+    options.expect_file = std::filesystem::relative(list).string();  // kept whole, below
+    auto window = open_window(options);
+    window->show();
+    draw_rows();
+    ASSERT_EQ(table->count(), 4);
+
+    const QColor base = table->palette().color(QPalette::Base);
+    EXPECT_EQ(mark_pixel(*window, 0), base);
+    EXPECT_NE(mark_pixel(*window, 1), base);
+    EXPECT_NE(mark_pixel(*window, 2), base);
+    EXPECT_TRUE(table->item(0)->toolTip().isEmpty());
+    EXPECT_EQ(table->item(1)->toolTip(),
+              "<p style='white-space:pre'>Moved: planned at 127.0.1.7.</p>");
+    EXPECT_EQ(table->item(2)->toolTip(),
+              "<p style='white-space:pre'>Not on the list: this device is not planned.</p>");
+    EXPECT_EQ(table->item(3)->toolTip(),
+              "<p style='white-space:pre'>Missing: this device of the list (line 4) did not "
+              "answer.</p>");
+
+    // The missing device's row shows its planned texts in the disabled text colour.
+    EXPECT_EQ(drawn_texts(*window, 3), (std::vector<QString>{"Spare", "S4", "V 3.1", "127.0.1.4"}));
+    QImage image(404, 16, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        painter.setFont(table->font());
+        window->table_DrawItem(painter, 3, image.rect(), false);
+    }
+    const QColor grey = table->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor text = table->palette().color(QPalette::Text);
+    bool grey_seen = false, text_seen = false;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            grey_seen = grey_seen || image.pixelColor(x, y) == grey;
+            text_seen = text_seen || image.pixelColor(x, y) == text;
+        }
+    }
+    EXPECT_TRUE(grey_seen);
+    EXPECT_FALSE(text_seen);
+
+    // It cannot be selected, so neither a click nor Enter opens anything.
+    const QRect missing_row = table->visualItemRect(table->item(3));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, missing_row.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, missing_row.center());
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_TRUE(table->selectedItems().isEmpty());
+    EXPECT_FALSE(open->isEnabled());
+    EXPECT_EQ(shell.opened, std::vector<std::string>{});
+
+    // Saving writes the found devices only.
+    std::error_code error;
+    const std::string saved = (folder.path() / "saved.csv").string();
+    ASSERT_TRUE(window->save_device_list(saved, error));
+    std::ostringstream written;
+    written << std::ifstream(saved, std::ios::binary).rdbuf();
+    const std::string rows = written.str();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4) << rows;
+
+    // Refresh compares again; the note of the empty table names the missing devices.
+    EXPECT_EQ(note(), "");
+    simulator.stop();
+    refresh_table(*window);
+    draw_rows();
+    EXPECT_EQ(table->count(), 3);
+    EXPECT_EQ(note(), "No scanner answered.\nDevices of the list that did not answer: 3.");
+    EXPECT_GE(table->viewport()->findChild<QLabel*>()->geometry().top(), 3 * 16);
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "plan_file")->text, list);
+}
+
+TEST_F(DeviceTablePlan, CtrlEComparesWithAChosenListAndABadOneIsToldAndChangesNothing) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    const std::string bad = write_list("Name;Serial no.;IP address\nA;S1;127.0.1.1\n");
+    save_list_dialog.answer_compare_next(bad);
+    QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(save_list_dialog.asked_title, "Compare with device list");
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].kind, "error");
+    EXPECT_EQ(message_boxes.shown[0].text,
+              "The device list " + bad +
+                  " cannot be compared with: line 1: the columns are separated by semicolons, "
+                  "not by commas; save the list as comma-separated values");
+    EXPECT_EQ(table->count(), 1);
+    EXPECT_FALSE(registry.read_value(RegistryRoot::current_user, tools_key, "plan_file"));
+
+    const std::string good =
+        write_list("Serial no.,Name,IP address\nS1,A,127.0.1.1\nS9,Z,127.0.1.9\n");
+    save_list_dialog.answer_compare_next(good);
+    choose(*window->row_menu(QPoint(60, 80)), QString::fromUtf8("Compare with list…"));
+    EXPECT_EQ(table->count(), 2);
+
+    // The list is compared with again at the next start, and the dialog starts from it.
+    auto again = open_window();
+    EXPECT_EQ(table->count(), 2);
+    save_list_dialog.answer_compare_next("");
+    again->compare_list_Click();
+    EXPECT_EQ(save_list_dialog.asked_kept, good);
+    EXPECT_EQ(table->count(), 2);
+
+    // A kept list that is gone is told once and forgotten.
+    std::filesystem::remove(good);
+    message_boxes.shown.clear();
+    auto without = open_window();
+    EXPECT_EQ(table->count(), 1);
+    EXPECT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "plan_file")->text, "");
+}
+
+TEST_F(DeviceTablePlan, TheKeptProbeAddressesAreAskedAsWellAndAMalformedListIsTold) {
+    // No adapter: only the probe reaches the simulator.
+    SimulatorProcess simulator = scanners(three_devices);
+    services.discovery.port = simulator.port();
+    registry.open_key(RegistryRoot::current_user, tools_key, true);
+    registry.write_value(RegistryRoot::current_user, tools_key, "probe_addresses",
+                         RegistryValue::of_text("127.0.0.1"));
+    {
+        auto window = open_window();
+        EXPECT_EQ(table->count(), 3);
+        EXPECT_TRUE(message_boxes.shown.empty());
+    }
+    registry.write_value(RegistryRoot::current_user, tools_key, "probe_addresses",
+                         RegistryValue::of_text("127.0.0.1,localhost"));
+    auto window = open_window();
+    EXPECT_EQ(table->count(), 0);
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].text,
+              "The addresses to probe (probe_addresses) cannot be used: 'localhost' is neither "
+              "an IPv4 address nor an a.b.c.d/n network");
 }
 
 }  // namespace
