@@ -9,12 +9,19 @@
 #include <utility>
 
 #include "network/ipv4_text.h"
+#include "network/plain_text.h"
 #include "platform/input_file.h"
 #include "support/csv_records.h"
 
 namespace Network {
 
 namespace {
+
+// A cell as a reason quotes it: the list may hold any bytes, and the reason is shown on a
+// terminal, so control characters are shown as '?'.
+std::string quoted_cell(const std::string& cell) {
+    return "\"" + printable(cell) + "\"";
+}
 
 enum Column { name_column, serial_column, version_column, address_column, column_count };
 
@@ -166,15 +173,15 @@ std::optional<std::vector<PlannedDevice>> parse_device_plan(std::string_view tex
         if (const std::string address = cell(address_column); !address.empty()) {
             device.ip_address = parse_dotted_address(address);
             if (!device.ip_address) {
-                error = {record->line, "\"" + address + "\" is not an IPv4 address"};
+                error = {record->line, quoted_cell(address) + " is not an IPv4 address"};
                 return std::nullopt;
             }
         }
         if (!device.serial_no.empty()) {
             const auto [known, added] = serial_lines.emplace(device.serial_no, record->line);
             if (!added) {
-                error = {record->line, "the serial number \"" + device.serial_no +
-                                           "\" is on line " + std::to_string(known->second) +
+                error = {record->line, "the serial number " + quoted_cell(device.serial_no) +
+                                           " is on line " + std::to_string(known->second) +
                                            " already"};
                 return std::nullopt;
             }
@@ -186,8 +193,9 @@ std::optional<std::vector<PlannedDevice>> parse_device_plan(std::string_view tex
             const auto [known, added] =
                 place_lines.emplace(std::pair{device.name, *device.ip_address}, record->line);
             if (!added) {
-                error = {record->line, "a device without serial number named \"" + device.name +
-                                           "\" at this address is on line " +
+                error = {record->line, "a device without serial number named " +
+                                           quoted_cell(device.name) +
+                                           " at this address is on line " +
                                            std::to_string(known->second) + " already"};
                 return std::nullopt;
             }

@@ -124,6 +124,13 @@ TEST(DevicePlan, ReadsWhatSpreadsheetsAndHandsWrite) {
         {"neither serial nor place",
          "Name,IP address,Serial no.\nA,,\n",
          {"line 2: the row names neither a serial number nor a name and an IP address"}},
+        {"terminal controls in the cells the reason quotes",
+         "Serial no.,IP address\nA\x1b[2J,10.0.0.1\nA\x1b[2J,10.0.0.\xc2\x9b"
+         "1\n",
+         {"line 3: \"10.0.0.?1\" is not an IPv4 address"}},
+        {"terminal controls in a serial number twice",
+         "Serial no.\nA\x1b[2J\nA\x1b[2J\n",
+         {"line 3: the serial number \"A?[2J\" is on line 2 already"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.text), c.rows) << c.what;

@@ -451,4 +451,32 @@ TEST_F(DiscoveryInNamespaces, WatchTellsAStoppedScannerWithinTwoPeriodsAndItsRet
         << watched.out;
 }
 
+// A run that could probe nothing (here: the computer's own adapter went down while the line was
+// watched) asked no scanner, so it tells none missing; the watch ends as a single run that
+// probed nothing does.
+TEST_F(DiscoveryInNamespaces, WatchTellsNoScannerMissingWhileNothingCanBeProbed) {
+    SimulatorProcess scanner(simulator({"--serial-no", "L1", "--name", "Infeed"}));
+    ASSERT_NE(scanner.port(), 0);
+    TempFolder folder;
+    const std::string list = (folder.path() / "line.csv").string();
+    std::ofstream(list, std::ios::binary) << "Name,Serial no.,IP address\nInfeed,L1,10.20.30.2\n";
+    ProgramRun watched;
+    // Runs at 0, 2, 4, 6 and 8 s, each well within a second; the adapter goes down at 3 s.
+    std::thread watch([&] {
+        watched = run_program("ip", {"netns", "exec", disc_, ZENK_DISCOVER_PATH, "--watch", "2",
+                                     "--duration", "9", "--expect", list, "--filter", "VRX410n",
+                                     "--port", std::to_string(scanner.port())});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    const CommandResult down = run("ip -n " + disc_ + " link set " + a_ + "d down");
+    watch.join();
+    ASSERT_EQ(down.status, 0) << down.output;
+    EXPECT_EQ(watched.exit_code, 2) << watched.err;
+    EXPECT_EQ(watched.out.find("missing"), std::string::npos) << watched.out;
+    EXPECT_NE(watched.out.find("appeared: L1  Infeed  V 3.12.45  10.20.30.2  (list line 2)\n"),
+              std::string::npos)
+        << watched.out;
+    EXPECT_NE(watched.err.find("no adapter could be probed"), std::string::npos) << watched.err;
+}
+
 }  // namespace

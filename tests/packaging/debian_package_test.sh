@@ -60,6 +60,16 @@ for program in pyl_calculation_tool ZenkDeviceManager VRX410n_Setup adapter_list
         fail "$program.1 does not name $program in its NAME section"
 done
 
+# The written pages tell every option their program takes.
+for entry in "ZenkDeviceManager -eject -autostart -all -secure -expect -probe" \
+    "VRX410n_Setup language-code"; do
+    read -r program options <<<"$entry"
+    shown=$(zcat "$work/root/usr/share/man/man1/$program.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man -l -)
+    for option in $options; do
+        grep -qE "^ {7}$option( |$)" <<<"$shown" || fail "$program.1 has no entry for $option"
+    done
+done
+
 # What software centres show of the window programs: one entry per menu entry of a program, each
 # launching that entry, valid for appstreamcli. Its pedantic notes are left: the ids keep the
 # programs' names, capitals included.

@@ -59,6 +59,31 @@ TEST_F(PlanReport, JsonAndCsvCarryTheFoundAndThePlannedDeviceOfEveryLine) {
         "unexpected,\"Top \"\"1\"\"\",X?,V 3.13.0,10.0.0.9,,,,,\r\n");
 }
 
+// A scanner's texts and a list's cells in the comparison CSV as in the list's own: no text
+// starts a spreadsheet formula, no control character reaches the terminal or the sheet.
+TEST(PlanReportCsv, GuardsEveryTextCellAgainstFormulasAndControlCharacters) {
+    Network::DeviceValues values;
+    values.name = "=HYPERLINK(\"http://x\")";
+    values.serial_no = "-S1";
+    values.version = "@SUM(1)";
+    values.ip_address = address("10.0.0.2");
+    std::deque<Network::ZenkDevice> found;
+    found.emplace_back(0, values);
+    const std::vector<Network::PlannedDevice> plan{
+        {2, "+cmd|' /C calc'!A0", "-S1", "V\x1b]0;t\x07", address("10.0.0.2")},
+        {3,
+         "\x1b[2J\xc2\x9b"
+         "31m",
+         "'S2", "", address("10.0.0.3")},
+    };
+    EXPECT_EQ(plan_report_csv(Network::compare_with_plan(plan, found)),
+              "Status,Name,Serial number,Version,IP address,Planned name,Planned serial number,"
+              "Planned version,Planned IP address,List line\r\n"
+              "changed,\"'=HYPERLINK(\"\"http://x\"\")\",'-S1,'@SUM(1),10.0.0.2,"
+              "'+cmd|' /C calc'!A0,'-S1,V?]0;t?,10.0.0.2,2\r\n"
+              "missing,,,,,?[2J?31m,''S2,,10.0.0.3,3\r\n");
+}
+
 TEST_F(PlanReport, TextLinesSayWhatDiffersAndKeepControlCharactersOffTheTerminal) {
     EXPECT_EQ(plan_report_text(comparison),
               "missing:     L1  Infeed             10.0.0.2\n"

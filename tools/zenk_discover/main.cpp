@@ -117,25 +117,34 @@ int watch(Network::ZenkDeviceManager& manager, const Request& request,
     Network::LineWatch line =
         request.plan ? Network::LineWatch(*request.plan) : Network::LineWatch();
     bool matches = true;
+    bool probed = true;
     for (Clock::time_point next = start; stop_requested == 0 && Clock::now() < end;
          next += period) {
-        discover(manager, request, settings);
+        const bool run_probed = discover(manager, request, settings);
         if (stop_requested != 0) {
             break;  // the run was cut short by the stop: its absences are no news
         }
-        const std::string time = time_text();
-        for (const Network::WatchEvent& event : line.next_run(manager.devices())) {
-            std::cout << (request.json ? watch_event_json(time, event)
-                                       : watch_event_text(time, event));
-        }
-        std::cout.flush();
-        if (request.plan) {
-            matches = Network::compare_with_plan(*request.plan, manager.devices()).matches();
+        // A run that probed nothing found no scanner because it asked none: no news either,
+        // so no scanner is told missing or gone for it.
+        probed = run_probed;
+        if (probed) {
+            const std::string time = time_text();
+            for (const Network::WatchEvent& event : line.next_run(manager.devices())) {
+                std::cout << (request.json ? watch_event_json(time, event)
+                                           : watch_event_text(time, event));
+            }
+            std::cout.flush();
+            if (request.plan) {
+                matches = Network::compare_with_plan(*request.plan, manager.devices()).matches();
+            }
         }
         // Sleeps in short slices, so that Ctrl+C and the end are met at once.
         while (stop_requested == 0 && Clock::now() < std::min(next + period, end)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+    }
+    if (!probed) {
+        return 2;  // as a single run: the last run could probe no adapter
     }
     return matches ? 0 : 5;
 }

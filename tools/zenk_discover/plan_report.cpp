@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "network/device_csv.h"
 #include "network/ipv4_text.h"
 #include "network/plain_text.h"
 #include "support/csv_text.h"
@@ -214,13 +215,19 @@ std::string plan_report_csv(const Network::PlanComparison& comparison) {
     std::string out =
         csv_record({"Status", "Name", "Serial number", "Version", "IP address", "Planned name",
                     "Planned serial number", "Planned version", "Planned IP address", "List line"});
+    // The text cells as the device list writes them: without control characters (a list's
+    // cells may hold any), guarded against being taken for a formula.
+    const auto text = [](const std::string& cell) {
+        return Network::text_cell(Network::printable(cell));
+    };
     for (const ComparedDevice& device : comparison.devices) {
         const ShownTexts texts = found(device);
         const ShownTexts plan = planned(device);
-        out += csv_record({Network::plan_status_word(device.status), texts.name, texts.serial_no,
-                           texts.version, texts.ip_address, plan.name, plan.serial_no, plan.version,
-                           plan.ip_address,
-                           device.planned ? std::to_string(device.planned->line) : ""});
+        out +=
+            csv_record({Network::plan_status_word(device.status), text(texts.name),
+                        text(texts.serial_no), text(texts.version), texts.ip_address,
+                        text(plan.name), text(plan.serial_no), text(plan.version), plan.ip_address,
+                        device.planned ? std::to_string(device.planned->line) : ""});
     }
     return out;
 }
