@@ -68,17 +68,22 @@ BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot, int k
     return table;
 }
 
-// Slots with equal readings can swap their orientations without changing anything; each
-// slot's class is the first slot equal to it.
+// Slots with equal readings can swap their orientations without changing anything, and
+// share their tables; each slot's class is numbered 0, 1, ... in the order of the classes'
+// first slots.
 std::array<int, max_slots> slot_classes(std::span<const SlotReadings> slots) {
     std::array<int, max_slots> classes{};
+    int count = 0;
     for (std::size_t s = 0; s < slots.size(); ++s) {
-        classes[s] = static_cast<int>(s);
+        classes[s] = count;
         for (std::size_t t = 0; t < s; ++t) {
             if (slots[t] == slots[s]) {
-                classes[s] = static_cast<int>(t);
+                classes[s] = classes[t];
                 break;
             }
+        }
+        if (classes[s] == count) {
+            ++count;
         }
     }
     return classes;
@@ -423,26 +428,30 @@ PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& c
     return result;
 }
 
-std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots, int k) {
+// The tables of the slots' classes at tolerance k, indexed by class.
+std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots,
+                                             const std::array<int, max_slots>& classes, int k) {
     std::vector<ToleranceTable> tables;
-    tables.reserve(slots.size());
-    for (const SlotReadings& slot : slots) {
-        tables.push_back(tolerance_table(slot, k));
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (classes[s] == static_cast<int>(tables.size())) {
+            tables.push_back(tolerance_table(slots[s], k));
+        }
     }
     return tables;
 }
 
-// The slots' tables with the orientations the slots have now (-1 for none); the current
-// orientations may be empty.
-Problem problem_of(const std::vector<ToleranceTable>& tables,
+// The slots with their classes' tables and the orientations the slots have now (-1 for
+// none); the current orientations may be empty.
+Problem problem_of(int slot_count, const std::vector<ToleranceTable>& tables,
                    const std::array<int, max_slots>& classes, std::span<const int> current) {
     Problem problem;
-    problem.slot_count = static_cast<int>(tables.size());
+    problem.slot_count = slot_count;
     problem.classes = classes;
     problem.current.fill(-1);
-    for (std::size_t s = 0; s < tables.size(); ++s) {
-        problem.tables[s] = &tables[s];
-        problem.grid[s] = static_cast<int>(tables[s].reads.size());
+    for (std::size_t s = 0; s < static_cast<std::size_t>(slot_count); ++s) {
+        const ToleranceTable& table = tables[static_cast<std::size_t>(classes[s])];
+        problem.tables[s] = &table;
+        problem.grid[s] = static_cast<int>(table.reads.size());
         if (s < current.size()) {
             problem.current[s] = current[s];
         }
@@ -538,26 +547,32 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
     // Any green choice at all, then any with a tolerance wider than the widest seen so far,
     // until there is none; then the preferred choice of that widest tolerance, among those
     // that bring no note if there are any.
-    std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
+    const int count = static_cast<int>(slots.size());
+    std::vector<ToleranceTable> tables = tolerance_tables(slots, classes, 0);
     PassTools tools{workers, {}};
-    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
+    PassResult pass =
+        search_pass(problem_of(count, tables, classes, {}), Goal::any, control, tools);
     while (pass.found && !pass.cancelled) {
         search.found = true;
         search.tolerance =
             mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
-        tables = tolerance_tables(slots, search.tolerance + 1);
-        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
+        tables = tolerance_tables(slots, classes, search.tolerance + 1);
+        pass = search_pass(problem_of(count, tables, classes, {}), Goal::any, control, tools);
     }
     if (search.found && !pass.cancelled) {
-        tables = tolerance_tables(slots, search.tolerance);
+        tables = tolerance_tables(slots, classes, search.tolerance);
+        // Equal slots have equal notes, so each class's table leaves out its first slot's.
         std::vector<ToleranceTable> quiet;
         for (std::size_t s = 0; s < slots.size(); ++s) {
-            quiet.push_back(without_orientations(tables[s], slots[s].noted));
+            if (classes[s] == static_cast<int>(quiet.size())) {
+                quiet.push_back(without_orientations(tables[quiet.size()], slots[s].noted));
+            }
         }
-        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control, tools);
+        pass = search_pass(problem_of(count, quiet, classes, current), Goal::preferred, control,
+                           tools);
         if (!pass.found && !pass.cancelled) {
-            pass =
-                search_pass(problem_of(tables, classes, current), Goal::preferred, control, tools);
+            pass = search_pass(problem_of(count, tables, classes, current), Goal::preferred,
+                               control, tools);
         }
         const auto chosen = first_slots(pass.best.orientations, slots.size());
         search.orientations.assign(chosen.begin(), chosen.end());
