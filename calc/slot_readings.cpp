@@ -44,6 +44,7 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
                                                 calculation);
     std::vector<std::vector<char>> noted(readings.size(),
                                          std::vector<char>(scan_line_orientations, 0));
+    const LabelExtents extents = label_extents(in.barcode_length, in.barcode_height);
     workers.share_out(scan_line_orientations, [&](int thread, std::size_t orientation) {
         const int o = static_cast<int>(orientation);
         ScannerSetup at_o = setup;
@@ -68,7 +69,7 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
             }
             noted[s][orientation] =
                 scan_beam_misses_label(flags, o, run.setup.mirror_speed[s] != 0, run.half_width,
-                                       in.reading_distance, in.barcode_length, in.barcode_height);
+                                       in.reading_distance, extents);
             const ScannerReadingAreas found = find_reading_areas(flags, o);
             if (found.edges_checked) {
                 LabelAngleSet& edges = readings[s].edges[static_cast<std::size_t>(o)];
