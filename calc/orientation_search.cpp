@@ -202,10 +202,11 @@ class CoverSearcher {
             choose_freely(node);
             return;
         }
-        if (!can_cover(node, needed)) {
+        const FreeSlots free = free_slots(node);
+        if (!can_cover(free, needed)) {
             return;
         }
-        const int u = most_constrained(node, needed);
+        const int u = most_constrained(free, needed);
         const auto before = node.excluded;
         for (int s = 0; s < problem_.slot_count; ++s) {
             if (node.chosen[s] >= 0) {
@@ -245,31 +246,62 @@ class CoverSearcher {
         return false;
     }
 
+    // Free slots that share a table (equal slots) and have the same orientations excluded have
+    // the same choices: the bound and the choice of angle count each such group once, times
+    // its slots.
+    struct FreeGroup {
+        const ToleranceTable* table;
+        OrientationSet excluded;
+        int slots;
+    };
+    struct FreeSlots {
+        std::array<FreeGroup, max_slots> groups{};
+        int count = 0;
+        std::span<const FreeGroup> all() const {
+            return std::span(groups).first(static_cast<std::size_t>(count));
+        }
+    };
+
+    FreeSlots free_slots(const Node& node) const {
+        FreeSlots free;
+        for (int s = 0; s < problem_.slot_count; ++s) {
+            if (node.chosen[s] >= 0) {
+                continue;
+            }
+            int g = 0;
+            while (g < free.count && (free.groups[g].table != problem_.tables[s] ||
+                                      free.groups[g].excluded != node.excluded[s])) {
+                ++g;
+            }
+            if (g == free.count) {
+                free.groups[g] = {problem_.tables[s], node.excluded[s], 0};
+                ++free.count;
+            }
+            ++free.groups[g].slots;
+        }
+        return free;
+    }
+
     // Whether the free slots could read all of the uncovered angles, taking for each slot the
     // most of them it reads at any orientation left to it.
-    BIT_COUNTING_LOOP bool can_cover(const Node& node, const LabelAngleSet& uncovered) const {
+    BIT_COUNTING_LOOP bool can_cover(const FreeSlots& free, const LabelAngleSet& uncovered) const {
         const int needed = uncovered.count();
         int capacity = 0;
-        for (int s = 0; s < problem_.slot_count; ++s) {
-            if (node.chosen[s] < 0) {
-                capacity += problem_.tables[s]->widest;
-            }
+        for (const FreeGroup& group : free.all()) {
+            capacity += group.table->widest * group.slots;
         }
         if (capacity < needed) {
             return false;
         }
         capacity = 0;
-        for (int s = 0; s < problem_.slot_count; ++s) {
-            if (node.chosen[s] >= 0) {
-                continue;
-            }
-            const ToleranceTable& table = *problem_.tables[s];
+        for (const FreeGroup& group : free.all()) {
+            const ToleranceTable& table = *group.table;
             int most = 0;
-            table.allowed.without(node.excluded[s]).for_each([&](int o) {
+            table.allowed.without(group.excluded).for_each([&](int o) {
                 most = std::max(most,
                                 table.reads[static_cast<std::size_t>(o)].count_common(uncovered));
             });
-            capacity += most;
+            capacity += most * group.slots;
         }
         return capacity >= needed;
     }
@@ -308,7 +340,8 @@ class CoverSearcher {
 
     // The needed angle that the fewest orientations of the free slots read, so that the
     // search branches as little as it can.
-    BIT_COUNTING_LOOP int most_constrained(const Node& node, const LabelAngleSet& needed) const {
+    BIT_COUNTING_LOOP int most_constrained(const FreeSlots& free,
+                                           const LabelAngleSet& needed) const {
         int best_angle = -1;
         int fewest = 1 << 30;
         needed.for_each([&](int j) {
@@ -316,13 +349,11 @@ class CoverSearcher {
                 return;
             }
             int choices = 0;
-            for (int s = 0; s < problem_.slot_count; ++s) {
-                if (node.chosen[s] < 0) {
-                    choices += problem_.tables[s]
-                                   ->covering[static_cast<std::size_t>(j)]
-                                   .without(node.excluded[s])
-                                   .count();
-                }
+            for (const FreeGroup& group : free.all()) {
+                choices += group.table->covering[static_cast<std::size_t>(j)]
+                               .without(group.excluded)
+                               .count() *
+                           group.slots;
             }
             if (choices < fewest) {
                 fewest = choices;
