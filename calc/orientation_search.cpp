@@ -47,7 +47,21 @@ struct ToleranceTable {
     int widest = 0;  // the most angles read at one allowed orientation
 };
 
-BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot, int k) {
+// For each label angle, the orientations at which one slot reads it: the same for all of
+// the slot's tables.
+using AngleReaders = std::array<OrientationSet, circle_label_angles>;
+
+AngleReaders angle_readers(const SlotReadings& slot) {
+    AngleReaders readers{};
+    for (std::size_t o = 0; o < slot.reads.size(); ++o) {
+        slot.reads[o].for_each(
+            [&](int j) { readers[static_cast<std::size_t>(j)].set(static_cast<int>(o)); });
+    }
+    return readers;
+}
+
+BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot,
+                                                 const AngleReaders& readers, int k) {
     const int n = static_cast<int>(slot.reads.size());
     ToleranceTable table;
     table.reads.resize(slot.reads.size());
@@ -60,10 +74,18 @@ BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot, int k
             edges |= slot.edges[static_cast<std::size_t>(d)];
         }
         table.allowed.set(o);
-        reads.for_each([&](int j) { table.covering[static_cast<std::size_t>(j)].set(o); });
         table.widest = std::max(table.widest, reads.count());
         table.reads[static_cast<std::size_t>(o)] = reads;
         table.edges[static_cast<std::size_t>(o)] = edges;
+    }
+    // An allowed orientation reads angle j where the slot reads it at every orientation
+    // within k of it.
+    for (std::size_t j = 0; j < table.covering.size(); ++j) {
+        OrientationSet covering = table.allowed & readers[j];
+        for (int d = 1; d <= k; ++d) {
+            covering &= readers[j].shifted_up(d) & readers[j].shifted_down(d);
+        }
+        table.covering[j] = covering;
     }
     return table;
 }
@@ -459,13 +481,26 @@ PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& c
     return result;
 }
 
+// What the slots' classes read at each angle, indexed by class.
+std::vector<AngleReaders> class_readers(std::span<const SlotReadings> slots,
+                                        const std::array<int, max_slots>& classes) {
+    std::vector<AngleReaders> readers;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (classes[s] == static_cast<int>(readers.size())) {
+            readers.push_back(angle_readers(slots[s]));
+        }
+    }
+    return readers;
+}
+
 // The tables of the slots' classes at tolerance k, indexed by class.
 std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots,
-                                             const std::array<int, max_slots>& classes, int k) {
+                                             const std::array<int, max_slots>& classes,
+                                             const std::vector<AngleReaders>& readers, int k) {
     std::vector<ToleranceTable> tables;
     for (std::size_t s = 0; s < slots.size(); ++s) {
         if (classes[s] == static_cast<int>(tables.size())) {
-            tables.push_back(tolerance_table(slots[s], k));
+            tables.push_back(tolerance_table(slots[s], readers[tables.size()], k));
         }
     }
     return tables;
@@ -573,13 +608,14 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
                                         SearchWorkers& workers) {
     assert(!slots.empty() && slots.size() <= max_slots);
     const auto classes = slot_classes(slots);
+    const std::vector<AngleReaders> readers = class_readers(slots, classes);
     ToleranceSearch search;
 
     // Any green choice at all, then any with a tolerance wider than the widest seen so far,
     // until there is none; then the preferred choice of that widest tolerance, among those
     // that bring no note if there are any.
     const int count = static_cast<int>(slots.size());
-    std::vector<ToleranceTable> tables = tolerance_tables(slots, classes, 0);
+    std::vector<ToleranceTable> tables = tolerance_tables(slots, classes, readers, 0);
     PassTools tools{workers, {}};
     PassResult pass =
         search_pass(problem_of(count, tables, classes, {}), Goal::any, control, tools);
@@ -587,11 +623,11 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
         search.found = true;
         search.tolerance =
             mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
-        tables = tolerance_tables(slots, classes, search.tolerance + 1);
+        tables = tolerance_tables(slots, classes, readers, search.tolerance + 1);
         pass = search_pass(problem_of(count, tables, classes, {}), Goal::any, control, tools);
     }
     if (search.found && !pass.cancelled) {
-        tables = tolerance_tables(slots, classes, search.tolerance);
+        tables = tolerance_tables(slots, classes, readers, search.tolerance);
         // Equal slots have equal notes, so each class's table leaves out its first slot's.
         std::vector<ToleranceTable> quiet;
         for (std::size_t s = 0; s < slots.size(); ++s) {
