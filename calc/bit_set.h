@@ -69,6 +69,34 @@ class BitSet {
         return set;
     }
 
+    // The set with every member i moved to i + by (by >= 0); those reaching Bits drop out.
+    BitSet shifted_up(int by) const {
+        BitSet set;
+        const int words = by / 64;
+        const int bits = by % 64;
+        for (int w = word_count - 1; w >= words; --w) {
+            set.words_[w] = words_[w - words] << bits;
+            if (bits != 0 && w - words > 0) {
+                set.words_[w] |= words_[w - words - 1] >> (64 - bits);
+            }
+        }
+        set.words_.back() &= last_word_mask();
+        return set;
+    }
+    // The set with every member i moved to i - by (by >= 0); those falling below 0 drop out.
+    BitSet shifted_down(int by) const {
+        BitSet set;
+        const int words = by / 64;
+        const int bits = by % 64;
+        for (int w = 0; w + words < word_count; ++w) {
+            set.words_[w] = words_[w + words] >> bits;
+            if (bits != 0 && w + words + 1 < word_count) {
+                set.words_[w] |= words_[w + words + 1] << (64 - bits);
+            }
+        }
+        return set;
+    }
+
     int count() const {
         int n = 0;
         for (const std::uint64_t w : words_) {

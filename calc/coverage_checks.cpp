@@ -108,9 +108,22 @@ void check_full_circle_reading(CalculatorWindow& window, const ScannerSetup& set
     window.set_indicator(full ? IndicatorColor::green : IndicatorColor::red);
 }
 
+LabelExtents label_extents(double barcode_length, double barcode_height) {
+    const double pi = std::acos(-1.0);
+    const auto rad = [pi](double x) { return x * pi / 180; };
+    LabelExtents extents{};
+    for (int j = 1; j < circle; ++j) {
+        if (j != 180) {
+            extents[static_cast<std::size_t>(j)] = std::abs(std::cos(rad(j)) * barcode_height) +
+                                                   std::abs(std::sin(rad(j)) * barcode_length);
+        }
+    }
+    return extents;
+}
+
 bool scan_beam_misses_label(const std::array<double, label_angles>& flags, double orientation,
                             bool mirror, double half_width, double reading_distance,
-                            double barcode_length, double barcode_height) {
+                            const LabelExtents& extents) {
     const double pi = std::acos(-1.0);
     const auto rad = [pi](double x) { return x * pi / 180; };
     // The label's widest extent across the transport direction at the angles read; 0 and
@@ -118,8 +131,7 @@ bool scan_beam_misses_label(const std::array<double, label_angles>& flags, doubl
     double extent = 0;
     for (int j = 1; j < circle; ++j) {
         if (j != 180 && flag_at(flags, j) != 0) {
-            extent = std::max(extent, std::abs(std::cos(rad(j)) * barcode_height) +
-                                          std::abs(std::sin(rad(j)) * barcode_length));
+            extent = std::max(extent, extents[static_cast<std::size_t>(j)]);
         }
     }
     double cover = std::abs(std::sin(rad(orientation)) * 2000 * half_width);
@@ -142,6 +154,7 @@ void check_matching_label_length_scan_beam(CalculatorWindow& window, const Scann
     // The oscillating mirror deflects the scan line by 20 degrees to either side.
     const double tan_deflection = std::tan(rad(20));
     const int count = scanners_in_use(setup);
+    const LabelExtents extents = label_extents(barcode_length, barcode_height);
 
     for (int k = 0; k < count; ++k) {
         const auto index = static_cast<std::size_t>(k);
@@ -174,7 +187,7 @@ void check_matching_label_length_scan_beam(CalculatorWindow& window, const Scann
         const auto index = static_cast<std::size_t>(k);
         if (scan_beam_misses_label(result.read_flags[index], setup.orientation[index],
                                    setup.mirror_speed[index] != 0, half_width, reading_distance,
-                                   barcode_length, barcode_height)) {
+                                   extents)) {
             window.set_status_color(MessageColor::fuchsia);
             window.append_status_message("Note: Scan beam of scanner " + std::to_string(k + 1) +
                                          " does not completely overlap the barcode label for "

@@ -23,13 +23,19 @@ ScannerReadingAreas find_reading_areas(const std::array<double, label_angles>& f
 void check_full_circle_reading(CalculatorWindow& window, const ScannerSetup& setup,
                                const ReadingFieldResult& result, ReadingAreas& areas);
 
+// The label's extent across the transport direction at each label angle in mm, as the scan
+// beam check takes it (0 at 0, 180 and 360 degrees, which it leaves out); barcode_length and
+// barcode_height in mm. The same for every scanner and orientation of a run.
+using LabelExtents = std::array<double, label_angles>;
+LabelExtents label_extents(double barcode_length, double barcode_height);
+
 // Whether a scanner with these read flags at this orientation gets the note that its scan
 // beam does not completely overlap the label: the beam is narrower across the transport
 // direction than the label at an angle the scanner reads. half_width and reading_distance
-// in m, barcode_length and barcode_height in mm.
+// in m; extents those of the run's label.
 bool scan_beam_misses_label(const std::array<double, label_angles>& flags, double orientation,
                             bool mirror, double half_width, double reading_distance,
-                            double barcode_length, double barcode_height);
+                            const LabelExtents& extents);
 
 // Writes each scanner's covered area and reading areas to the output list, then a note in
 // the status list (fuchsia, with a fuchsia orientation edit) for every scanner whose scan

@@ -47,7 +47,21 @@ struct ToleranceTable {
     int widest = 0;  // the most angles read at one allowed orientation
 };
 
-BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot, int k) {
+// For each label angle, the orientations at which one slot reads it: the same for all of
+// the slot's tables.
+using AngleReaders = std::array<OrientationSet, circle_label_angles>;
+
+AngleReaders angle_readers(const SlotReadings& slot) {
+    AngleReaders readers{};
+    for (std::size_t o = 0; o < slot.reads.size(); ++o) {
+        slot.reads[o].for_each(
+            [&](int j) { readers[static_cast<std::size_t>(j)].set(static_cast<int>(o)); });
+    }
+    return readers;
+}
+
+BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot,
+                                                 const AngleReaders& readers, int k) {
     const int n = static_cast<int>(slot.reads.size());
     ToleranceTable table;
     table.reads.resize(slot.reads.size());
@@ -60,25 +74,38 @@ BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot, int k
             edges |= slot.edges[static_cast<std::size_t>(d)];
         }
         table.allowed.set(o);
-        reads.for_each([&](int j) { table.covering[static_cast<std::size_t>(j)].set(o); });
         table.widest = std::max(table.widest, reads.count());
         table.reads[static_cast<std::size_t>(o)] = reads;
         table.edges[static_cast<std::size_t>(o)] = edges;
     }
+    // An allowed orientation reads angle j where the slot reads it at every orientation
+    // within k of it.
+    for (std::size_t j = 0; j < table.covering.size(); ++j) {
+        OrientationSet covering = table.allowed & readers[j];
+        for (int d = 1; d <= k; ++d) {
+            covering &= readers[j].shifted_up(d) & readers[j].shifted_down(d);
+        }
+        table.covering[j] = covering;
+    }
     return table;
 }
 
-// Slots with equal readings can swap their orientations without changing anything; each
-// slot's class is the first slot equal to it.
+// Slots with equal readings can swap their orientations without changing anything, and
+// share their tables; each slot's class is numbered 0, 1, ... in the order of the classes'
+// first slots.
 std::array<int, max_slots> slot_classes(std::span<const SlotReadings> slots) {
     std::array<int, max_slots> classes{};
+    int count = 0;
     for (std::size_t s = 0; s < slots.size(); ++s) {
-        classes[s] = static_cast<int>(s);
+        classes[s] = count;
         for (std::size_t t = 0; t < s; ++t) {
             if (slots[t] == slots[s]) {
-                classes[s] = static_cast<int>(t);
+                classes[s] = classes[t];
                 break;
             }
+        }
+        if (classes[s] == count) {
+            ++count;
         }
     }
     return classes;
@@ -197,10 +224,11 @@ class CoverSearcher {
             choose_freely(node);
             return;
         }
-        if (!can_cover(node, needed)) {
+        const FreeSlots free = free_slots(node);
+        if (!can_cover(free, needed)) {
             return;
         }
-        const int u = most_constrained(node, needed);
+        const int u = most_constrained(free, needed);
         const auto before = node.excluded;
         for (int s = 0; s < problem_.slot_count; ++s) {
             if (node.chosen[s] >= 0) {
@@ -240,31 +268,62 @@ class CoverSearcher {
         return false;
     }
 
+    // Free slots that share a table (equal slots) and have the same orientations excluded have
+    // the same choices: the bound and the choice of angle count each such group once, times
+    // its slots.
+    struct FreeGroup {
+        const ToleranceTable* table;
+        OrientationSet excluded;
+        int slots;
+    };
+    struct FreeSlots {
+        std::array<FreeGroup, max_slots> groups{};
+        int count = 0;
+        std::span<const FreeGroup> all() const {
+            return std::span(groups).first(static_cast<std::size_t>(count));
+        }
+    };
+
+    FreeSlots free_slots(const Node& node) const {
+        FreeSlots free;
+        for (int s = 0; s < problem_.slot_count; ++s) {
+            if (node.chosen[s] >= 0) {
+                continue;
+            }
+            int g = 0;
+            while (g < free.count && (free.groups[g].table != problem_.tables[s] ||
+                                      free.groups[g].excluded != node.excluded[s])) {
+                ++g;
+            }
+            if (g == free.count) {
+                free.groups[g] = {problem_.tables[s], node.excluded[s], 0};
+                ++free.count;
+            }
+            ++free.groups[g].slots;
+        }
+        return free;
+    }
+
     // Whether the free slots could read all of the uncovered angles, taking for each slot the
     // most of them it reads at any orientation left to it.
-    BIT_COUNTING_LOOP bool can_cover(const Node& node, const LabelAngleSet& uncovered) const {
+    BIT_COUNTING_LOOP bool can_cover(const FreeSlots& free, const LabelAngleSet& uncovered) const {
         const int needed = uncovered.count();
         int capacity = 0;
-        for (int s = 0; s < problem_.slot_count; ++s) {
-            if (node.chosen[s] < 0) {
-                capacity += problem_.tables[s]->widest;
-            }
+        for (const FreeGroup& group : free.all()) {
+            capacity += group.table->widest * group.slots;
         }
         if (capacity < needed) {
             return false;
         }
         capacity = 0;
-        for (int s = 0; s < problem_.slot_count; ++s) {
-            if (node.chosen[s] >= 0) {
-                continue;
-            }
-            const ToleranceTable& table = *problem_.tables[s];
+        for (const FreeGroup& group : free.all()) {
+            const ToleranceTable& table = *group.table;
             int most = 0;
-            table.allowed.without(node.excluded[s]).for_each([&](int o) {
+            table.allowed.without(group.excluded).for_each([&](int o) {
                 most = std::max(most,
                                 table.reads[static_cast<std::size_t>(o)].count_common(uncovered));
             });
-            capacity += most;
+            capacity += most * group.slots;
         }
         return capacity >= needed;
     }
@@ -303,7 +362,8 @@ class CoverSearcher {
 
     // The needed angle that the fewest orientations of the free slots read, so that the
     // search branches as little as it can.
-    BIT_COUNTING_LOOP int most_constrained(const Node& node, const LabelAngleSet& needed) const {
+    BIT_COUNTING_LOOP int most_constrained(const FreeSlots& free,
+                                           const LabelAngleSet& needed) const {
         int best_angle = -1;
         int fewest = 1 << 30;
         needed.for_each([&](int j) {
@@ -311,13 +371,11 @@ class CoverSearcher {
                 return;
             }
             int choices = 0;
-            for (int s = 0; s < problem_.slot_count; ++s) {
-                if (node.chosen[s] < 0) {
-                    choices += problem_.tables[s]
-                                   ->covering[static_cast<std::size_t>(j)]
-                                   .without(node.excluded[s])
-                                   .count();
-                }
+            for (const FreeGroup& group : free.all()) {
+                choices += group.table->covering[static_cast<std::size_t>(j)]
+                               .without(group.excluded)
+                               .count() *
+                           group.slots;
             }
             if (choices < fewest) {
                 fewest = choices;
@@ -423,26 +481,43 @@ PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& c
     return result;
 }
 
-std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots, int k) {
+// What the slots' classes read at each angle, indexed by class.
+std::vector<AngleReaders> class_readers(std::span<const SlotReadings> slots,
+                                        const std::array<int, max_slots>& classes) {
+    std::vector<AngleReaders> readers;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (classes[s] == static_cast<int>(readers.size())) {
+            readers.push_back(angle_readers(slots[s]));
+        }
+    }
+    return readers;
+}
+
+// The tables of the slots' classes at tolerance k, indexed by class.
+std::vector<ToleranceTable> tolerance_tables(std::span<const SlotReadings> slots,
+                                             const std::array<int, max_slots>& classes,
+                                             const std::vector<AngleReaders>& readers, int k) {
     std::vector<ToleranceTable> tables;
-    tables.reserve(slots.size());
-    for (const SlotReadings& slot : slots) {
-        tables.push_back(tolerance_table(slot, k));
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (classes[s] == static_cast<int>(tables.size())) {
+            tables.push_back(tolerance_table(slots[s], readers[tables.size()], k));
+        }
     }
     return tables;
 }
 
-// The slots' tables with the orientations the slots have now (-1 for none); the current
-// orientations may be empty.
-Problem problem_of(const std::vector<ToleranceTable>& tables,
+// The slots with their classes' tables and the orientations the slots have now (-1 for
+// none); the current orientations may be empty.
+Problem problem_of(int slot_count, const std::vector<ToleranceTable>& tables,
                    const std::array<int, max_slots>& classes, std::span<const int> current) {
     Problem problem;
-    problem.slot_count = static_cast<int>(tables.size());
+    problem.slot_count = slot_count;
     problem.classes = classes;
     problem.current.fill(-1);
-    for (std::size_t s = 0; s < tables.size(); ++s) {
-        problem.tables[s] = &tables[s];
-        problem.grid[s] = static_cast<int>(tables[s].reads.size());
+    for (std::size_t s = 0; s < static_cast<std::size_t>(slot_count); ++s) {
+        const ToleranceTable& table = tables[static_cast<std::size_t>(classes[s])];
+        problem.tables[s] = &table;
+        problem.grid[s] = static_cast<int>(table.reads.size());
         if (s < current.size()) {
             problem.current[s] = current[s];
         }
@@ -533,31 +608,38 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
                                         SearchWorkers& workers) {
     assert(!slots.empty() && slots.size() <= max_slots);
     const auto classes = slot_classes(slots);
+    const std::vector<AngleReaders> readers = class_readers(slots, classes);
     ToleranceSearch search;
 
     // Any green choice at all, then any with a tolerance wider than the widest seen so far,
     // until there is none; then the preferred choice of that widest tolerance, among those
     // that bring no note if there are any.
-    std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
+    const int count = static_cast<int>(slots.size());
+    std::vector<ToleranceTable> tables = tolerance_tables(slots, classes, readers, 0);
     PassTools tools{workers, {}};
-    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
+    PassResult pass =
+        search_pass(problem_of(count, tables, classes, {}), Goal::any, control, tools);
     while (pass.found && !pass.cancelled) {
         search.found = true;
         search.tolerance =
             mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
-        tables = tolerance_tables(slots, search.tolerance + 1);
-        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
+        tables = tolerance_tables(slots, classes, readers, search.tolerance + 1);
+        pass = search_pass(problem_of(count, tables, classes, {}), Goal::any, control, tools);
     }
     if (search.found && !pass.cancelled) {
-        tables = tolerance_tables(slots, search.tolerance);
+        tables = tolerance_tables(slots, classes, readers, search.tolerance);
+        // Equal slots have equal notes, so each class's table leaves out its first slot's.
         std::vector<ToleranceTable> quiet;
         for (std::size_t s = 0; s < slots.size(); ++s) {
-            quiet.push_back(without_orientations(tables[s], slots[s].noted));
+            if (classes[s] == static_cast<int>(quiet.size())) {
+                quiet.push_back(without_orientations(tables[quiet.size()], slots[s].noted));
+            }
         }
-        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control, tools);
+        pass = search_pass(problem_of(count, quiet, classes, current), Goal::preferred, control,
+                           tools);
         if (!pass.found && !pass.cancelled) {
-            pass =
-                search_pass(problem_of(tables, classes, current), Goal::preferred, control, tools);
+            pass = search_pass(problem_of(count, tables, classes, current), Goal::preferred,
+                               control, tools);
         }
         const auto chosen = first_slots(pass.best.orientations, slots.size());
         search.orientations.assign(chosen.begin(), chosen.end());

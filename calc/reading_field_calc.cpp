@@ -4,6 +4,32 @@
 #include <cmath>
 #include <optional>
 
+namespace {
+
+// tan of every whole label angle 0 ... 360 in radians, as the overlap check takes it: a
+// sweep without a mirror checks exactly these angles at every orientation.
+const std::array<double, label_angles>& whole_degree_tangents() {
+    static const std::array<double, label_angles> tangents = [] {
+        const double pi = std::acos(-1.0);
+        std::array<double, label_angles> t{};
+        for (int j = 0; j < label_angles; ++j) {
+            t[static_cast<std::size_t>(j)] = std::tan(static_cast<double>(j) * pi / 180);
+        }
+        return t;
+    }();
+    return tangents;
+}
+
+// tan of the label angle, from the table where the angle is a whole degree.
+double label_tangent(double degrees, double radians) {
+    if (degrees >= 0 && degrees < label_angles && degrees == std::floor(degrees)) {
+        return whole_degree_tangents()[static_cast<std::size_t>(degrees)];
+    }
+    return std::tan(radians);
+}
+
+}  // namespace
+
 CReadingFieldCalc::CReadingFieldCalc(double scan_frequency, double reading_distance,
                                      double beam_length, double transport_speed,
                                      double module_width, double barcode_height, double print_ratio,
@@ -104,7 +130,8 @@ double CReadingFieldCalc::apply_overlap(const ScanLine& line, const LabelAngle& 
         const double travel = effective_speed / scan_frequency * 1000;
         overlaps =
             !(label.abs_cos_delta * travel >
-              5 * mean_element_width * std::abs(line.cosine + line.sine * std::tan(label.radians)));
+              5 * mean_element_width *
+                  std::abs(line.cosine + line.sine * label_tangent(label.angle, label.radians)));
     }
     return *overlaps ? n : 0;
 }
@@ -174,12 +201,17 @@ void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_
 
     // Second sweep direction: it can only take a label angle away.
     const double h2 = first_half ? v - sweep_along : v + sweep_along;
-    effective_speed = std::sqrt(g * g + h2 * h2);
     const double f2 = deviation(g, h2);
     double a2 = e - f2;
     if (a2 < 0) {
         a2 += 180;
     }
+    // Where the mirror adds nothing to the label's motion, the second direction checks the
+    // first one's label angles on the same scan line at the same speed: it takes none away.
+    if (h2 == h1 && f1 == 0 && f2 == 0 && a2 == a1) {
+        return;
+    }
+    effective_speed = std::sqrt(g * g + h2 * h2);
     const ScanLine line2 = scan_line(a2);
     for (int j = 0; j < label_angles; ++j) {
         double b = j - f2;
@@ -192,6 +224,21 @@ void CReadingFieldCalc::sweep_both_directions(double orientation, double mirror_
         }
     }
 }
+
+namespace {
+
+// The first scanner with the orientation and mirror speed of scanner k; k if none before it.
+std::size_t first_alike(const ScannerSetup& setup, std::size_t k) {
+    for (std::size_t first = 0; first < k; ++first) {
+        if (setup.orientation[first] == setup.orientation[k] &&
+            setup.mirror_speed[first] == setup.mirror_speed[k]) {
+            return first;
+        }
+    }
+    return k;
+}
+
+}  // namespace
 
 void CReadingFieldCalc::calculate_reading_field(const ScannerSetup& setup,
                                                 ReadingFieldResult& result) {
@@ -209,6 +256,12 @@ void CReadingFieldCalc::calculate_reading_field(const ScannerSetup& setup,
     const int count = std::clamp(setup.count, 0, max_scanners);
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        // A scanner's flags depend only on its orientation and mirror speed: one alike an
+        // earlier scanner takes its flags.
+        if (const std::size_t first = first_alike(setup, k); first < k) {
+            result.read_flags[k] = result.read_flags[first];
+            continue;
+        }
         sweep_both_directions(setup.orientation[k], setup.mirror_speed[k], requirements,
                               result.read_flags[k]);
     }

@@ -38,17 +38,20 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
         }
         row_of_slot.push_back(row);
     }
-    // A calculation for each thread, as a run keeps its state in the object; each
-    // orientation's noted flags apart, as neighbouring orientations share the words of `noted`.
+    // A calculation and a result for each thread, as a run keeps its state in the object and
+    // each computation fills the result's rows in use anew; each orientation's noted flags
+    // apart, as neighbouring orientations share the words of `noted`.
     std::vector<CReadingFieldCalc> calculations(static_cast<std::size_t>(workers.threads()),
                                                 calculation);
+    std::vector<ReadingFieldResult> results(static_cast<std::size_t>(workers.threads()));
     std::vector<std::vector<char>> noted(readings.size(),
                                          std::vector<char>(scan_line_orientations, 0));
+    const LabelExtents extents = label_extents(in.barcode_length, in.barcode_height);
     workers.share_out(scan_line_orientations, [&](int thread, std::size_t orientation) {
         const int o = static_cast<int>(orientation);
         ScannerSetup at_o = setup;
         at_o.orientation.fill(o);
-        ReadingFieldResult result;
+        ReadingFieldResult& result = results[static_cast<std::size_t>(thread)];
         result.count = at_o.count;
         calculations[static_cast<std::size_t>(thread)].calculate_reading_field(at_o, result);
         for (std::size_t s = 0; s < readings.size(); ++s) {
@@ -68,7 +71,7 @@ std::vector<SlotReadings> slot_readings(const CalculationRecords& run, int slots
             }
             noted[s][orientation] =
                 scan_beam_misses_label(flags, o, run.setup.mirror_speed[s] != 0, run.half_width,
-                                       in.reading_distance, in.barcode_length, in.barcode_height);
+                                       in.reading_distance, extents);
             const ScannerReadingAreas found = find_reading_areas(flags, o);
             if (found.edges_checked) {
                 LabelAngleSet& edges = readings[s].edges[static_cast<std::size_t>(o)];
