@@ -27,6 +27,7 @@
 #include "device_manager/main_unit.h"
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
+#include "tests/support/loopback_addresses.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_folder.h"
 
@@ -90,6 +91,7 @@ class DeviceTable : public DeviceManagerWindowTest {
 };
 
 TEST_F(DeviceTable, ShowsARowPerDeviceWithIdsFromOneAndAGapAfterADuplicate) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(three_devices);
     discover_at(simulator);
     auto window = open_window();
@@ -131,6 +133,7 @@ TEST_F(DeviceTable, CellsStartAtTheirSectionsThreePixelsBelowTheRowTopAndAreCutA
 }
 
 TEST_F(DeviceTable, SelectedRowsSwapTheListColours) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -149,6 +152,7 @@ TEST_F(DeviceTable, SelectedRowsSwapTheListColours) {
 }
 
 TEST_F(DeviceTable, DeviceTextsAreLatin1AndNeverMarkup) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([
         {"name": "<b>x</b>", "serial_no": "S1", "source": "127.0.1.1",
          "message_name": "Ger\u00e4t <i>1</i>"},
@@ -197,6 +201,7 @@ TEST_F(DeviceTable, OpenFollowsTheSelectionWhenRowsAreDrawnAndAnEmptyRefreshDisa
 }
 
 TEST_F(DeviceTable, DoubleClickBelowTheRowsAndEnterOpenTheSelectedDevice) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -218,6 +223,7 @@ TEST_F(DeviceTable, DoubleClickBelowTheRowsAndEnterOpenTheSelectedDevice) {
 // A real double click is a press and a release before the double-click event; the click below
 // the rows must not take the selection away from the row that the double click then opens.
 TEST_F(DeviceTable, AClickBelowTheRowsKeepsTheSelectionForTheDoubleClickThatFollows) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -260,6 +266,9 @@ class DeviceTableKeys : public DeviceTable, public ::testing::WithParamInterface
 
 TEST_P(DeviceTableKeys, TOpensTelnetAndFFtpOnlyInSecureMode) {
     const KeyCase& c = GetParam();
+    if (!c.opened.empty()) {
+        SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
+    }
     SimulatorProcess simulator =
         scanners(R"([{"source": "127.0.1.1", "services": )" + std::to_string(c.services) + "}]");
     discover_at(simulator);
@@ -299,6 +308,7 @@ void PrintTo(const AutostartCase& c, std::ostream* out) {
 class Autostart : public DeviceTable, public ::testing::WithParamInterface<AutostartCase> {};
 
 TEST_P(Autostart, OpensTheOnlyDeviceOnTheFirstShowAndThenCloses) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     const AutostartCase& c = GetParam();
     SimulatorProcess simulator = scanners(c.scanners);
     discover_at(simulator);
@@ -338,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(DeviceTable, AnAddressThatCannotBeOpenedIsToldAndAutostartKeepsTheWindow) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([{"source": "127.0.1.1"}])");
     discover_at(simulator);
     shell.open_succeeds = false;
@@ -454,6 +465,7 @@ TEST_F(DeviceTable, TheDialupFlagComesFromTheUserRegistryAndIsStoredThere) {
 }
 
 TEST_F(DeviceTable, TheDialupDialogOfTheTableStoresTheFlagAndAsksNoMore) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     registry.current_user.ensure_key(internet_settings_key)
@@ -551,6 +563,7 @@ class DeviceTableCommissioning : public DeviceTable {
 
 TEST_F(DeviceTableCommissioning,
        HeaderClicksSortEitherWayKeepIdsAndTheOrderOutlivesRefreshAndRuns) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(mixed_line);
     discover_at(simulator);
     {
@@ -599,6 +612,7 @@ void choose(QMenu& menu, const QString& text) {
 }
 
 TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopies) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([
         {"name": "web only", "serial_no": "S1", "source": "127.0.1.1", "services": 1},
         {"name": "Line\t3", "serial_no": "S2", "source": "127.0.1.2", "services": 6}
@@ -640,6 +654,7 @@ TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopie
 }
 
 TEST_F(DeviceTableCommissioning, RowsWhoseAddressCannotWorkCarryAMarkAndATooltipSayingWhy) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([
         {"name": "<b>first</b>", "serial_no": "S1", "source": "127.0.1.1"},
         {"name": "twin", "serial_no": "S2", "source": "127.0.1.1"},
@@ -681,6 +696,7 @@ TEST_F(DeviceTableCommissioning, AnEmptyTableSaysWhetherThereWasNoAdapterOrNoAns
 }
 
 TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(mixed_line);
     discover_at(simulator);
     auto window = open_window();

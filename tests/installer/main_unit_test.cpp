@@ -354,8 +354,9 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
 
     QTest::mouseClick(button("start_button_"), Qt::LeftButton);
     ASSERT_EQ(shell_.recorded.runs.size(), 1u);
-    EXPECT_EQ(shell_.recorded.runs[0].program,
-              (folder_.path() / "driver/VandorVrxUsbSetup/Vandor_VRX_Setup").string());
+    EXPECT_EQ(
+        shell_.recorded.runs[0].program,
+        (folder_.path() / "driver" / "VandorVrxUsbSetup" / VANDOR_SETUP_PROGRAM_NAME).string());
     EXPECT_EQ(shell_.recorded.runs[0].arguments, (std::vector<std::string>{"/S", "/NOPCPL"}));
     EXPECT_EQ(window.wizard().current_step, 2);
     EXPECT_TRUE(button("next_button_")->isVisible());
