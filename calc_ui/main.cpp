@@ -13,14 +13,34 @@
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/tolerance_map.h"
-#include "platform/desktop_shell.h"
-#include "platform/file_registry.h"
 #include "support/command_line_convention.h"
 #include "window_helpers/error_reporting_application.h"
+#ifdef _WIN32
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_shell.h"
+#else
+#include "platform/desktop_shell.h"
+#include "platform/file_registry.h"
+#endif
 
 namespace {
 
 constexpr const char* program = "pyl_calculation_tool";
+
+#ifdef _WIN32
+// The remembered folders in the user's registry, the links through the Windows shell.
+using UserRegistry = platform::Win32Registry;
+using LinkShell = platform::Win32Shell;
+UserRegistry user_registry() {
+    return {};
+}
+#else
+using UserRegistry = platform::FileRegistry;
+using LinkShell = platform::DesktopShell;
+UserRegistry user_registry() {
+    return platform::FileRegistry::from_environment();
+}
+#endif
 
 const char* qt_image_format(ChartImageFormat format) {
     switch (format) {
@@ -78,9 +98,9 @@ int report(const CommandLine& line, int argc, char* argv[]) {
     QApplication application(argc, argv);
     qInstallMessageHandler(shown_messages);
     QApplication::setApplicationName("PYL Calculation Tool");
-    platform::FileRegistry registry = platform::FileRegistry::from_environment();
+    UserRegistry registry = user_registry();
     QtCalculatorDialogs dialogs(nullptr, registry);
-    platform::DesktopShell links;
+    LinkShell links;
     TForm1 form(dialogs, links);
     WindowReportFiles files(form.calculator_export());
     return run_report(line, form.session(), &files);
@@ -115,9 +135,9 @@ int main(int argc, char* argv[]) {
 
     window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
-    platform::FileRegistry registry = platform::FileRegistry::from_environment();
+    UserRegistry registry = user_registry();
     QtCalculatorDialogs dialogs(nullptr, registry);
-    platform::DesktopShell links;
+    LinkShell links;
     TForm1 form(dialogs, links);
     const QRect desktop = form.screen()->availableGeometry();
     form.move(desktop.center() - form.rect().center());

@@ -1,7 +1,6 @@
 // ZenkDeviceManager: finds the Zenk scanners on the network, lists them and opens their web
 // page, telnet or ftp; with -eject, ejects the USB-attached scanner.
 
-#include <QFont>
 #include <exception>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "device_manager/main_window.h"
 #include "device_manager/save_list_dialog.h"
 #include "platform/desktop_locale.h"
+#include "window_helpers/design_font.h"
 #include "window_helpers/error_reporting_application.h"
 #ifdef _WIN32
 #include "platform/win32/win32_internet_settings.h"
@@ -36,8 +36,7 @@ int main(int argc, char* argv[]) {
     const CommandLineOptions options =
         read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
     window_helpers::ErrorReportingApplication application(argc, argv);
-    // Where Tahoma is not installed, the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
+    window_helpers::substitute_design_font();
 
 #ifdef _WIN32
     platform::Win32NetworkAdapters adapters;

@@ -1,6 +1,5 @@
 // VRX410n_Setup: installs the USB network driver of the scanner and checks that it can be reached.
 
-#include <QFont>
 #include <exception>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "installer/main_unit.h"
 #include "installer/setup_program_trust.h"
 #include "platform/desktop_locale.h"
+#include "window_helpers/design_font.h"
 #include "window_helpers/error_reporting_application.h"
 #ifdef _WIN32
 #include "platform/win32/win32_internet_settings.h"
@@ -57,8 +57,7 @@ int main(int argc, char* argv[]) {
     window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
-    // Where Tahoma is not installed, the condensed DejaVu Sans comes closest in width.
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
+    window_helpers::substitute_design_font();
     try {
         // What Qt took for itself (-display, -platform ...) is gone from argv by now.
         const std::string command_line = command_line_text(argc, argv);
