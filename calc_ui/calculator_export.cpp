@@ -1,10 +1,8 @@
 #include "calc_ui/calculator_export.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDate>
-#include <QImage>
 #include <QMimeData>
 #include <QPrinter>
 
@@ -14,14 +12,14 @@
 #include "calc/scanner_controls.h"
 #include "calc_model/calculator_session.h"
 #include "calc_ui/calculator_dialogs.h"
+#include "calc_ui/chart_files.h"
 #include "calc_ui/chart_svg.h"
-#include "calc_ui/drawn_file.h"
 #include "calc_ui/reading_field_chart.h"
 #include "calc_ui/report_chart.h"
 #include "calc_ui/report_pages.h"
 #include "ui_reading_field_form.h"
 
-CalculatorExport::CalculatorExport(const Ui::TForm1& ui, ReadingFieldChart& chart,
+CalculatorExport::CalculatorExport(const Ui::TForm1& ui, const ReadingFieldChart& chart,
                                    CalculatorSession& session, CalculatorDialogs& dialogs)
     : ui_(ui), chart_(chart), session_(session), dialogs_(dialogs) {}
 
@@ -29,17 +27,11 @@ CalculatorExport::CalculatorExport(const Ui::TForm1& ui, ReadingFieldChart& char
 
 bool CalculatorExport::save_chart_image(const std::string& path, const char* format,
                                         std::error_code& error) {
-    // grab() first lays out a chart whose window was never shown.
-    const QImage image = ui_.graph_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return write_drawn_file(
-        path, [&](QIODevice& file) { return image.save(&file, format); }, error);
+    return write_chart_image(path, chart_, ui_.graph_->size(), format, error);
 }
 
 bool CalculatorExport::save_chart_svg(const std::string& path, std::error_code& error) {
-    const auto draw = [this](QIODevice& file) {
-        return write_chart_svg(file, chart_, ui_.graph_->size(), "Reading field");
-    };
-    return write_drawn_file(path, draw, error);
+    return write_chart_svg(path, chart_, ui_.graph_->size(), error);
 }
 
 void CalculatorExport::save_graph() {
@@ -62,13 +54,9 @@ void CalculatorExport::save_svg() {
 }
 
 void CalculatorExport::copy_chart() {
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
     auto* data = new QMimeData();
-    data->setImageData(ui_.graph_->grab().toImage());
-    if (write_chart_svg(svg, chart_, ui_.graph_->size(), "Reading field")) {
-        data->setData("image/svg+xml", svg.data());
-    }
+    data->setImageData(chart_image(chart_, ui_.graph_->size()));
+    data->setData("image/svg+xml", chart_svg(chart_, ui_.graph_->size(), chart_svg_title));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -138,14 +126,12 @@ ReportDocument CalculatorExport::report_document() {
 
 bool CalculatorExport::save_report_pdf(const std::string& path, std::error_code& error) {
     const ReportDocument document = report_document();
-    ReportChart chart(chart_, ui_.graph_->font());
-    return write_report_pdf(path, document, chart.picture(), error);
+    return write_report_pdf(path, document, report_chart(chart_), error);
 }
 
 bool CalculatorExport::print_report(QPrinter& printer) {
     const ReportDocument document = report_document();
-    ReportChart chart(chart_, ui_.graph_->font());
-    return paint_report(printer, document, chart.picture());
+    return paint_report(printer, document, report_chart(chart_));
 }
 
 void CalculatorExport::export_report() {

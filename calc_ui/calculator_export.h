@@ -18,8 +18,8 @@ class TForm1;
 // context menu and its Save Image button start these; the report mode writes the files.
 class CalculatorExport {
   public:
-    CalculatorExport(const Ui::TForm1& ui, ReadingFieldChart& chart, CalculatorSession& session,
-                     CalculatorDialogs& dialogs);
+    CalculatorExport(const Ui::TForm1& ui, const ReadingFieldChart& chart,
+                     CalculatorSession& session, CalculatorDialogs& dialogs);
 
     // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG"). A
     // failed write leaves an older file whole; `error` then holds the reason.
@@ -46,7 +46,7 @@ class CalculatorExport {
     ReportInputs report_inputs() const;
 
     const Ui::TForm1& ui_;
-    ReadingFieldChart& chart_;
+    const ReadingFieldChart& chart_;
     CalculatorSession& session_;
     CalculatorDialogs& dialogs_;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
-class QIODevice;
 class ReadingFieldChart;
 
-// Writes the chart as an SVG drawing of the given size in pixels, its series as paths.
-bool write_chart_svg(QIODevice& device, ReadingFieldChart& chart, QSize size, const QString& title);
+// The chart laid out at `size` in pixels as an SVG drawing, its series as polylines.
+QByteArray chart_svg(const ReadingFieldChart& chart, QSize size, const QString& title);

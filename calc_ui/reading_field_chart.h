@@ -1,55 +1,79 @@
 #pragma once
 
-#include <QObject>
+#include <QFont>
+#include <QList>
+#include <QPen>
+#include <QPointF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
 
 #include <array>
+#include <optional>
 
 #include "calc/calculation_records.h"
+#include "calc_ui/polar_geometry.h"
 
-class QChartView;
 class QPainter;
-class QPolarChart;
-class QLineSeries;
 class QRectF;
 
-// The polar chart of the reading field in the window's graph_ view: ten series, the scan
-// field and the scanner line of each of the five scanners. Angles are the calculator's:
-// 0 degrees points up along the transport direction and angles grow counter-clockwise, so
-// 90 degrees points left. Radius 0 is the centre, 125 the outer circle.
-class ReadingFieldChart : public QObject {
-    Q_OBJECT
+// One series of the chart: its legend text, its line, its points as (angle in degrees, value),
+// in ascending order of their angle, and whether it is shown.
+struct ChartSeries {
+    QString name;
+    QPen pen;
+    QList<QPointF> points;
+    bool visible = false;
+};
 
+// The polar chart of the reading field: ten series, the scan field and the scanner line of
+// each of the five scanners, on a polar circle with a silver grid and angle labels, and below
+// it a legend with a check box for each series. It paints itself with a QPainter on any
+// device: the window's graph, an image, a PDF page, a printer or an SVG drawing. Angles and
+// values are those of polar_geometry.h: 0 degrees up, counter-clockwise, values 0 ... 125.
+class ReadingFieldChart {
   public:
     static constexpr int series_count = 2 * max_scanners;
-    static constexpr double outer_radius = 125.0;
+    static constexpr double outer_radius = polar_scale;
     static constexpr int design_width = 420;  // pixels, as the window is designed
     static constexpr int design_height = 443;
+    static constexpr QSize design_size{design_width, design_height};
 
-    explicit ReadingFieldChart(QChartView* view);
+    explicit ReadingFieldChart(const QFont& font);
 
     // Redraws all ten series and shows those of the scanners in use.
     void draw(const ScannerSetup& setup, const ReadingFieldResult& result);
     // Shows what the other chart shows: the points of its series and which are shown.
     void show_as(const ReadingFieldChart& other);
 
-    // Paints the chart as drawn, its legend included, into the target on the painter's
-    // device: as vectors on a PDF, SVG or printer painter.
-    void render(QPainter& painter, const QRectF& target);
+    // Paints the chart laid out in `area` of the painter's coordinates.
+    void paint(QPainter& painter, const QRectF& area) const;
+    // Paints the chart as laid out at `size` in pixels, scaled into the target: as vectors on
+    // a PDF or printer painter.
+    void render(QPainter& painter, const QRectF& target, const QSizeF& size) const;
 
-    QPolarChart* chart() const { return chart_; }
+    const QFont& font() const { return font_; }
+    void set_font(const QFont& font);
+
     // In legend order: scan field 1, scanner 1, scan field 2, ...
-    QLineSeries* series(int index) const { return series_[index]; }
-    QLineSeries* scan_field(int scanner) const { return series_[2 * scanner]; }
-    QLineSeries* scan_line(int scanner) const { return series_[2 * scanner + 1]; }
+    const ChartSeries& series(int index) const { return series_[index]; }
+    const ChartSeries& scan_field(int scanner) const { return series_[2 * scanner]; }
+    const ChartSeries& scan_line(int scanner) const { return series_[2 * scanner + 1]; }
 
-    // Where the chart's angular axis puts a calculator angle.
-    static double axis_angle(double degrees);
+    // Where the legend entry of a series (its check box and text) lies when the chart is laid
+    // out in `area`, and the series whose entry lies at a position there; none elsewhere.
+    QRectF legend_entry(const QRectF& area, int index) const;
+    std::optional<int> legend_entry_at(const QRectF& area, const QPointF& position) const;
+    // Shows a hidden series and hides a shown one, as a click on its legend entry does.
+    void toggle_series(int index);
+
+    // Where the polar circle lies when the chart is laid out in `area`.
+    PolarCircle circle_in(const QRectF& area) const;
 
   private:
-    void place_legend();
-    void show_series(QLineSeries* series, bool shown);
+    struct Layout;
+    Layout layout(const QRectF& area) const;
 
-    QChartView* view_;
-    QPolarChart* chart_;
-    std::array<QLineSeries*, series_count> series_{};
+    QFont font_;
+    std::array<ChartSeries, series_count> series_;
 };

@@ -17,7 +17,7 @@
 #include "calc_ui/design_fonts.h"
 #include "calc_ui/entry_edit.h"
 #include "calc_ui/orientation_proposal_dialog.h"
-#include "calc_ui/reading_field_chart.h"
+#include "calc_ui/reading_field_chart_view.h"
 #include "calc_ui/signal_shape.h"
 #include "calc_ui/window_colors.h"
 #include "platform/shell.h"
@@ -59,7 +59,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     Q_INIT_RESOURCE(calc_ui_images);  // the pictures live in this static library
     ui_->setupUi(this);
     record_layout();
-    setWindowIcon(QIcon(":/calc_ui/images/application_icon.svg"));
+    setWindowIcon(QIcon(":/calc_ui/images/application_icon.png"));
     set_design_fonts(*this, *ui_);
 
     edits_ = {ui_->frequency_edit_,
@@ -108,7 +108,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     ui_->copyright_label_->installEventFilter(this);
     ui_->vandor_image_->installEventFilter(this);
 
-    chart_ = new ReadingFieldChart(ui_->graph_);
+    chart_ = &ui_->graph_->chart();
     export_ = std::make_unique<CalculatorExport>(*ui_, *chart_, session_, dialogs_);
     ui_->copyright_label_->setText(QStringLiteral("© 2026 Vandor. All rights reserved."));
     ui_->version_label_->setText(QStringLiteral("version ") + product_version);
@@ -248,6 +248,7 @@ void TForm1::show_graph_page() {
 void TForm1::visualize_calculated_data(const ScannerSetup& setup,
                                        const ReadingFieldResult& result) {
     chart_->draw(setup, result);
+    ui_->graph_->update();
 }
 
 // ---- CalculatorControls

@@ -136,7 +136,7 @@ class TForm1 : public QWidget, public CalculatorControls {
     std::unique_ptr<Ui::TForm1> ui_;
     CalculatorDialogs& dialogs_;
     platform::Shell& links_;
-    ReadingFieldChart* chart_ = nullptr;  // owned by graph_
+    ReadingFieldChart* chart_ = nullptr;  // graph_'s
     QButtonGroup* lines_ = nullptr;       // the scanner line radio group
     std::array<EntryEdit*, calculator_edit_count> edits_{};
     std::array<KeyHandler, calculator_edit_count> key_handlers_{};

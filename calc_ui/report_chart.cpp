@@ -2,16 +2,11 @@
 
 #include "calc_ui/reading_field_chart.h"
 
-ReportChart::ReportChart(const ReadingFieldChart& shown, const QFont& font) {
-    view_.setFont(without_ligatures(font));
-    view_.resize(ReadingFieldChart::design_width, ReadingFieldChart::design_height);
-    chart_ = new ReadingFieldChart(&view_);
-    chart_->show_as(shown);
-}
-
-ReportChart::~ReportChart() = default;
-
-ChartPicture ReportChart::picture() {
-    return {QSizeF(view_.size()),
-            [this](QPainter& painter, const QRectF& target) { chart_->render(painter, target); }};
+ChartPicture report_chart(const ReadingFieldChart& shown) {
+    ReadingFieldChart chart = shown;
+    chart.set_font(without_ligatures(shown.font()));
+    const QSizeF size = ReadingFieldChart::design_size;
+    return {size, [chart, size](QPainter& painter, const QRectF& target) {
+                chart.render(painter, target, size);
+            }};
 }

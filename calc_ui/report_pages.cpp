@@ -4,13 +4,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "calc_model/report_document.h"
+#include "calc_ui/direction_arrow.h"
 #include "calc_ui/drawn_file.h"
 #include "calc_ui/window_colors.h"
 
@@ -245,7 +245,7 @@ class ReportLayout {
             const double centre = at.x() + chart_width / 2;
             const QRectF arrow(centre - arrow_pixels * pixel / 2, at.y(), arrow_pixels * pixel,
                                arrow_pixels * pixel);
-            QSvgRenderer(QStringLiteral(":/calc_ui/images/arrow.svg")).render(&painter, arrow);
+            paint_direction_arrow(painter, arrow);
             painter.setFont(report_font(body_points - 0.5));
             painter.setPen(Qt::black);
             painter.drawText(

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common_logic/leading_number.h"
+#include "network/discovery_settings.h"
 
 using platform::RegistryRoot;
 using platform::RegistryValue;
@@ -48,6 +49,18 @@ bool write_dialup_dont_ask(platform::Registry& registry) {
     return registry.open_key(RegistryRoot::current_user, tools_key, true) &&
            registry.write_value(RegistryRoot::current_user, tools_key, "dialup_dont_ask",
                                 RegistryValue::of_number(1));
+}
+
+int read_discovery_requests(platform::Registry& registry) {
+    using Network::DiscoverySettings;
+    const auto value =
+        registry.read_value(RegistryRoot::current_user, tools_key, "discovery_requests");
+    if (value && value->type == RegistryValue::Type::number &&
+        value->number >= DiscoverySettings::fewest_discovery_requests &&
+        value->number <= DiscoverySettings::most_discovery_requests) {
+        return static_cast<int>(value->number);
+    }
+    return DiscoverySettings::default_discovery_requests;
 }
 
 bool autodial_enabled(platform::Registry& registry) {

@@ -28,6 +28,10 @@ bool read_dialup_dont_ask(platform::Registry& registry);
 // Stores "dialup_dont_ask" = 1. False when the key could not be opened or written.
 bool write_dialup_dont_ask(platform::Registry& registry);
 
+// How many requests each discovery sends, from the current user's "discovery_requests": a number
+// from 1 to 5; no such number, or no key, gives the default (3).
+int read_discovery_requests(platform::Registry& registry);
+
 // Automatic dial-up is on when "EnableAutodial" is a number other than 0.
 bool autodial_enabled(platform::Registry& registry);
 

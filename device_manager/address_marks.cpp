@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common_logic/language_manager.h"
+#include "device_manager/filled_in_text.h"
 #include "network/ipv4_text.h"
 #include "network/plain_text.h"
 #include "network/zenk_device.h"
@@ -20,23 +21,6 @@ bool in_adapter_subnet(std::uint32_t address, const platform::NetworkAdapter& ad
     const std::optional<std::uint32_t> own = Network::parse_dotted_address(adapter.ip_address);
     const std::optional<std::uint32_t> mask = Network::parse_dotted_address(adapter.ip_mask);
     return !own || !mask || ((address ^ *own) & *mask) == 0;
-}
-
-// The text with %1, %2 ... replaced by the values in one pass, so that a value holding a
-// placeholder stays as it is.
-std::string filled_in(const std::string& text, const std::vector<std::string>& values) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::size_t index =
-            at + 1 < text.size() ? static_cast<std::size_t>(text[at + 1] - '1') : values.size();
-        if (text[at] == '%' && index < values.size()) {
-            out += values[index];
-            ++at;
-        } else {
-            out += text[at];
-        }
-    }
-    return out;
 }
 
 std::string number_list(const std::vector<std::uint64_t>& numbers) {

@@ -8,6 +8,7 @@
 
 #include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_catalogue.h"
 #include "device_manager/device_manager_forms.h"
@@ -60,14 +61,21 @@ int main(int argc, char* argv[]) {
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
         platform::InternetSettings& internet_settings = *desktop_settings;
 #endif
-        DeviceManagerServices services{
-            adapters, usb_devices, shell,  internet_settings,
-            registry, {},          "lang", platform::desktop_message_locale()};
+        DeviceManagerServices services{adapters, usb_devices,
+                                       shell,    internet_settings,
+                                       registry, {.requests = read_discovery_requests(registry)},
+                                       "lang",   platform::desktop_message_locale()};
         // The catalogue is the current instance, from which the shared windows take their texts,
         // so it comes first.
         Language::Manager catalogue;
         load_device_catalogue(catalogue, services);
         QtMessageBoxes message_boxes;
+        // A wrong value, such as a malformed -probe list, ends the program before anything is
+        // sent.
+        if (!options.error.empty()) {
+            message_boxes.show_error(catalogue.term_label("main_title"), options.error);
+            return 1;
+        }
         QtSaveListDialog save_list_dialog;
         DeviceManagerForms forms(services, message_boxes, save_list_dialog);
         const std::unique_ptr<QWidget> main_window =

@@ -12,14 +12,17 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "device_manager/address_marks.h"
+#include "device_manager/commissioning_settings.h"
 #include "device_manager/device_row.h"
 #include "device_manager/device_table_header.h"
 #include "device_manager/device_text.h"
 #include "device_manager/eject_and_tell.h"
+#include "device_manager/plan_marks.h"
 #include "device_manager/row_context_menu.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
@@ -37,8 +40,10 @@ constexpr int first_column_indent = 20;  // room before the id
 constexpr int text_top = 3;              // from the row's top to the top of its text
 constexpr unsigned revision = 305;
 constexpr int device_role = Qt::UserRole;
-constexpr int marked_role = Qt::UserRole + 1;  // the row's address cannot work
-constexpr int mark_size = 12;                  // the warning mark, in the room before the id
+constexpr int marked_role = Qt::UserRole + 1;       // the row's address cannot work
+constexpr int plan_marked_role = Qt::UserRole + 2;  // the row differs from the saved list
+constexpr int missing_role = Qt::UserRole + 3;      // index in the plan of a missing device
+constexpr int mark_size = 12;                       // the warning mark, in the room before the id
 
 // A tooltip shown as the plain text it is, whatever it holds.
 QString plain_tooltip(const std::string& utf8) {
@@ -75,6 +80,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     table_->viewport()->installEventFilter(this);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     address_mark_ = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark_size);
+    plan_mark_ = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(mark_size);
     empty_note_ = new QLabel(table_->viewport());
     empty_note_->setTextFormat(Qt::PlainText);
     empty_note_->setAlignment(Qt::AlignCenter);
@@ -87,6 +93,8 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     connect(table_, &QWidget::customContextMenuRequested, this, &TMainForm::table_ContextPopup);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &TMainForm::save_list_Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this), &QShortcut::activated, this,
+            &TMainForm::compare_list_Click);
     connect(ui_->refresh_button_, &QPushButton::clicked, this, &TMainForm::refresh_button_Click);
     connect(ui_->open_button_, &QPushButton::clicked, this, &TMainForm::open_button_Click);
     connect(ui_->eject_usb_button_, &QPushButton::clicked, this,
@@ -108,11 +116,33 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     device_manager_.set_observer(&discovery_tally_);
     table_order_ = read_table_order(services_.registry);
     show_sort_mark();
+    take_commissioning_settings(options);
     refresh_device_table();
     apply_language();
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::take_commissioning_settings(const CommandLineOptions& options) {
+    std::string probe_error;
+    if (options.probe_addresses) {
+        device_manager_.set_probe_addresses(*options.probe_addresses);
+    } else if (const auto kept = read_probe_addresses(services_.registry, probe_error)) {
+        device_manager_.set_probe_addresses(*kept);
+    } else if (!probe_error.empty()) {
+        forms_.message_boxes.show_error(catalogue_.term_label("main_title"),
+                                        utf8_text(catalogue_.term_label("main_probe_failed"))
+                                            .arg(utf8_text(probe_error))
+                                            .toStdString());
+    }
+    // A kept list that no longer serves is forgotten once told.
+    if (options.expect_file) {
+        compare_with_list(*options.expect_file);
+    } else if (const std::optional<std::string> kept = read_plan_file(services_.registry);
+               kept && !compare_with_list(*kept)) {
+        write_plan_file(services_.registry, "");
+    }
+}
 
 void TMainForm::apply_language() {
     setWindowTitle(utf8_text(catalogue_.term_label("main_title")));
@@ -153,18 +183,47 @@ void TMainForm::show_sort_mark() {
 void TMainForm::fill_rows() {
     table_->clear();
     const auto marks = address_marks(device_manager_.devices());
+    const PlanMarks plan = plan_ ? plan_marks(*plan_, device_manager_.devices()) : PlanMarks{};
     for (const Network::ZenkDevice* device :
          ordered_devices(device_manager_.devices(), table_order_)) {
         auto* row = new QListWidgetItem(device_text(device_row_item_text(*device)));
         row->setData(device_role, QVariant::fromValue(reinterpret_cast<quintptr>(device)));
+        std::string tooltip;
         if (const auto marked = marks.find(device); marked != marks.end()) {
             row->setData(marked_role, true);
-            row->setToolTip(plain_tooltip(address_mark_text(marked->second, *device, catalogue_)));
+            tooltip = address_mark_text(marked->second, *device, catalogue_);
+        }
+        if (const auto differs = plan.marked.find(device); differs != plan.marked.end()) {
+            row->setData(plan_marked_role, true);
+            tooltip += (tooltip.empty() ? "" : "\n") + plan_mark_text(differs->second, catalogue_);
+        }
+        if (!tooltip.empty()) {
+            row->setToolTip(plain_tooltip(tooltip));
         }
         table_->addItem(row);
     }
-    empty_note_->setText(utf8_text(catalogue_.term_label(discovery_tally_.empty_table_term())));
-    empty_note_->setVisible(table_->count() == 0);
+    // The missing devices follow, never to be selected or opened.
+    for (const Network::PlannedDevice* planned : plan.missing) {
+        auto* row = new QListWidgetItem(utf8_text(planned->name + ":" + planned->serial_no));
+        row->setData(missing_role, static_cast<qulonglong>(planned - plan_->data()));
+        row->setFlags(Qt::NoItemFlags);
+        row->setToolTip(plain_tooltip(missing_row_text(*planned, catalogue_)));
+        table_->addItem(row);
+    }
+    QString note = utf8_text(catalogue_.term_label(discovery_tally_.empty_table_term()));
+    if (!plan.missing.empty()) {
+        note += "\n" + utf8_text(catalogue_.term_label("main_empty_missing"))
+                           .arg(static_cast<qulonglong>(plan.missing.size()));
+    }
+    empty_note_->setText(note);
+    empty_note_->setVisible(device_manager_.devices().empty());
+    place_empty_note();
+}
+
+void TMainForm::place_empty_note() {
+    const QRect area = table_->viewport()->rect();
+    const int rows_bottom = std::min(area.height(), table_->count() * row_height);
+    empty_note_->setGeometry(area.adjusted(0, rows_bottom, 0, 0));
 }
 
 void TMainForm::sort_device_table(TableOrder order) {
@@ -218,15 +277,42 @@ void TMainForm::row_menu_Click(RowMenuEntry entry) {
         case RowMenuEntry::save_list:
             save_list_Click();
             break;
+        case RowMenuEntry::compare_list:
+            compare_list_Click();
+            break;
     }
 }
 
 bool TMainForm::save_device_list(const std::string& path, std::error_code& error) {
     std::vector<const Network::ZenkDevice*> rows;
     for (int row = 0; row < table_->count(); ++row) {
-        rows.push_back(row_device(row));
+        if (const Network::ZenkDevice* device = row_device(row)) {
+            rows.push_back(device);  // not the missing devices' rows
+        }
     }
     return platform::write_file_atomically(path, Network::device_csv(rows), error);
+}
+
+bool TMainForm::compare_with_list(const std::string& path) {
+    Network::PlanError error;
+    std::optional<std::vector<Network::PlannedDevice>> plan =
+        Network::read_device_plan(path, error);
+    if (!plan) {
+        const std::string title = catalogue_.term_label("main_compare_list_title");
+        forms_.message_boxes.show_error(
+            title, utf8_text(catalogue_.term_label("main_compare_list_failed"))
+                       .arg(utf8_text(path), utf8_text(Network::plan_error_text(error)))
+                       .toStdString());
+        return false;
+    }
+    plan_ = std::move(plan);
+    // Kept whole, so that the next start finds it from any working folder.
+    std::error_code ignored;
+    const std::filesystem::path whole = std::filesystem::absolute(path, ignored).lexically_normal();
+    plan_file_ = whole.empty() ? path : whole.string();
+    write_plan_file(services_.registry, plan_file_);
+    fill_rows();
+    return true;
 }
 
 bool TMainForm::open_device_web_page(const Network::ZenkDevice& device) {
@@ -253,13 +339,36 @@ void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, 
         for (int column = 0; column < device_row_columns; ++column) {
             draw_cell(painter, column, rect, device_text(cells[static_cast<std::size_t>(column)]));
         }
-        if (table_->item(index)->data(marked_role).toBool()) {
+        // The address mark tells what keeps the device from being reached, so it wins; the
+        // tooltip tells both.
+        const QListWidgetItem* item = table_->item(index);
+        const bool address_marked = item->data(marked_role).toBool();
+        if (address_marked || item->data(plan_marked_role).toBool()) {
             const int left =
                 table_header_->sectionViewportPosition(0) + (first_column_indent - mark_size) / 2;
-            painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2, address_mark_);
+            painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2,
+                               address_marked ? address_mark_ : plan_mark_);
         }
+    } else {
+        draw_missing_row(painter, index, rect);
     }
     ui_->open_button_->setEnabled(selected_row() >= 0);
+}
+
+void TMainForm::draw_missing_row(QPainter& painter, int index, const QRect& rect) {
+    const QListWidgetItem* item = table_->item(index);
+    if (item == nullptr || !plan_ || !item->data(missing_role).isValid()) {
+        return;
+    }
+    const std::size_t planned = item->data(missing_role).toULongLong();
+    if (planned >= plan_->size()) {
+        return;
+    }
+    painter.setPen(table_->palette().color(QPalette::Disabled, QPalette::Text));
+    const auto cells = missing_row_cells((*plan_)[planned]);
+    for (int column = 0; column < device_row_columns; ++column) {
+        draw_cell(painter, column, rect, utf8_text(cells[static_cast<std::size_t>(column)]));
+    }
 }
 
 // The text starts at the section's left edge (the id further in), 3 pixels below the row's
@@ -381,6 +490,14 @@ void TMainForm::save_list_Click() {
     }
 }
 
+void TMainForm::compare_list_Click() {
+    const std::string path = forms_.save_list_dialog.compare_list_name(
+        *this, catalogue_.term_label("main_compare_list_title"), plan_file_);
+    if (!path.empty()) {
+        compare_with_list(path);
+    }
+}
+
 void TMainForm::FormShow() {
     if (!first_show_) {
         return;
@@ -426,7 +543,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == table_->viewport()) {
         if (event->type() == QEvent::Resize) {
-            empty_note_->setGeometry(table_->viewport()->rect());
+            place_empty_note();
         }
         return table_viewport_mouse(*event) || QWidget::eventFilter(watched, event);
     }

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "device_manager/open_failure_box.h"
 #include "device_manager/row_menu.h"
 #include "device_manager/table_order.h"
+#include "network/device_plan.h"
 #include "network/zenk_device_manager.h"
 
 namespace Ui {
@@ -31,6 +33,8 @@ class DeviceTableHeader;
 // on request and ejects the USB-attached scanner. The first discovery runs while the window is
 // built, before it is shown. A header click sorts the rows; a right click offers the row's
 // services, copying and saving the list; rows whose address cannot work carry a warning mark.
+// Compared with a saved list, rows that differ from it carry a mark, and the list's devices
+// that did not answer follow the rows in grey.
 class TMainForm final : public QWidget {
     Q_OBJECT
 
@@ -61,6 +65,11 @@ class TMainForm final : public QWidget {
     // it in one step. False (the file unchanged, the reason in error) when it cannot be written.
     bool save_device_list(const std::string& path, std::error_code& error);
 
+    // Compares the table, now and after every refresh, with the saved list in the file, and
+    // keeps its name in the user's registry key for the next start. False (an error box naming
+    // the file and the reason, the table as it was) when the list cannot serve.
+    bool compare_with_list(const std::string& path);
+
     // Names the device in the dialogs and opens its web page. True when the page was opened.
     bool open_device_web_page(const Network::ZenkDevice& device);
 
@@ -81,6 +90,7 @@ class TMainForm final : public QWidget {
     void copy_row_Click();
     void copy_ip_address_Click();
     void save_list_Click();
+    void compare_list_Click();
     void FormShow();
 
   protected:
@@ -90,12 +100,19 @@ class TMainForm final : public QWidget {
 
   private:
     void apply_language();
+    // The probe addresses and the saved list to compare with, from the options or else from the
+    // user's tools key; a kept value that does not serve is told.
+    void take_commissioning_settings(const CommandLineOptions& options);
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
     // The rows of the device list in the table's order, each with its address marks, or the
     // empty table's note.
     void fill_rows();
+    // The grey row of a planned device that did not answer.
+    void draw_missing_row(QPainter& painter, int index, const QRect& rect);
+    // The empty table's note, below the rows of missing devices.
+    void place_empty_note();
     // The header's sort mark for the table's order.
     void show_sort_mark();
     // Key presses in the list that copy or open; true when the key was one of them.
@@ -126,6 +143,10 @@ class TMainForm final : public QWidget {
     DeviceTableHeader* table_header_;
     QLabel* empty_note_;    // over the list, while it has no rows
     QPixmap address_mark_;  // before the id of a row whose address cannot work
+    QPixmap plan_mark_;     // there, on a row that differs from the saved list
+    // The saved list the table is compared with, and its file.
+    std::optional<std::vector<Network::PlannedDevice>> plan_;
+    std::string plan_file_;
     // Where the designed window placed the controls that move with its edges.
     QSize designed_size_;
     QRect panel_placed_;

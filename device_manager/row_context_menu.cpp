@@ -21,6 +21,8 @@ QKeySequence entry_keys(RowMenuEntry entry) {
             return QKeySequence::Copy;
         case RowMenuEntry::save_list:
             return QKeySequence::Save;
+        case RowMenuEntry::compare_list:
+            return QKeySequence(Qt::CTRL | Qt::Key_E);
     }
     return {};
 }

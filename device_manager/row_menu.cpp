@@ -2,7 +2,7 @@
 
 std::vector<RowMenuEntry> row_menu_entries(bool on_row, std::uint32_t services, bool secure_mode) {
     if (!on_row) {
-        return {RowMenuEntry::save_list};
+        return {RowMenuEntry::save_list, RowMenuEntry::compare_list};
     }
     std::vector<RowMenuEntry> entries;
     if ((services & 1u) != 0) {
@@ -15,7 +15,7 @@ std::vector<RowMenuEntry> row_menu_entries(bool on_row, std::uint32_t services, 
         entries.push_back(RowMenuEntry::open_ftp);
     }
     entries.insert(entries.end(), {RowMenuEntry::copy_ip_address, RowMenuEntry::copy_row,
-                                   RowMenuEntry::save_list});
+                                   RowMenuEntry::save_list, RowMenuEntry::compare_list});
     return entries;
 }
 
@@ -33,6 +33,8 @@ std::string_view row_menu_term(RowMenuEntry entry) {
             return "main_menu_copy_row";
         case RowMenuEntry::save_list:
             return "main_menu_save_list";
+        case RowMenuEntry::compare_list:
+            return "main_menu_compare_list";
     }
     return {};
 }

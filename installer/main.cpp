@@ -1,5 +1,9 @@
 // VRX410n_Setup: installs the USB network driver of the scanner and checks that it can be reached.
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <exception>
 #include <memory>
 #include <string>
@@ -7,6 +11,7 @@
 #include "common_forms/about_form.h"
 #include "common_forms/message_boxes.h"
 #include "common_logic/language_manager.h"
+#include "common_logic/registry_settings.h"
 #include "installer/language_choice.h"
 #include "installer/main_unit.h"
 #include "installer/setup_program_trust.h"
@@ -22,6 +27,7 @@
 #else
 #include "platform/desktop_internet_settings.h"
 #include "platform/desktop_shell.h"
+#include "platform/elevation.h"
 #include "platform/file_registry.h"
 #include "platform/linux_network_adapters.h"
 #include "platform/linux_system.h"
@@ -54,29 +60,56 @@ Status::SetupProgramCheck setup_program_check([[maybe_unused]] platform::System&
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    window_helpers::ErrorReportingApplication application(argc, argv);
+#ifdef _WIN32
+    // Windows asks for administrator rights as the program starts (its manifest); Qt takes its
+    // options as always.
+    int toolkit_argc = argc;
+#else
+    // Elevated for another user, the caller's options never reach Qt, which would load plugins
+    // from the folders they name; what root creates is not writable by others, whatever the
+    // caller's umask.
+    const platform::Elevation elevation = platform::elevation_of(platform::current_process_users());
+    if (elevation.for_another_user) {
+        ::umask(022);
+    }
+    int toolkit_argc = platform::toolkit_argument_count(argc, elevation);
+#endif
+    window_helpers::ErrorReportingApplication application(toolkit_argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
     window_helpers::substitute_design_font();
     try {
-        // What Qt took for itself (-display, -platform ...) is gone from argv by now.
-        const std::string command_line = command_line_text(argc, argv);
+        QtMessageBoxes message_boxes;
 #ifdef _WIN32
+        // What Qt took for itself (-platform ...) is gone from argv by now.
+        const std::string command_line = command_line_text(toolkit_argc, argv);
         platform::Win32NetworkAdapters adapters;
         platform::Win32Registry registry;
         platform::Win32InternetSettings internet(registry);
-        platform::Win32Shell shell;
         platform::Win32System system;
+        platform::Win32Shell shell;
 #else
+        // What Qt took for itself (-display, -platform ...) is gone from argv by now; elevated,
+        // Qt took nothing.
+        const std::string command_line =
+            command_line_text(elevation.for_another_user ? argc : toolkit_argc, argv);
         platform::LinuxNetworkAdapters adapters;
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
         const std::unique_ptr<platform::InternetSettings> desktop_settings =
             platform::desktop_internet_settings();
         platform::InternetSettings& internet = *desktop_settings;
-        platform::DesktopShell shell;
         platform::LinuxSystem system;
+        // Elevated, pages and documents open as the caller, never in a browser running as root;
+        // where that cannot be done, the address or path is shown instead.
+        platform::DesktopShell shell =
+            elevation.for_another_user
+                ? platform::DesktopShell(platform::OpenAsCaller{
+                      elevation.caller_uid,
+                      [&message_boxes](const std::string& target) {
+                          message_boxes.show_warning("VRX-USB Setup", target);
+                      }})
+                : platform::DesktopShell();
 #endif
-        QtMessageBoxes message_boxes;
 
         // The catalogue is the current instance, from which the about window takes its texts, so
         // it comes first.
@@ -91,7 +124,8 @@ int main(int argc, char* argv[]) {
                           .system = system,
                           .message_boxes = message_boxes,
                           .program_folder = QApplication::applicationDirPath().toStdString(),
-                          .setup_program_check = setup_program_check(system)},
+                          .setup_program_check = setup_program_check(system),
+                          .discovery = {.requests = read_discovery_requests(registry)}},
                          catalogue, about);
         window.show();
         return QApplication::exec();

@@ -1,5 +1,7 @@
 #include "network/device_csv.h"
 
+#include <string_view>
+
 #include "network/ipv4_text.h"
 #include "network/plain_text.h"
 #include "network/zenk_device.h"
@@ -23,15 +25,23 @@ std::string services_text(std::uint32_t services) {
 
 }  // namespace
 
+std::string text_cell(std::string text) {
+    if (!text.empty() && std::string_view("=+-@'").find(text.front()) != std::string_view::npos) {
+        text.insert(0, 1, '\'');
+    }
+    return text;
+}
+
 std::string device_csv(std::span<const ZenkDevice* const> devices) {
     std::string out =
         csv_record({"Id", "Name", "Serial number", "Version", "IP address", "Adapter", "Services"});
     for (const ZenkDevice* device : devices) {
-        out +=
-            csv_record({std::to_string(static_cast<unsigned long long>(device->id) + 1),
-                        plain_device_text(device->name), plain_device_text(device->serial_no),
-                        plain_device_text(device->version), dotted_address(device->ip_address),
-                        printable(device->adapter.description), services_text(device->services)});
+        out += csv_record(
+            {std::to_string(static_cast<unsigned long long>(device->id) + 1),
+             text_cell(plain_device_text(device->name)),
+             text_cell(plain_device_text(device->serial_no)),
+             text_cell(plain_device_text(device->version)), dotted_address(device->ip_address),
+             text_cell(printable(device->adapter.description)), services_text(device->services)});
     }
     return out;
 }

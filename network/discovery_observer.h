@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <system_error>
 #include <vector>
@@ -10,6 +11,7 @@ namespace Network {
 
 // What one adapter's receive loop saw.
 struct ProbeCounts {
+    int requests = 0;    // requests sent to each destination
     int datagrams = 0;   // every datagram received
     int malformed = 0;   // refused: wrong length or magic
     int duplicates = 0;  // the same device as one already listed
@@ -37,6 +39,17 @@ class DiscoveryObserver {
     virtual void adapter_probed(const platform::NetworkAdapter& /*adapter*/,
                                 const std::vector<std::uint32_t>& /*destinations*/,
                                 const ProbeCounts& /*counts*/) {}
+
+    // What sending the request to the probe addresses came to.
+    struct ProbeListCounts {
+        std::size_t listed = 0;          // addresses in the list
+        std::size_t sent = 0;            // requests sent
+        std::uint32_t first_failed = 0;  // network byte order; when sent < listed
+        std::error_code first_reason;    // why the first request that failed did
+        ProbeCounts replies;
+    };
+    // The probe addresses were sent the request, and no further reply came.
+    virtual void addresses_probed(const ProbeListCounts& /*counts*/) {}
 };
 
 }  // namespace Network

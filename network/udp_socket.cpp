@@ -150,6 +150,16 @@ std::uint16_t UdpSocket::local_port() const {
     return ntohs(local.sin_port);
 }
 
+bool UdpSocket::enable_destination_address() {
+#ifdef _WIN32
+    last_error_ = std::make_error_code(std::errc::operation_not_supported);
+    return false;
+#else
+    const int on = 1;
+    return setsockopt(descriptor_, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) == 0 || failed();
+#endif
+}
+
 bool UdpSocket::enable_broadcast() {
     const int on = 1;
     return setsockopt(descriptor_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0 || failed();
@@ -230,22 +240,42 @@ bool UdpSocket::send_to(std::span<const std::uint8_t> datagram, std::uint32_t ad
 }
 
 bool UdpSocket::wait_readable(std::chrono::milliseconds timeout) {
+    UdpSocket* const self = this;
+    const std::optional<std::vector<bool>> readable = wait_readable(std::span(&self, 1), timeout);
+    return readable && readable->front();
+}
+
+std::optional<std::vector<bool>> UdpSocket::wait_readable(std::span<UdpSocket* const> sockets,
+                                                          std::chrono::milliseconds timeout) {
+    // poll rather than select: select cannot watch a descriptor numbered FD_SETSIZE or above,
+    // nor, on Windows, more than FD_SETSIZE sockets.
 #ifdef _WIN32
-    // Winsock's select watches sockets by handle, so any socket fits its set.
-    fd_set watched;
-    FD_ZERO(&watched);
-    FD_SET(descriptor_, &watched);
-    timeval limit{static_cast<long>(timeout.count() / 1000),
-                  static_cast<long>(timeout.count() % 1000 * 1000)};
-    const int ready =
-        ::select(0, &watched, nullptr, nullptr, timeout.count() < 0 ? nullptr : &limit);
+    std::vector<WSAPOLLFD> watched;
+    for (const UdpSocket* socket : sockets) {
+        watched.push_back({socket->descriptor_, POLLRDNORM, 0});
+    }
+    const int ready = ::WSAPoll(watched.data(), static_cast<ULONG>(watched.size()),
+                                timeout.count() < 0 ? -1 : static_cast<INT>(timeout.count()));
 #else
-    // poll rather than select: select cannot watch a descriptor numbered FD_SETSIZE or above.
-    pollfd watched{descriptor_, POLLIN, 0};
-    const int ready =
-        ::poll(&watched, 1, timeout.count() < 0 ? -1 : static_cast<int>(timeout.count()));
+    std::vector<pollfd> watched;
+    for (const UdpSocket* socket : sockets) {
+        watched.push_back({socket->descriptor_, POLLIN, 0});
+    }
+    const int ready = ::poll(watched.data(), watched.size(),
+                             timeout.count() < 0 ? -1 : static_cast<int>(timeout.count()));
 #endif
-    return ready > 0 || (ready < 0 && failed());
+    if (ready < 0) {
+        for (UdpSocket* socket : sockets) {
+            socket->failed();
+        }
+        return std::nullopt;
+    }
+    std::vector<bool> readable(sockets.size(), false);
+    for (std::size_t i = 0; ready > 0 && i < watched.size(); ++i) {
+        // An error or a hang-up counts too: the receive that follows reports it.
+        readable[i] = watched[i].revents != 0;
+    }
+    return readable;
 }
 
 std::optional<UdpSocket::Received> UdpSocket::receive(std::span<std::uint8_t> buffer) {
@@ -260,15 +290,35 @@ std::optional<UdpSocket::Received> UdpSocket::receive(std::span<std::uint8_t> bu
         length = capacity;
     }
 #else
-    const ssize_t length = ::recvfrom(descriptor_, buffer.data(), buffer.size(), 0,
-                                      reinterpret_cast<sockaddr*>(&source), &source_size);
+    iovec data{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_name = &source;
+    message.msg_namelen = source_size;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    // Packet information, where asked for, tells the datagram's destination.
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> control{};
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    const ssize_t length = ::recvmsg(descriptor_, &message, 0);
 #endif
     if (length < 0) {
         failed();
         return std::nullopt;
     }
-    return Received{static_cast<std::size_t>(length), source.sin_addr.s_addr,
-                    ntohs(source.sin_port)};
+    Received received{static_cast<std::size_t>(length), source.sin_addr.s_addr,
+                      ntohs(source.sin_port)};
+#ifndef _WIN32
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info{};
+            std::memcpy(&info, CMSG_DATA(header), sizeof info);
+            received.destination = info.ipi_addr.s_addr;
+        }
+    }
+#endif
+    return received;
 }
 
 }  // namespace Network

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#include <vector>
 
 namespace Network {
 
@@ -33,6 +34,10 @@ class UdpSocket {
 
     bool enable_broadcast();
 
+    // Has receive tell the address each datagram was sent to: the own address it came to, or
+    // the broadcast address. Linux only; elsewhere false, and the address stays unknown.
+    bool enable_destination_address();
+
     // Asks for a receive buffer of `bytes` (beyond the system's limit when the process may)
     // and returns the size the system granted.
     int set_receive_buffer(int bytes);
@@ -44,11 +49,18 @@ class UdpSocket {
     // Waits until a datagram can be received; false on timeout, on a signal or on an error. A
     // negative timeout waits without end.
     bool wait_readable(std::chrono::milliseconds timeout);
+    // The same for many sockets at once: gives, socket by socket, whether a datagram can be
+    // received (all false on timeout); nothing on a signal or an error, which becomes every
+    // socket's last error.
+    static std::optional<std::vector<bool>> wait_readable(std::span<UdpSocket* const> sockets,
+                                                          std::chrono::milliseconds timeout);
 
     struct Received {
         std::size_t length;         // bytes received into the buffer
         std::uint32_t sender;       // source address
         std::uint16_t sender_port;  // source port
+        // The address the datagram was sent to, when enable_destination_address asked for it.
+        std::optional<std::uint32_t> destination = std::nullopt;
     };
     // One datagram into buffer, or nothing on a receive error. A datagram longer than the
     // buffer is cut to it.

@@ -1,22 +1,16 @@
 #include "network/zenk_device_manager.h"
 
-#include "network/socket_headers.h"
-
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 
-#include "network/ipv4_text.h"
-#include "network/request_destinations.h"
-#include "network/udp_socket.h"
+#include "network/adapter_probe.h"
+#include "network/listed_probe_run.h"
+#include "network/probe_run.h"
 
 namespace Network {
 
 namespace {
-
-// The wait for a further reply, started afresh after every datagram.
-constexpr std::chrono::milliseconds reply_wait{500};
 
 // The adapter service of a manager built on first use: there is none, so every query fails.
 class NoNetworkAdapters final : public platform::NetworkAdapters {
@@ -73,102 +67,81 @@ void ZenkDeviceManager::discover_devices(const std::vector<std::string>& adapter
                                          bool stop_at_first, bool all_networks) {
     known_devices_.clear();
     devices_.clear();
-    // Every record built in this run takes the next number, also one later dropped as a
-    // duplicate.
-    std::uint32_t next_id = 0;
 
     // Diagnostics go to the observer, or nowhere.
     DiscoveryObserver no_observer;
     DiscoveryObserver& observer = observer_ != nullptr ? *observer_ : no_observer;
-    using Step = DiscoveryObserver::RequestStep;
 
-    const std::optional<std::vector<platform::NetworkAdapter>> adapters = adapters_.adapters();
-    if (!adapters) {
+    const std::optional<std::vector<platform::NetworkAdapter>> listed = adapters_.adapters();
+    // Without the adapter list, the probe addresses are still asked.
+    if (!listed) {
         observer.adapters_unavailable();
-        return;
     }
-    const DiscoveryDatagram request = build_discovery_request();
-    for (const platform::NetworkAdapter& adapter : *adapters) {
+    const std::vector<platform::NetworkAdapter> adapters =
+        listed.value_or(std::vector<platform::NetworkAdapter>{});
+    std::vector<AdapterProbe> probes;
+    for (const platform::NetworkAdapter& adapter : adapters) {
+        if (passes_filter(adapter.description, adapter_filter)) {
+            probes.push_back(broadcast_probe(adapter, all_networks));
+        }
+    }
+    std::vector<ProbeOutcome> outcomes = run_probes(probes, settings_, stop_at_first);
+
+    // Every record built in this run takes the next number, also one later dropped as a
+    // duplicate.
+    std::uint32_t next_id = 0;
+    bool probed_one = false;  // an adapter was probed
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        if (!outcomes[i].reached.empty()) {
+            probed_one = true;
+            outcomes[i].counts.duplicates =
+                add_replies(outcomes[i].replies, probes[i].adapter, next_id, stop_at_first);
+            if (stop_at_first) {
+                break;  // after the first adapter probed, found or not
+            }
+        }
+    }
+
+    // What each adapter got, in the adapters' order.
+    std::size_t probe = 0;
+    for (const platform::NetworkAdapter& adapter : adapters) {
         if (!passes_filter(adapter.description, adapter_filter)) {
             observer.adapter_filtered_out(adapter);
             continue;
         }
-        const std::vector<std::uint32_t> destinations =
-            request_destinations(ntohl(address_from_text(adapter.ip_address)),
-                                 ntohl(address_from_text(adapter.ip_mask)), all_networks);
-
-        std::error_code error;
-        std::optional<UdpSocket> socket = UdpSocket::open(error);
-        if (!socket) {
-            observer.request_failed(adapter, htonl(destinations.front()), Step::open_socket, error);
-            continue;
+        const ProbeOutcome& outcome = outcomes[probe++];
+        for (const RequestFailure& failure : outcome.failures) {
+            observer.request_failed(adapter, failure.destination, failure.step, failure.reason);
         }
-        if (!socket->enable_broadcast()) {
-            observer.request_failed(adapter, htonl(destinations.front()), Step::enable_broadcast,
-                                    socket->last_error());
-            continue;
-        }
-        socket->set_receive_buffer(receive_buffer_bytes);
-        // The adapter is probed when one of its requests went out; a device answering more
-        // than one is a duplicate.
-        std::vector<std::uint32_t> sent;
-        for (const std::uint32_t destination : destinations) {
-            if (socket->send_to(request, htonl(destination), settings_.port)) {
-                sent.push_back(htonl(destination));
-            } else {
-                observer.request_failed(adapter, htonl(destination), Step::send,
-                                        socket->last_error());
-            }
-        }
-        if (sent.empty()) {
-            continue;
-        }
-        observer.adapter_probed(adapter, sent,
-                                receive_replies(*socket, adapter, next_id, stop_at_first));
-        if (stop_at_first) {
-            return;  // after the first adapter probed, found or not
+        if (!outcome.reached.empty()) {
+            observer.adapter_probed(adapter, outcome.reached, outcome.counts);
         }
     }
+    if (probe_addresses_.empty() || (stop_at_first && probed_one)) {
+        return;
+    }
+    ListedProbeOutcome listed_outcome = run_listed_probe(probe_addresses_, settings_);
+    listed_outcome.counts.replies.duplicates =
+        add_replies(listed_outcome.replies, {}, next_id, stop_at_first);
+    observer.addresses_probed(listed_outcome.counts);
 }
 
-ProbeCounts ZenkDeviceManager::receive_replies(UdpSocket& socket,
-                                               const platform::NetworkAdapter& adapter,
-                                               std::uint32_t& next_id, bool stop_at_first) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + settings_.adapter_limit;
-    // One byte more than a reply, so that a longer datagram shows by its length.
-    std::array<std::uint8_t, discovery_datagram_size + 1> buffer{};
-    ProbeCounts counts;
-    for (;;) {
-        const Clock::duration left = end - Clock::now();
-        if (left <= Clock::duration::zero()) {
-            return counts;
-        }
-        const auto wait = std::min(std::chrono::ceil<std::chrono::milliseconds>(left), reply_wait);
-        if (!socket.wait_readable(wait)) {
-            return counts;
-        }
-        const std::optional<UdpSocket::Received> received = socket.receive(buffer);
-        if (!received) {
-            continue;
-        }
-        ++counts.datagrams;
-        std::optional<DeviceValues> values =
-            parse_discovery_reply(std::span(buffer).first(received->length), received->sender);
-        if (!values) {
-            ++counts.malformed;
-            continue;
-        }
-        ZenkDevice device(next_id++, std::move(*values), adapter);
+int ZenkDeviceManager::add_replies(const std::vector<DeviceValues>& replies,
+                                   const platform::NetworkAdapter& adapter, std::uint32_t& next_id,
+                                   bool stop_at_first) {
+    int duplicates = 0;
+    for (const DeviceValues& values : replies) {
+        ZenkDevice device(next_id++, values, adapter);
         if (known_devices_.contains(&device)) {
-            ++counts.duplicates;
+            ++duplicates;
             continue;
         }
         known_devices_.insert(&devices_.emplace_back(std::move(device)));
         if (stop_at_first) {
-            return counts;
+            break;
         }
     }
+    return duplicates;
 }
 
 }  // namespace Network

@@ -34,7 +34,7 @@ bool write_all(int fd, std::string_view contents) {
 }
 
 // What a newly created file would get under the process's umask.
-mode_t new_file_mode() {
+mode_t umask_file_mode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -148,7 +148,8 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view c
 }
 
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents,
-                           std::error_code& error) {
+                           std::error_code& error,
+                           std::optional<std::filesystem::perms> new_file_mode) {
     const auto fail = [&error](int code) {
         error = std::error_code(code, std::generic_category());
         return false;
@@ -204,7 +205,8 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view c
     // The new file takes the old one's owner, group and mode (the owner first: a change of
     // owner clears the set-id bits).
     const bool kept = exists ? keep_owner(fd, old) && ::fchmod(fd, old.st_mode & 07777) == 0
-                             : ::fchmod(fd, new_file_mode()) == 0;
+                             : ::fchmod(fd, new_file_mode ? static_cast<mode_t>(*new_file_mode)
+                                                          : umask_file_mode()) == 0;
     const bool written = kept && write_all(fd, contents) && ::fsync(fd) == 0;
     int failure = written ? 0 : (errno != 0 ? errno : EIO);
     if (::close(fd) != 0 && failure == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -19,8 +20,10 @@ namespace platform {
 // before their rename, left behind.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents);
 
-// The same; on failure `error` holds the system's reason.
+// The same; on failure `error` holds the system's reason. A new file gets `new_file_mode` when
+// given, whatever the umask, else the mode the umask allows.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents,
-                           std::error_code& error);
+                           std::error_code& error,
+                           std::optional<std::filesystem::perms> new_file_mode = std::nullopt);
 
 }  // namespace platform

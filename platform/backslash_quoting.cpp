@@ -14,8 +14,7 @@ std::string backslash_quoted(std::string_view text, char quote) {
     return out;
 }
 
-std::optional<std::string> take_backslash_quoted(std::string_view& text, char quote,
-                                                 OtherEscapes other) {
+std::optional<std::string> take_backslash_quoted(std::string_view& text, char quote) {
     if (text.empty() || text.front() != quote) {
         return std::nullopt;
     }
@@ -30,9 +29,6 @@ std::optional<std::string> take_backslash_quoted(std::string_view& text, char qu
             const char next = text[i + 1];
             if (next == '\\' || next == quote) {
                 c = next;
-                ++i;
-            } else if (other == OtherEscapes::c_style) {
-                c = next == 'n' ? '\n' : next == 't' ? '\t' : next;
                 ++i;
             }
         }

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/child_process.h"
+#include "platform/user_account.h"
 
 namespace platform {
 
@@ -75,9 +77,29 @@ class StatusPipe {
 
 }  // namespace
 
+bool DesktopShell::show_instead(const std::string& target) const {
+    // An address ("http://...") as it is; a document by its full path, found from any folder.
+    const bool address = target.find("://") != std::string::npos;
+    std::error_code error;
+    const std::filesystem::path path =
+        address ? std::filesystem::path() : std::filesystem::absolute(target, error);
+    caller_->show_instead(address || error ? target : path.string());
+    return false;
+}
+
 DesktopShell::DesktopShell(std::chrono::milliseconds open_wait) : open_wait_(open_wait) {}
 
+DesktopShell::DesktopShell(OpenAsCaller caller, std::chrono::milliseconds open_wait)
+    : open_wait_(open_wait), caller_(std::move(caller)) {}
+
 bool DesktopShell::open(const std::string& target) {
+    std::optional<UserAccount> account;
+    if (caller_) {
+        account = caller_->uid ? user_account(*caller_->uid) : std::nullopt;
+        if (!account) {
+            return show_instead(target);
+        }
+    }
     StatusPipe status;
     if (!status.valid()) {
         return false;
@@ -88,11 +110,15 @@ bool DesktopShell::open(const std::string& target) {
     ChildProcessOptions detached;
     detached.new_session = true;
     detached.descriptor_3 = status.write_end();
+    detached.account = account;
     const auto started = run_child_process(
         {"/bin/sh", "-c", "(xdg-open \"$1\" 3>&-; echo $? >&3) </dev/null >/dev/null 2>&1 & exit 0",
          "sh", target},
         detached);
     status.close_write_end();
+    if (!started && account) {
+        return show_instead(target);
+    }
     if (!started || started->exit_status != 0) {
         return false;
     }

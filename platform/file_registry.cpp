@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -22,6 +24,20 @@ std::filesystem::path environment_path(const char* name) {
 
 std::size_t slot_of(RegistryRoot root) {
     return root == RegistryRoot::local_machine ? 0 : 1;
+}
+
+// Makes the folder and its missing parents, each with mode 0755 (as far as the umask lets it),
+// so that a wide umask leaves no folder writable by others.
+bool make_folders(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+        return true;
+    }
+    if (!make_folders(folder.parent_path())) {
+        return false;
+    }
+    return ::mkdir(folder.c_str(), 0755) == 0 ||
+           (errno == EEXIST && std::filesystem::is_directory(folder, error));
 }
 
 long long now_ns() {
@@ -107,9 +123,14 @@ bool FileRegistry::store(RegistryRoot root, const RegistryTree& tree) {
     const std::filesystem::path path = file_of(root);
     std::optional<ParsedFile>& parsed = parsed_[slot_of(root)];
     parsed.reset();
+    if (!make_folders(path.parent_path())) {
+        return false;
+    }
+    // Root's files are read by every user, and root's umask may be anyone's (pkexec keeps it).
+    const auto new_file_mode =
+        ::geteuid() == 0 ? std::optional(std::filesystem::perms(0644)) : std::nullopt;
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    return !error && write_file_atomically(path, format_registry_file(tree, root));
+    return write_file_atomically(path, format_registry_file(tree, root), error, new_file_mode);
 }
 
 bool FileRegistry::open_key(RegistryRoot root, std::string_view key, bool create) {

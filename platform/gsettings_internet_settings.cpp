@@ -1,10 +1,11 @@
 #include "platform/gsettings_internet_settings.h"
 
+#include <gio/gio.h>
+
+#include <algorithm>
+#include <memory>
 #include <string_view>
 #include <vector>
-
-#include "platform/backslash_quoting.h"
-#include "platform/child_process.h"
 
 namespace platform {
 
@@ -13,125 +14,158 @@ namespace {
 constexpr const char* proxy_schema = "org.gnome.system.proxy";
 constexpr const char* http_schema = "org.gnome.system.proxy.http";
 
-ChildProcessOptions capturing() {
-    ChildProcessOptions options;
-    options.capture_output = true;
-    return options;
-}
+struct ObjectUnref {
+    void operator()(GSettings* settings) const { g_object_unref(settings); }
+};
+using Settings = std::unique_ptr<GSettings, ObjectUnref>;
 
-std::optional<std::string> gsettings_get(const char* schema, const char* key) {
-    auto result = run_child_process({"gsettings", "get", schema, key}, capturing());
-    if (!result || result->exit_status != 0) {
-        return std::nullopt;
+// Whether the schema is installed with its keys of these types, as GVariant type strings
+// ({"mode", "s"}): a key missing or of another type would be a programming error to GSettings.
+bool schema_has(const char* id, std::initializer_list<std::pair<const char*, const char*>> keys) {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema =
+        source != nullptr ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr;
+    if (schema == nullptr) {
+        return false;
     }
-    return std::move(result->output);
-}
-
-bool gsettings_set(const char* schema, const char* key, const std::string& value) {
-    const auto result = run_child_process({"gsettings", "set", schema, key, value});
-    return result && result->exit_status == 0;
-}
-
-void skip_blanks(std::string_view& s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\n' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-}
-
-// Reads one string in GVariant text form ('text' or "text", backslash escapes) from the front.
-std::optional<std::string> take_string(std::string_view& s) {
-    skip_blanks(s);
-    if (s.empty() || (s.front() != '\'' && s.front() != '"')) {
-        return std::nullopt;
-    }
-    return take_backslash_quoted(s, s.front(), OtherEscapes::c_style);
-}
-
-// A string array in GVariant text form: ['a', 'b'] or @as [].
-std::optional<std::vector<std::string>> parse_string_array(std::string_view s) {
-    skip_blanks(s);
-    if (s.starts_with("@as")) {
-        s.remove_prefix(3);
-        skip_blanks(s);
-    }
-    if (s.empty() || s.front() != '[') {
-        return std::nullopt;
-    }
-    s.remove_prefix(1);
-    std::vector<std::string> items;
-    skip_blanks(s);
-    while (!s.empty() && s.front() != ']') {
-        auto item = take_string(s);
-        if (!item) {
-            return std::nullopt;
+    const bool all = std::all_of(keys.begin(), keys.end(), [schema](const auto& key) {
+        if (!g_settings_schema_has_key(schema, key.first)) {
+            return false;
         }
-        items.push_back(std::move(*item));
-        skip_blanks(s);
-        if (!s.empty() && s.front() == ',') {
-            s.remove_prefix(1);
-        }
-        skip_blanks(s);
-    }
-    if (s.empty()) {
-        return std::nullopt;
-    }
-    return items;
+        GSettingsSchemaKey* found = g_settings_schema_get_key(schema, key.first);
+        const bool typed = g_variant_type_equal(g_settings_schema_key_get_value_type(found),
+                                                G_VARIANT_TYPE(key.second));
+        g_settings_schema_key_unref(found);
+        return typed;
+    });
+    g_settings_schema_unref(schema);
+    return all;
 }
 
-std::optional<std::string> proxy_server() {
-    auto host_text = gsettings_get(http_schema, "host");
-    auto port_text = gsettings_get(http_schema, "port");
-    if (!host_text || !port_text) {
-        return std::nullopt;
+bool schemas_installed() {
+    return schema_has(proxy_schema, {{"mode", "s"}, {"ignore-hosts", "as"}}) &&
+           schema_has(http_schema, {{"host", "s"}, {"port", "i"}});
+}
+
+std::string string_of(GSettings* settings, const char* key) {
+    gchar* value = g_settings_get_string(settings, key);
+    std::string text = value != nullptr ? value : "";
+    g_free(value);
+    return text;
+}
+
+std::vector<std::string> strings_of(GSettings* settings, const char* key) {
+    gchar** values = g_settings_get_strv(settings, key);
+    std::vector<std::string> texts;
+    for (gchar** value = values; value != nullptr && *value != nullptr; ++value) {
+        texts.emplace_back(*value);
     }
-    std::string_view host_view = *host_text;
-    auto host = take_string(host_view);
-    if (!host) {
-        return std::nullopt;
+    g_strfreev(values);
+    return texts;
+}
+
+// "host:port" of the HTTP proxy, empty without a host.
+std::string proxy_server() {
+    const Settings http(g_settings_new(http_schema));
+    const std::string host = string_of(http.get(), "host");
+    return host.empty() ? host
+                        : host + ":" + std::to_string(g_settings_get_int(http.get(), "port"));
+}
+
+// The parts of a text split at white space and ';', as the bypass text has them.
+std::vector<std::string> parts_of(std::string_view text) {
+    std::vector<std::string> parts;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("; \t\r\n");
+        if (end != 0) {
+            parts.emplace_back(text.substr(0, end));
+        }
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
-    std::string_view port = *port_text;
-    skip_blanks(port);
-    while (!port.empty() && (port.back() == '\n' || port.back() == ' ')) {
-        port.remove_suffix(1);
+    return parts;
+}
+
+// GNOME's new list (see the class): the bypass text's parts in order, where each kept held entry
+// stands at its first part, and a held entry kept without parts in the text (the server) stands
+// just before the next held entry written, or at the end.
+std::vector<std::string> merged_entries(const std::vector<std::string>& held,
+                                        std::string_view bypass, const std::string& server) {
+    const std::vector<std::string> parts = parts_of(bypass);
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> owner(parts.size(), none);  // the held entry that claims the part
+    std::vector<bool> kept(held.size(), false);
+    std::vector<bool> claims(held.size(), false);
+    for (std::size_t h = 0; h < held.size(); ++h) {
+        std::vector<std::size_t> claimed;
+        bool whole = true;
+        for (const std::string& part : parts_of(held[h])) {
+            std::size_t i = 0;
+            while (i < parts.size() &&
+                   (owner[i] != none || parts[i] != part ||
+                    std::find(claimed.begin(), claimed.end(), i) != claimed.end())) {
+                ++i;
+            }
+            if (i == parts.size()) {
+                whole = false;
+                break;
+            }
+            claimed.push_back(i);
+        }
+        for (const std::size_t i : whole ? claimed : std::vector<std::size_t>{}) {
+            owner[i] = h;
+        }
+        kept[h] = whole || (!server.empty() && held[h] == server);
+        claims[h] = whole && !claimed.empty();
     }
-    if (host->empty()) {
-        return std::string();
+    std::vector<std::string> entries;
+    std::vector<bool> written(held.size(), false);
+    std::size_t next_held = 0;
+    const auto write_unclaimed_before = [&](std::size_t end) {
+        for (; next_held < end; ++next_held) {
+            if (kept[next_held] && !claims[next_held]) {
+                entries.push_back(held[next_held]);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t h = owner[i];
+        if (h == none) {
+            entries.push_back(parts[i]);
+        } else if (!written[h]) {
+            write_unclaimed_before(h);
+            next_held = std::max(next_held, h + 1);
+            entries.push_back(held[h]);
+            written[h] = true;
+        }
     }
-    return *host + ":" + std::string(port);
+    write_unclaimed_before(held.size());
+    return entries;
 }
 
 }  // namespace
 
 bool GsettingsInternetSettings::available() {
-    const auto result = run_child_process({"gsettings", "list-keys", proxy_schema}, capturing());
-    return result && result->exit_status == 0;
+    return schemas_installed();
 }
 
 std::optional<ProxyInfo> GsettingsInternetSettings::query_proxy() {
-    auto mode_text = gsettings_get(proxy_schema, "mode");
-    auto hosts_text = gsettings_get(proxy_schema, "ignore-hosts");
-    auto server = proxy_server();
-    if (!mode_text || !hosts_text || !server) {
+    if (!schemas_installed()) {
         return std::nullopt;
     }
-    std::string_view mode_view = *mode_text;
-    const auto mode = take_string(mode_view);
-    const auto hosts = parse_string_array(*hosts_text);
-    if (!mode || !hosts) {
-        return std::nullopt;
-    }
+    const Settings proxy(g_settings_new(proxy_schema));
+    const std::string mode = string_of(proxy.get(), "mode");
     ProxyInfo info;
-    if (*mode == "none") {
+    if (mode == "none") {
         info.access_type = proxy_access_direct;
-    } else if (*mode == "manual") {
+    } else if (mode == "manual") {
         info.access_type = proxy_access_proxy;
-    } else if (*mode == "auto") {
+    } else if (mode == "auto") {
         info.access_type = proxy_access_preconfig;
     } else {
         return std::nullopt;
     }
-    info.proxy_server = std::move(*server);
-    for (const std::string& host : *hosts) {
+    info.proxy_server = proxy_server();
+    for (const std::string& host : strings_of(proxy.get(), "ignore-hosts")) {
         info.proxy_bypass += (info.proxy_bypass.empty() ? "" : " ") + host;
     }
     return info;
@@ -142,23 +176,28 @@ bool GsettingsInternetSettings::set_proxy(const ProxyInfo& info) {
                        : info.access_type == proxy_access_proxy     ? "manual"
                        : info.access_type == proxy_access_preconfig ? "auto"
                                                                     : nullptr;
-    const auto server = proxy_server();
-    if (mode == nullptr || !server || *server != info.proxy_server) {
+    if (mode == nullptr || !schemas_installed() || proxy_server() != info.proxy_server) {
         return false;
     }
-    std::string hosts = "[";
-    std::string_view rest = info.proxy_bypass;
-    while (!rest.empty()) {
-        const auto end = rest.find_first_of("; \t\r\n");
-        const std::string_view entry = rest.substr(0, end);
-        if (!entry.empty()) {
-            hosts += (hosts.size() > 1 ? ", " : "") + backslash_quoted(entry, '\'');
-        }
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const Settings proxy(g_settings_new(proxy_schema));
+    const std::vector<std::string> entries = merged_entries(strings_of(proxy.get(), "ignore-hosts"),
+                                                            info.proxy_bypass, info.proxy_server);
+    std::vector<const gchar*> list;
+    for (const std::string& entry : entries) {
+        list.push_back(entry.c_str());
     }
-    hosts += "]";
-    return gsettings_set(proxy_schema, "ignore-hosts", hosts) &&
-           gsettings_set(proxy_schema, "mode", backslash_quoted(mode, '\''));
+    list.push_back(nullptr);
+    // Both keys change together or neither does.
+    g_settings_delay(proxy.get());
+    const bool set = g_settings_set_strv(proxy.get(), "ignore-hosts", list.data()) &&
+                     g_settings_set_string(proxy.get(), "mode", mode);
+    if (!set) {
+        g_settings_revert(proxy.get());
+        return false;
+    }
+    g_settings_apply(proxy.get());
+    g_settings_sync();
+    return true;
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ std::string_view trim(std::string_view s) {
 bool starts_binary_value(std::string_view line) {
     if (!line.empty() && line.front() == '@') {
         line.remove_prefix(1);
-    } else if (!take_backslash_quoted(line, '"', OtherEscapes::kept)) {
+    } else if (!take_backslash_quoted(line, '"')) {
         return false;
     }
     return trim(line).starts_with("=") && trim(trim(line).substr(1)).starts_with("hex");
@@ -80,7 +80,7 @@ std::optional<std::uint32_t> parse_dword(std::string_view digits) {
 
 std::optional<RegistryValue> parse_value(std::string_view s) {
     if (!s.empty() && s.front() == '"') {
-        auto text = take_backslash_quoted(s, '"', OtherEscapes::kept);
+        auto text = take_backslash_quoted(s, '"');
         if (!text || !trim(s).empty()) {
             return std::nullopt;
         }
@@ -151,7 +151,7 @@ std::optional<RegistryTree> parse_registry_file(std::string_view text, RegistryR
         if (line.front() == '@') {
             line.remove_prefix(1);
         } else {
-            auto quoted_name = take_backslash_quoted(line, '"', OtherEscapes::kept);
+            auto quoted_name = take_backslash_quoted(line, '"');
             if (!quoted_name) {
                 return std::nullopt;
             }

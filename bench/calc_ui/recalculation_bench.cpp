@@ -1,7 +1,6 @@
 // A full recalculation through the real calculator window, chart included, on Qt's
 // offscreen platform. Run with --benchmark_repetitions=N to see the median.
 #include <QApplication>
-#include <QChartView>
 #include <QImage>
 #include <QPainter>
 
@@ -59,7 +58,7 @@ BENCHMARK(BM_RecalculationWithChartUpdate)->Unit(benchmark::kMillisecond)->UseRe
 void BM_RecalculationAndChartPaint(benchmark::State& state) {
     offscreen_application();
     Window window;
-    auto* chart = window.form.findChild<QChartView*>("graph_");
+    auto* chart = window.form.findChild<QWidget*>("graph_");
     QImage image(chart->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         window.form.calculation_button_Click();

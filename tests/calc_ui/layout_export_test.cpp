@@ -1,4 +1,3 @@
-#include <QChartView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +63,7 @@ TEST_F(LayoutAndExport, SaveImageWritesABmpOfTheChartAtItsOnScreenSize) {
     file.read(magic, 2);
     EXPECT_EQ(std::string(magic, 2), "BM");
     const QImage image(QString::fromStdString(path), "BMP");
-    EXPECT_EQ(image.size(), find<QChartView>("graph_")->size());
+    EXPECT_EQ(image.size(), find<QWidget>("graph_")->size());
     EXPECT_EQ(image.size(), QSize(550, 498));
     // The picture is the chart: its plot area is drawn, not a blank.
     EXPECT_GT(image.convertToFormat(QImage::Format_Indexed8).colorCount(), 2);

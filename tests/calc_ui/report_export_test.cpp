@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QChartView>
 #include <QClipboard>
 #include <QMimeData>
 #include <QPushButton>
@@ -14,7 +13,7 @@
 class ReportExport : public WindowTest {
   protected:
     QAction* chart_action(const QString& text) {
-        for (QAction* action : find<QChartView>("graph_")->actions()) {
+        for (QAction* action : find<QWidget>("graph_")->actions()) {
             if (action->text() == text) {
                 return action;
             }
@@ -28,7 +27,7 @@ class ReportExport : public WindowTest {
 };
 
 TEST_F(ReportExport, ChartMenuOffersReportPrintSvgAndCopy) {
-    auto* chart = find<QChartView>("graph_");
+    auto* chart = find<QWidget>("graph_");
     EXPECT_EQ(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList texts;
     for (const QAction* action : chart->actions()) {

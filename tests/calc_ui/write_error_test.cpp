@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QChartView>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,7 +13,7 @@
 class WriteError : public WindowTest {
   protected:
     void trigger_chart_action(const QString& text) {
-        for (QAction* action : find<QChartView>("graph_")->actions()) {
+        for (QAction* action : find<QWidget>("graph_")->actions()) {
             if (action->text() == text) {
                 action->trigger();
                 return;

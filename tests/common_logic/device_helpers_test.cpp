@@ -240,6 +240,29 @@ TEST_F(DeviceHelpersTest, DialupIsOffWithoutAnInternetSettingsKeyOrRegistry) {
     EXPECT_EQ(dialogs.dialup_shown, 0);
 }
 
+TEST(DiscoveryRequestsSetting, IsTheUsersNumberFromOneToFiveOrElseThree) {
+    struct Case {
+        const char* what;
+        std::optional<RegistryValue> value;
+        int requests;
+    };
+    const Case cases[] = {
+        {"number 1", RegistryValue::of_number(1), 1}, {"number 5", RegistryValue::of_number(5), 5},
+        {"number 0", RegistryValue::of_number(0), 3}, {"number 6", RegistryValue::of_number(6), 3},
+        {"text 2", RegistryValue::of_text("2"), 3},   {"no value", std::nullopt, 3},
+    };
+    for (const Case& c : cases) {
+        platform::MemoryRegistry registry;
+        if (c.value) {
+            registry.current_user.ensure_key(tools_key).set_value("discovery_requests", *c.value);
+        }
+        EXPECT_EQ(read_discovery_requests(registry), c.requests) << c.what;
+    }
+    platform::MemoryRegistry failing;
+    failing.current_user_fails = true;
+    EXPECT_EQ(read_discovery_requests(failing), 3);
+}
+
 TEST_F(DeviceHelpersTest, DisablingAutodialStoresZero) {
     set_autodial(RegistryValue::of_number(1));
     EXPECT_TRUE(disable_autodial(registry));

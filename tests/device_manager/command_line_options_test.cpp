@@ -41,3 +41,24 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"-autostart -secure", "-Secure"}, false, false, false, false}));
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineValues, ExpectAndProbeTakeTheNextArgumentAndAMalformedListIsTold) {
+    const CommandLineOptions given = read_command_line_options(
+        {"-probe", "10.0.0.7, 10.0.1.0/30", "-expect", "-all", "-secure"});
+    EXPECT_EQ(given.expect_file, "-all") << "a value is never read as an option";
+    EXPECT_FALSE(given.all_networks);
+    EXPECT_TRUE(given.secure_mode);
+    ASSERT_TRUE(given.probe_addresses);
+    EXPECT_EQ(given.probe_addresses->size(), 3u);
+    EXPECT_EQ(given.error, "");
+
+    EXPECT_EQ(read_command_line_options({"-probe", "10.0.0.0/16"}).error,
+              "-probe: '10.0.0.0/16' has 65536 addresses; a network may have at most 4096 (/20)");
+    EXPECT_EQ(read_command_line_options({"-secure", "-probe"}).error, "-probe: a list must follow");
+    EXPECT_EQ(read_command_line_options({"-expect"}).error, "-expect: a file must follow");
+    EXPECT_FALSE(read_command_line_options({"-Probe", "x", "-expect=a.csv"}).expect_file);
+}
+
+}  // namespace

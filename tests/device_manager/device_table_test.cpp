@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -626,19 +628,20 @@ TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopie
 
     const std::unique_ptr<QMenu> second = window->row_menu(QPoint(60, 24));
     EXPECT_EQ(table->currentRow(), 1);
-    EXPECT_EQ(action_texts(*second),
-              (QStringList{"Open telnet", "Open ftp", "-", "Copy IP address", "Copy row", "-",
-                           QString::fromUtf8("Save list…")}));
+    EXPECT_EQ(action_texts(*second), (QStringList{"Open telnet", "Open ftp", "-", "Copy IP address",
+                                                  "Copy row", "-", QString::fromUtf8("Save list…"),
+                                                  QString::fromUtf8("Compare with list…")}));
     choose(*second, "Open telnet");
-    EXPECT_EQ(action_texts(*window->row_menu(QPoint(60, 80))),
-              QStringList{QString::fromUtf8("Save list…")});
+    EXPECT_EQ(
+        action_texts(*window->row_menu(QPoint(60, 80))),
+        (QStringList{QString::fromUtf8("Save list…"), QString::fromUtf8("Compare with list…")}));
     EXPECT_EQ(table->currentRow(), 1);  // below the rows: kept
 
     const std::unique_ptr<QMenu> first = window->row_menu(QPoint(60, 8));
     EXPECT_EQ(table->currentRow(), 0);
-    EXPECT_EQ(action_texts(*first),
-              (QStringList{"Open web page", "-", "Copy IP address", "Copy row", "-",
-                           QString::fromUtf8("Save list…")}));
+    EXPECT_EQ(action_texts(*first), (QStringList{"Open web page", "-", "Copy IP address",
+                                                 "Copy row", "-", QString::fromUtf8("Save list…"),
+                                                 QString::fromUtf8("Compare with list…")}));
     // A menu acts on its own row, whatever was selected since.
     choose(*second, "Copy row");
     EXPECT_EQ(table->currentRow(), 1);
@@ -733,6 +736,172 @@ TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
     EXPECT_EQ(message_boxes.shown[0].title, "Save device list");
     EXPECT_EQ(message_boxes.shown[0].text,
               "The device list could not be saved to " + unwritable + ": " + error.message());
+}
+
+}  // namespace
+
+namespace {
+
+class DeviceTablePlan : public DeviceTableCommissioning {
+  protected:
+    std::string write_list(const std::string& text) {
+        const std::string path =
+            (folder.path() / ("list" + std::to_string(lists++) + ".csv")).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // The note of the empty table, while it shows.
+    QString note() {
+        const auto* label = table->viewport()->findChild<QLabel*>();
+        return label != nullptr && !label->isHidden() ? label->text() : QString();
+    }
+
+    TempFolder folder;
+    int lists = 0;
+};
+
+TEST_F(DeviceTablePlan, RowsThatDifferFromTheListAreMarkedAndItsMissingDevicesFollowInGrey) {
+    SimulatorProcess simulator = scanners(three_devices);
+    discover_at(simulator);
+    const std::string list = write_list(
+        "Name,Serial no.,IP address,Version\r\n"
+        "A,S1,127.0.1.1,\r\n"             // as planned
+        "B,S2,127.0.1.7,V 3.12.45\r\n"    // moved
+        "Spare,S4,127.0.1.4,V 3.1\r\n");  // missing; C (S3) is unexpected
+    CommandLineOptions options;
+    options.expect_file = std::filesystem::relative(list).string();  // kept whole, below
+    auto window = open_window(options);
+    window->show();
+    draw_rows();
+    ASSERT_EQ(table->count(), 4);
+
+    const QColor base = table->palette().color(QPalette::Base);
+    EXPECT_EQ(mark_pixel(*window, 0), base);
+    EXPECT_NE(mark_pixel(*window, 1), base);
+    EXPECT_NE(mark_pixel(*window, 2), base);
+    EXPECT_TRUE(table->item(0)->toolTip().isEmpty());
+    EXPECT_EQ(table->item(1)->toolTip(),
+              "<p style='white-space:pre'>Moved: planned at 127.0.1.7.</p>");
+    EXPECT_EQ(table->item(2)->toolTip(),
+              "<p style='white-space:pre'>Not on the list: this device is not planned.</p>");
+    EXPECT_EQ(table->item(3)->toolTip(),
+              "<p style='white-space:pre'>Missing: this device of the list (line 4) did not "
+              "answer.</p>");
+
+    // The missing device's row shows its planned texts in the disabled text colour.
+    EXPECT_EQ(drawn_texts(*window, 3), (std::vector<QString>{"Spare", "S4", "V 3.1", "127.0.1.4"}));
+    QImage image(404, 16, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        painter.setFont(table->font());
+        window->table_DrawItem(painter, 3, image.rect(), false);
+    }
+    const QColor grey = table->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor text = table->palette().color(QPalette::Text);
+    bool grey_seen = false, text_seen = false;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            grey_seen = grey_seen || image.pixelColor(x, y) == grey;
+            text_seen = text_seen || image.pixelColor(x, y) == text;
+        }
+    }
+    EXPECT_TRUE(grey_seen);
+    EXPECT_FALSE(text_seen);
+
+    // It cannot be selected, so neither a click nor Enter opens anything.
+    const QRect missing_row = table->visualItemRect(table->item(3));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, missing_row.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, missing_row.center());
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_TRUE(table->selectedItems().isEmpty());
+    EXPECT_FALSE(open->isEnabled());
+    EXPECT_EQ(shell.opened, std::vector<std::string>{});
+
+    // Saving writes the found devices only.
+    std::error_code error;
+    const std::string saved = (folder.path() / "saved.csv").string();
+    ASSERT_TRUE(window->save_device_list(saved, error));
+    std::ostringstream written;
+    written << std::ifstream(saved, std::ios::binary).rdbuf();
+    const std::string rows = written.str();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4) << rows;
+
+    // Refresh compares again; the note of the empty table names the missing devices.
+    EXPECT_EQ(note(), "");
+    simulator.stop();
+    window->refresh_button_Click();
+    draw_rows();
+    EXPECT_EQ(table->count(), 3);
+    EXPECT_EQ(note(), "No scanner answered.\nDevices of the list that did not answer: 3.");
+    EXPECT_GE(table->viewport()->findChild<QLabel*>()->geometry().top(), 3 * 16);
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "plan_file")->text, list);
+}
+
+TEST_F(DeviceTablePlan, CtrlEComparesWithAChosenListAndABadOneIsToldAndChangesNothing) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = open_window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    const std::string bad = write_list("Name;Serial no.;IP address\nA;S1;127.0.1.1\n");
+    save_list_dialog.answer_compare_next(bad);
+    QTest::keyClick(table, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(save_list_dialog.asked_title, "Compare with device list");
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].kind, "error");
+    EXPECT_EQ(message_boxes.shown[0].text,
+              "The device list " + bad +
+                  " cannot be compared with: line 1: the columns are separated by semicolons, "
+                  "not by commas; save the list as comma-separated values");
+    EXPECT_EQ(table->count(), 1);
+    EXPECT_FALSE(registry.read_value(RegistryRoot::current_user, tools_key, "plan_file"));
+
+    const std::string good =
+        write_list("Serial no.,Name,IP address\nS1,A,127.0.1.1\nS9,Z,127.0.1.9\n");
+    save_list_dialog.answer_compare_next(good);
+    choose(*window->row_menu(QPoint(60, 80)), QString::fromUtf8("Compare with list…"));
+    EXPECT_EQ(table->count(), 2);
+
+    // The list is compared with again at the next start, and the dialog starts from it.
+    auto again = open_window();
+    EXPECT_EQ(table->count(), 2);
+    save_list_dialog.answer_compare_next("");
+    again->compare_list_Click();
+    EXPECT_EQ(save_list_dialog.asked_kept, good);
+    EXPECT_EQ(table->count(), 2);
+
+    // A kept list that is gone is told once and forgotten.
+    std::filesystem::remove(good);
+    message_boxes.shown.clear();
+    auto without = open_window();
+    EXPECT_EQ(table->count(), 1);
+    EXPECT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(registry.read_value(RegistryRoot::current_user, tools_key, "plan_file")->text, "");
+}
+
+TEST_F(DeviceTablePlan, TheKeptProbeAddressesAreAskedAsWellAndAMalformedListIsTold) {
+    // No adapter: only the probe reaches the simulator.
+    SimulatorProcess simulator = scanners(three_devices);
+    services.discovery.port = simulator.port();
+    registry.open_key(RegistryRoot::current_user, tools_key, true);
+    registry.write_value(RegistryRoot::current_user, tools_key, "probe_addresses",
+                         RegistryValue::of_text("127.0.0.1"));
+    {
+        auto window = open_window();
+        EXPECT_EQ(table->count(), 3);
+        EXPECT_TRUE(message_boxes.shown.empty());
+    }
+    registry.write_value(RegistryRoot::current_user, tools_key, "probe_addresses",
+                         RegistryValue::of_text("127.0.0.1,localhost"));
+    auto window = open_window();
+    EXPECT_EQ(table->count(), 0);
+    ASSERT_EQ(message_boxes.shown.size(), 1u);
+    EXPECT_EQ(message_boxes.shown[0].text,
+              "The addresses to probe (probe_addresses) cannot be used: 'localhost' is neither "
+              "an IPv4 address nor an a.b.c.d/n network");
 }
 
 }  // namespace

@@ -11,14 +11,15 @@ using Entry = RowMenuEntry;
 struct MenuCase {
     std::uint32_t services;
     bool secure_mode;
-    std::vector<Entry> opening;  // the entries before the copies and "Save list…"
+    std::vector<Entry> opening;  // the entries before the copies and the list entries
 };
 
 class RowMenuCases : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(RowMenuCases, OffersEachOpeningOnlyWhereTheDeviceOffersItAndFtpInSecureMode) {
     std::vector<Entry> expected = GetParam().opening;
-    expected.insert(expected.end(), {Entry::copy_ip_address, Entry::copy_row, Entry::save_list});
+    expected.insert(expected.end(), {Entry::copy_ip_address, Entry::copy_row, Entry::save_list,
+                                     Entry::compare_list});
     EXPECT_EQ(row_menu_entries(true, GetParam().services, GetParam().secure_mode), expected);
 }
 
@@ -36,8 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                (info.param.secure_mode ? "_secure" : "");
     });
 
-TEST(RowMenu, BelowTheRowsOffersOnlySavingTheList) {
-    EXPECT_EQ(row_menu_entries(false, 7, true), std::vector<Entry>{Entry::save_list});
+TEST(RowMenu, BelowTheRowsOffersOnlySavingAndComparingTheList) {
+    EXPECT_EQ(row_menu_entries(false, 7, true),
+              (std::vector<Entry>{Entry::save_list, Entry::compare_list}));
 }
 
 }  // namespace

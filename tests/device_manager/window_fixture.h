@@ -34,8 +34,21 @@ class AnsweringSaveListDialog final : public SaveListDialog {
         return paths_.take("save list");
     }
 
+    void answer_compare_next(std::string path) {
+        paths_.answer_next("compare list", std::move(path));
+    }
+
+    std::string compare_list_name(QWidget& window, const std::string& title,
+                                  const std::string& kept) override {
+        asked_over = &window;
+        asked_title = title;
+        asked_kept = kept;
+        return paths_.take("compare list");
+    }
+
     const QWidget* asked_over = nullptr;
     std::string asked_title;
+    std::string asked_kept;
 
   private:
     NextAnswers<> paths_;

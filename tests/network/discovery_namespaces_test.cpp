@@ -7,14 +7,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "support/command_line_convention.h"
 #include "tests/network/simulator_process.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
 
 // zenk_discover with the real adapter list inside a namespace "d", zenk_simulator in a
 // namespace "s", linked by two veth pairs:
@@ -64,7 +68,7 @@ void remove_stale_namespaces() {
     std::istringstream list(run("ip netns list").output);
     for (std::string line; std::getline(list, line);) {
         const std::string name = line.substr(0, line.find(' '));
-        for (const std::string prefix : {"vdr-sim-", "vdr-disc-"}) {
+        for (const std::string prefix : {"vdr-sim-", "vdr-disc-", "vdr-rt-"}) {
             if (name.rfind(prefix, 0) == 0) {
                 const pid_t owner = std::atoi(name.c_str() + prefix.size());
                 if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH) {
@@ -142,6 +146,32 @@ class DiscoveryInNamespaces : public ::testing::Test {
             run("ip netns del " + sim_);
             run("ip netns del " + disc_);
         }
+        if (!router_.empty()) {
+            run("ip netns del " + router_);
+        }
+    }
+
+    // A router namespace between d and a second subnet of s, which d reaches only through it:
+    //   r: d 10.70.0.1/24 <-> router 10.70.0.2/24,  q: router 10.71.0.1/24 <-> s 10.71.0.2/24
+    void add_routed_subnet() {
+        router_ = "vdr-rt-" + disc_.substr(std::string("vdr-disc-").size());
+        const std::string r = "vr" + a_.substr(2), q = "vq" + a_.substr(2);
+        run_all({"ip netns add " + router_,
+                 "ip link add " + r + "d netns " + disc_ + " type veth peer name " + r +
+                     "r netns " + router_,
+                 "ip link add " + q + "r netns " + router_ + " type veth peer name " + q +
+                     "s netns " + sim_,
+                 "ip -n " + disc_ + " addr add 10.70.0.1/24 dev " + r + "d",
+                 "ip -n " + router_ + " addr add 10.70.0.2/24 dev " + r + "r",
+                 "ip -n " + router_ + " addr add 10.71.0.1/24 dev " + q + "r",
+                 "ip -n " + sim_ + " addr add 10.71.0.2/24 dev " + q + "s",
+                 "ip -n " + disc_ + " link set " + r + "d up",
+                 "ip -n " + router_ + " link set " + r + "r up",
+                 "ip -n " + router_ + " link set " + q + "r up",
+                 "ip -n " + sim_ + " link set " + q + "s up",
+                 "ip netns exec " + router_ + " sysctl -q -w net.ipv4.ip_forward=1",
+                 "ip -n " + disc_ + " route add 10.71.0.0/24 via 10.70.0.2",
+                 "ip -n " + sim_ + " route add 10.70.0.0/24 via 10.71.0.1"});
     }
 
     SimulatorProcess simulator(std::vector<std::string> arguments) {
@@ -170,7 +200,8 @@ class DiscoveryInNamespaces : public ::testing::Test {
     }
 
     std::string sim_, disc_;
-    std::string a_, b_;  // the veth pairs, "d" and "s" appended for their two ends
+    std::string router_;  // when a routed subnet was added
+    std::string a_, b_;   // the veth pairs, "d" and "s" appended for their two ends
 };
 
 TEST_F(DiscoveryInNamespaces, ProbesEveryAdapterInInterfaceOrder) {
@@ -207,13 +238,23 @@ TEST_F(DiscoveryInNamespaces, VerboseTellsWhatEachAdapterGot) {
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(addresses(run.out), (std::vector<std::string>{"10.20.30.2"}));
     const std::string port = std::to_string(scanner.port());
-    EXPECT_EQ(run.err, "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) at 10.20.30.255:" +
-                           port + " and 10.20.255.255:" + port +
-                           ": 3 replies, 1 malformed, 1 duplicate\n"
-                           "zenk_discover: skipped '" +
-                           b_ +
-                           "d' (10.40.50.1): its description "
-                           "holds no filter text\n");
+    EXPECT_EQ(run.err,
+              "zenk_discover: probed 'Vandor VRX410n test' (10.20.30.1) 3 times at "
+              "10.20.30.255:" +
+                  port + " and 10.20.255.255:" + port +
+                  ": 9 replies, 3 malformed, 5 duplicates\n"
+                  "zenk_discover: skipped '" +
+                  b_ +
+                  "d' (10.40.50.1): its description "
+                  "holds no filter text\n");
+
+    // Asked once, as the designed discovery does.
+    const ProgramRun once =
+        discover_run(scanner, {"--verbose", "--filter", "VRX410n", "--requests", "1"});
+    EXPECT_NE(once.err.find("(10.20.30.1) once at 10.20.30.255:" + port + " and 10.20.255.255:" +
+                            port + ": 3 replies, 1 malformed, 1 duplicate\n"),
+              std::string::npos)
+        << once.err;
 }
 
 TEST_F(DiscoveryInNamespaces, ARequestThatCannotBeSentIsToldWithTheAdapterAndTheReason) {
@@ -263,8 +304,8 @@ TEST_F(DiscoveryInNamespaces, FindsAScannerElsewhereOnAWideNetworkAtItsSubnetBro
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(addresses(run.out), std::vector<std::string>{"10.79.1.2"});
     const std::string port = std::to_string(scanner.port());
-    EXPECT_NE(run.err.find("probed 'Plant network' (10.79.0.1) at 10.79.0.255:" + port +
-                           " and 10.79.255.255:" + port + ": 1 reply,"),
+    EXPECT_NE(run.err.find("probed 'Plant network' (10.79.0.1) 3 times at 10.79.0.255:" + port +
+                           " and 10.79.255.255:" + port + ": 3 replies,"),
               std::string::npos)
         << run.err;
 }
@@ -280,7 +321,8 @@ TEST_F(DiscoveryInNamespaces, AnAdapterUpWithoutAddressIsListedAndSkippedAsAFail
     const ProgramRun routed = discover_run(scanner, {"--verbose"});
     EXPECT_EQ(routed.exit_code, 0) << routed.err;
     EXPECT_EQ(addresses(routed.out), (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
-    EXPECT_NE(routed.err.find("probed '" + e + "d' (0.0.0.0) at 0.0.0.255:" + port + ": 0 replies"),
+    EXPECT_NE(routed.err.find("probed '" + e + "d' (0.0.0.0) 3 times at 0.0.0.255:" + port +
+                              ": 0 replies"),
               std::string::npos)
         << routed.err;
 
@@ -301,6 +343,112 @@ TEST_F(DiscoveryInNamespaces, AllNetworksBroadcastsToTheLimitedBroadcastAddress)
     EXPECT_EQ(addresses(discover(scanner, {"--filter", "VRX410n", "--all"})),
               (std::vector<std::string>{"10.20.30.2"}));
     EXPECT_EQ(addresses(discover(scanner, {"--filter", "VRX410n"})), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiscoveryInNamespaces, ProbeFindsAScannerBehindARouterThatNoBroadcastReaches) {
+    ASSERT_NO_FATAL_FAILURE(add_routed_subnet());
+    SimulatorProcess scanner = simulator({});
+    ASSERT_NE(scanner.port(), 0);
+    EXPECT_EQ(addresses(discover(scanner, {})),
+              (std::vector<std::string>{"10.20.30.2", "10.40.50.2"}));
+    // The network's listed addresses answer with the others, a scanner reached both ways once.
+    EXPECT_EQ(addresses(discover(scanner, {"--probe", "10.71.0.0/29, 10.40.50.2"})),
+              (std::vector<std::string>{"10.20.30.2", "10.40.50.2", "10.71.0.2"}));
+
+    const ProgramRun malformed = discover_run(scanner, {"--probe", "10.71.0.2,10.71.0.0/16"});
+    EXPECT_EQ(malformed.exit_code, wrong_arguments_status);
+    EXPECT_EQ(malformed.out, "");
+    EXPECT_NE(malformed.err.find("--probe: '10.71.0.0/16' has 65536 addresses; a network may "
+                                 "have at most 4096 (/20)"),
+              std::string::npos)
+        << malformed.err;
+}
+
+// A fitter's hand-over: the saved list of a working line, then the line after one scanner was
+// stopped, one moved to another address and one added.
+TEST_F(DiscoveryInNamespaces, ExpectTellsWhatDiffersFromTheSavedListAndEndsFive) {
+    run_all({"ip -n " + sim_ + " addr add 10.20.30.3/24 dev " + a_ + "s",
+             "ip -n " + sim_ + " addr add 10.20.30.4/24 dev " + a_ + "s",
+             "ip -n " + sim_ + " addr add 10.20.30.9/24 dev " + a_ + "s"});
+    const std::string before =
+        R"([{"name": "Infeed", "serial_no": "L1", "source": "10.20.30.2"},
+            {"name": "Top", "serial_no": "L2", "source": "10.20.30.3"},
+            {"name": "Outfeed", "serial_no": "L3", "source": "10.20.30.4"}])";
+    const std::vector<std::string> sim_prefix{"ip", "netns", "exec", sim_};
+    TempFolder folder;
+    const std::string list = (folder.path() / "line.csv").string();
+    {
+        SimulatorProcess line = SimulatorProcess::with_scanners(before, {}, sim_prefix);
+        ASSERT_NE(line.port(), 0);
+        const ProgramRun saved =
+            run_program("ip", {"netns", "exec", disc_, ZENK_DISCOVER_PATH, "--csv", "--filter",
+                               "VRX410n", "--port", std::to_string(line.port())});
+        ASSERT_EQ(saved.exit_code, 0) << saved.err;
+        std::ofstream(list, std::ios::binary) << saved.out;
+        EXPECT_EQ(discover_run(line, {"--filter", "VRX410n", "--expect", list}).exit_code, 0);
+    }
+    const std::string after =
+        R"([{"name": "Top", "serial_no": "L2", "source": "10.20.30.9"},
+            {"name": "Outfeed", "serial_no": "L3", "source": "10.20.30.4"},
+            {"name": "Spare", "serial_no": "L9", "source": "10.20.30.3"}])";
+    SimulatorProcess line = SimulatorProcess::with_scanners(after, {}, sim_prefix);
+    ASSERT_NE(line.port(), 0);
+    const ProgramRun compared =
+        run_program("ip", {"netns", "exec", disc_, ZENK_DISCOVER_PATH, "--filter", "VRX410n",
+                           "--expect", list, "--port", std::to_string(line.port())});
+    EXPECT_EQ(compared.exit_code, 5) << compared.err;
+    EXPECT_EQ(compared.out,
+              "missing:     L1  Infeed   V 3.12.45  10.20.30.2\n"
+              "moved:       L2  Top      V 3.12.45  10.20.30.9  (planned at 10.20.30.3)\n"
+              "as planned:  L3  Outfeed  V 3.12.45  10.20.30.4\n"
+              "unexpected:  L9  Spare    V 3.12.45  10.20.30.3\n"
+              "3 planned, 3 found: 1 as planned, 1 moved, 1 missing, 1 unexpected; the line does "
+              "not match the list\n");
+
+    // A list that cannot serve is refused with its line and reason.
+    std::ofstream(list, std::ios::binary) << "Name;Serial no.\nA;1\n";
+    const ProgramRun refused = discover_run(line, {"--expect", list});
+    EXPECT_EQ(refused.exit_code, 4);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "zenk_discover: " + list +
+                               ": line 1: the columns are separated by semicolons, not by commas; "
+                               "save the list as comma-separated values\n");
+}
+
+TEST_F(DiscoveryInNamespaces, WatchTellsAStoppedScannerWithinTwoPeriodsAndItsReturn) {
+    // A fixed port, free in the test's own namespace, so that the scanner started again is
+    // asked at the same one.
+    const std::vector<std::string> scanner_options{"--port", "7000", "--serial-no", "W1"};
+    std::optional<SimulatorProcess> scanner(simulator(scanner_options));
+    ASSERT_NE(scanner->port(), 0);
+    ProgramRun watched;
+    std::thread watch([&] {
+        watched = run_program(
+            "ip", {"netns", "exec", disc_, ZENK_DISCOVER_PATH, "--watch", "1", "--duration", "9",
+                   "--json", "--filter", "VRX410n", "--port", "7000"});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    scanner.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    scanner.emplace(simulator(scanner_options));
+    watch.join();
+    EXPECT_EQ(watched.exit_code, 0) << watched.err;
+    std::vector<std::string> events;
+    std::istringstream lines(watched.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find("\"event\": \"") + 10;
+        events.push_back(line.substr(at, line.find('"', at) - at));
+        EXPECT_NE(line.find("\"serial_no\": \"W1\", \"version\": \"V 3.12.45\", \"ip_address\": "
+                            "\"10.20.30.2\""),
+                  std::string::npos)
+            << line;
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"appeared", "disappeared", "appeared"}))
+        << watched.out;
 }
 
 }  // namespace

@@ -186,43 +186,62 @@ bool wait_until_read(std::uint16_t port) {
     }
 }
 
-// Answers each adapter's request with its bad datagrams and its good replies spread among
+// Answers one adapter's request with its bad datagrams and its good replies spread among
 // them, the last datagram being a good one.
-std::vector<AdapterFlood> flood_each_request(FloodingDevices& devices) {
+AdapterFlood flood_adapter(FloodingDevices& devices, const FloodingDevices::Requester& requester,
+                           int adapter) {
     constexpr std::size_t burst_datagrams = 32;
     constexpr std::size_t burst_bytes = 96 * 1024;
-    HostileDatagrams hostile(20261231);
-    std::vector<AdapterFlood> floods;
+    HostileDatagrams hostile(20261231 + adapter);
+    AdapterFlood flood;
+    std::vector<Bytes> good;
+    std::size_t in_burst = 0, burst_size = 0;
+    constexpr int total = bad_datagrams_per_adapter + good_devices_per_adapter;
+    constexpr int step = total / good_devices_per_adapter;
+    for (int n = 1; n <= total; ++n) {
+        HostileDatagrams::Datagram datagram{{}, false};
+        if (n > total - good_devices_per_adapter * step && (total - n) % step == 0) {
+            datagram.bytes = good.emplace_back(
+                reply_of("GOOD-" + std::to_string(adapter) + "-" + std::to_string(good.size()),
+                         "S" + std::to_string(adapter)));
+        } else {
+            datagram = hostile.next(good);
+            ++(datagram.duplicate ? flood.sent.duplicates : flood.sent.malformed);
+        }
+        if (in_burst == burst_datagrams || burst_size + datagram.bytes.size() > burst_bytes) {
+            flood.kept_pace = flood.kept_pace && wait_until_read(requester.port);
+            in_burst = burst_size = 0;
+        }
+        devices.send(datagram.bytes, requester);
+        ++flood.sent.datagrams;
+        ++in_burst;
+        burst_size += datagram.bytes.size();
+    }
+    flood.last_sent = Clock::now();
+    return flood;
+}
+
+// Answers every adapter's request with its own flood, all at the same time, as the adapters
+// are probed.
+std::vector<AdapterFlood> flood_each_request(FloodingDevices& devices) {
+    std::vector<FloodingDevices::Requester> requesters;
     for (int adapter = 0; adapter < adapters_probed; ++adapter) {
         const std::optional<FloodingDevices::Requester> requester = devices.wait_for_request(10s);
         if (!requester) {
             break;
         }
-        AdapterFlood& flood = floods.emplace_back();
-        std::vector<Bytes> good;
-        std::size_t in_burst = 0, burst_size = 0;
-        constexpr int total = bad_datagrams_per_adapter + good_devices_per_adapter;
-        constexpr int step = total / good_devices_per_adapter;
-        for (int n = 1; n <= total; ++n) {
-            HostileDatagrams::Datagram datagram{{}, false};
-            if (n > total - good_devices_per_adapter * step && (total - n) % step == 0) {
-                datagram.bytes = good.emplace_back(
-                    reply_of("GOOD-" + std::to_string(adapter) + "-" + std::to_string(good.size()),
-                             "S" + std::to_string(adapter)));
-            } else {
-                datagram = hostile.next(good);
-                ++(datagram.duplicate ? flood.sent.duplicates : flood.sent.malformed);
-            }
-            if (in_burst == burst_datagrams || burst_size + datagram.bytes.size() > burst_bytes) {
-                flood.kept_pace = flood.kept_pace && wait_until_read(requester->port);
-                in_burst = burst_size = 0;
-            }
-            devices.send(datagram.bytes, *requester);
-            ++flood.sent.datagrams;
-            ++in_burst;
-            burst_size += datagram.bytes.size();
-        }
-        flood.last_sent = Clock::now();
+        requesters.push_back(*requester);
+    }
+    std::vector<AdapterFlood> floods(requesters.size());
+    std::vector<std::thread> senders;
+    for (std::size_t adapter = 0; adapter < requesters.size(); ++adapter) {
+        senders.emplace_back([&, adapter] {
+            floods[adapter] =
+                flood_adapter(devices, requesters[adapter], static_cast<int>(adapter));
+        });
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
     }
     return floods;
 }
@@ -256,7 +275,8 @@ TEST(HostileReplies, OnlyTheGoodRepliesOfAFloodBecomeDevicesAndEachLoopEndsInTim
     FloodingDevices devices;
     ASSERT_NE(devices.port(), 0);
     platform::FixedNetworkAdapters adapters(two_loopback_adapters);
-    Network::ZenkDeviceManager manager(adapters, {devices.port(), std::chrono::seconds(60)});
+    // One request per adapter, so that each flood answers one adapter.
+    Network::ZenkDeviceManager manager(adapters, {devices.port(), std::chrono::seconds(60), 1});
     ProbeRecorder recorder;
     manager.set_observer(&recorder);
 
@@ -267,6 +287,7 @@ TEST(HostileReplies, OnlyTheGoodRepliesOfAFloodBecomeDevicesAndEachLoopEndsInTim
 
     ASSERT_EQ(floods.size(), static_cast<std::size_t>(adapters_probed));
     ASSERT_EQ(recorder.probes.size(), floods.size());
+    const Clock::time_point last_flood_end = std::max(floods[0].last_sent, floods[1].last_sent);
     std::vector<std::string> expected;
     for (std::size_t adapter = 0; adapter < floods.size(); ++adapter) {
         for (int k = 0; k < good_devices_per_adapter; ++k) {
@@ -279,7 +300,8 @@ TEST(HostileReplies, OnlyTheGoodRepliesOfAFloodBecomeDevicesAndEachLoopEndsInTim
         EXPECT_EQ(received.datagrams, flood.sent.datagrams) << "adapter " << adapter;
         EXPECT_EQ(received.malformed, flood.sent.malformed) << "adapter " << adapter;
         EXPECT_EQ(received.duplicates, flood.sent.duplicates) << "adapter " << adapter;
-        EXPECT_LT(loop_ended - flood.last_sent, loop_end_bound) << "adapter " << adapter;
+        // The adapters are probed at once, so the run ends after the last flood to end.
+        EXPECT_LT(loop_ended - last_flood_end, loop_end_bound) << "adapter " << adapter;
     }
     EXPECT_EQ(names(manager), expected);
 }
@@ -289,7 +311,7 @@ TEST(HostileReplies, AnEndlessFloodEndsEachAdaptersLoopAtItsTimeLimit) {
     ASSERT_NE(devices.port(), 0);
     platform::FixedNetworkAdapters adapters(two_loopback_adapters);
     constexpr auto limit = 1000ms;
-    Network::ZenkDeviceManager manager(adapters, {devices.port(), limit});
+    Network::ZenkDeviceManager manager(adapters, {devices.port(), limit, 1});
     ProbeRecorder recorder;
     manager.set_observer(&recorder);
 

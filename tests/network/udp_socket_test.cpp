@@ -60,6 +60,33 @@ TEST(UdpSocket, AReplySentFromAnotherLoopbackAddressArrivesFromIt) {
     EXPECT_EQ(Network::dotted_address(received->sender), "127.0.1.7");
 }
 
+TEST(UdpSocket, ADatagramTellsTheAddressItWasSentToOnlyWhenAskedFor) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
+    std::optional<UdpSocket> receiver = UdpSocket::open();
+    std::optional<UdpSocket> sender = UdpSocket::open();
+    ASSERT_TRUE(receiver && sender);
+    ASSERT_TRUE(receiver->bind(0, 0));  // every address
+    const std::array<std::uint8_t, 3> datagram{1, 2, 3};
+    std::array<std::uint8_t, 16> buffer{};
+    auto destination = [&](const char* address) {
+        EXPECT_TRUE(sender->send_to(datagram, Network::address_from_text(address),
+                                    receiver->local_port()));
+        EXPECT_TRUE(receiver->wait_readable(std::chrono::seconds(5)));
+        const std::optional<UdpSocket::Received> received = receiver->receive(buffer);
+        EXPECT_TRUE(received.has_value());
+        return received && received->destination ? Network::dotted_address(*received->destination)
+                                                  : "unknown";
+    };
+    EXPECT_EQ(destination("127.0.1.9"), "unknown");
+#ifdef _WIN32
+    EXPECT_FALSE(receiver->enable_destination_address());
+#else
+    ASSERT_TRUE(receiver->enable_destination_address());
+    EXPECT_EQ(destination("127.0.1.9"), "127.0.1.9");
+    EXPECT_EQ(destination("127.0.2.3"), "127.0.2.3");
+#endif
+}
+
 TEST(UdpSocket, FailuresKeepTheSystemsReason) {
     std::optional<UdpSocket> socket = UdpSocket::open();
     ASSERT_TRUE(socket);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "network/ipv4_text.h"
+#include "network/probe_run.h"
 #include "network/request_destinations.h"
 #include "network/socket_headers.h"
 #include "network/udp_socket.h"
@@ -63,6 +64,29 @@ std::vector<std::string> addresses(const ZenkDeviceManager& manager) {
     }
     return result;
 }
+
+// Records what a run tells its observer, one line per event.
+class RecordingObserver : public Network::DiscoveryObserver {
+  public:
+    std::vector<std::string> events;
+
+    void adapters_unavailable() override { events.push_back("unavailable"); }
+    void adapter_filtered_out(const NetworkAdapter& adapter) override {
+        events.push_back("filtered out " + adapter.description);
+    }
+    void adapter_probed(const NetworkAdapter& adapter,
+                        const std::vector<std::uint32_t>& destinations,
+                        const Network::ProbeCounts& counts) override {
+        std::string at;
+        for (const std::uint32_t destination : destinations) {
+            at += " " + Network::dotted_address(destination);
+        }
+        events.push_back("probed " + adapter.description + " " + std::to_string(counts.requests) +
+                         " times at" + at + ": " + std::to_string(counts.datagrams) + " " +
+                         std::to_string(counts.malformed) + " " +
+                         std::to_string(counts.duplicates));
+    }
+};
 
 TEST(Discovery, ListsDevicesInArrivalOrderAndDuplicatesKeepTheirIds) {
     SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
@@ -178,11 +202,123 @@ TEST(Discovery, ListsAThousandScannersAnsweringAtOnce) {
     EXPECT_EQ(manager.devices().size(), 1000u);
 }
 
+// Discovery settings for the simulator's port, asking each destination `requests` times.
+Network::DiscoverySettings asking(std::uint16_t port, int requests) {
+    Network::DiscoverySettings settings{port};
+    settings.requests = requests;
+    return settings;
+}
+
+TEST(RepeatedRequests, ListEveryScannerBehindALossyLinkWhereOneRequestMissesSome) {
+    // 40 scanners, each deaf to a fifth of the requests and losing a fifth of its replies, so
+    // that one exchange fails for 36 % of them and three exchanges for 4.7 %. A seed fixes the
+    // simulator's draws; these are seeds under which each of the 40 gets a reply through in
+    // three requests (under most seeds one or two do not). A run that lost a reply that came,
+    // or asked only once, misses scanners under them.
+    for (const char* seed : {"7", "9", "17"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        for (const int requests : {3, 1}) {
+            SimulatorProcess simulator({"--count", "40", "--loss", "20", "--seed", seed});
+            FixedNetworkAdapters adapters({loopback});
+            ZenkDeviceManager manager(adapters, asking(simulator.port(), requests));
+
+            manager.discover_devices({}, false, false);
+
+            if (requests == 3) {
+                EXPECT_EQ(manager.devices().size(), 40u);
+            } else {
+                EXPECT_LT(manager.devices().size(), 40u);
+            }
+        }
+    }
+}
+
+TEST(RepeatedRequests, KeepTheListItsOrderAndFirstIdsOfASingleRequestOnALosslessLink) {
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
+        {"name": "A", "copies": 2}, {"name": "bad", "fault": "short"}, {"name": "B"},
+        {"name": "C", "serial_no": "S2"}, {"name": "A"}
+    ])");
+    FixedNetworkAdapters adapters({loopback});
+    ZenkDeviceManager single(adapters, asking(simulator.port(), 1));
+    single.discover_devices({}, false, false);
+    ASSERT_EQ(names(single), (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_EQ(ids(single), (std::vector<std::uint32_t>{0, 2, 3}));
+
+    for (const int requests : {2, 3, 5}) {
+        ZenkDeviceManager repeated(adapters, asking(simulator.port(), requests));
+        repeated.discover_devices({}, false, false);
+        EXPECT_EQ(names(repeated), names(single)) << requests << " requests";
+        EXPECT_EQ(ids(repeated), ids(single)) << requests << " requests";
+    }
+}
+
+TEST(RepeatedRequests, WaitHalfASecondAfterTheLastRequestForItsAnswer) {
+    // LATE answers only the third request, sent 300 ms after the first, and its reply comes
+    // 300 ms after that: past half a second after the first request, within half a second of
+    // the last.
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(
+        R"([{"name": "LATE", "answered_requests": [3], "delay_ms": 300}])");
+    FixedNetworkAdapters adapters({loopback});
+    ZenkDeviceManager manager(adapters, asking(simulator.port(), 3));
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), std::vector<std::string>{"LATE"});
+}
+
+TEST(ParallelProbes, BuildTheListAdapterByAdapterWhateverOrderTheRepliesArriveIn) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
+    // One simulator per adapter, each bound to that adapter's /24 broadcast address on one
+    // port. In time the replies come C, B, SAME on the second adapter, A, SAME on the first
+    // (SAME is one device, answering on both), D on the third; the list is the one that
+    // probing the adapters one after another gives.
+    SimulatorProcess first = SimulatorProcess::with_scanners(
+        R"([{"name": "A", "delay_ms": 300}, {"name": "SAME", "source": "127.0.1.9",
+             "delay_ms": 50}])",
+        {"--bind", "127.0.3.255"});
+    ASSERT_NE(first.port(), 0);
+    const std::string port = std::to_string(first.port());
+    SimulatorProcess second = SimulatorProcess::with_scanners(
+        R"([{"name": "C"}, {"name": "B", "delay_ms": 50},
+            {"name": "SAME", "source": "127.0.1.9", "delay_ms": 50}])",
+        {"--bind", "127.0.4.255", "--port", port});
+    SimulatorProcess third = SimulatorProcess::with_scanners(
+        R"([{"name": "D", "delay_ms": 450}])", {"--bind", "127.0.5.255", "--port", port});
+    FixedNetworkAdapters adapters({{"first", "127.0.3.1", "255.255.255.0"},
+                                   {"second", "127.0.4.1", "255.255.255.0"},
+                                   {"silent", "127.0.6.1", "255.255.255.0"},
+                                   {"third", "127.0.5.1", "255.255.255.0"}});
+    ZenkDeviceManager manager(adapters, asking(first.port(), 1));
+    RecordingObserver observer;
+    manager.set_observer(&observer);
+
+    manager.discover_devices({}, false, false);
+
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "SAME", "C", "B", "D"}));
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 1, 2, 3, 5}));
+    std::vector<std::string> found_on;
+    for (const Network::ZenkDevice& device : manager.devices()) {
+        found_on.push_back(device.adapter.description);
+    }
+    EXPECT_EQ(found_on, (std::vector<std::string>{"first", "first", "second", "second", "third"}));
+    EXPECT_EQ(observer.events, (std::vector<std::string>{
+                                   "probed first 1 times at 127.0.3.255: 2 0 0",
+                                   "probed second 1 times at 127.0.4.255: 3 0 1",
+                                   "probed silent 1 times at 127.0.6.255: 0 0 0",
+                                   "probed third 1 times at 127.0.5.255: 1 0 0",
+                               }));
+
+    // The first adapter decides a stop-at-first run, though the second one's replies came first.
+    manager.discover_devices({}, true, false);
+    EXPECT_EQ(names(manager), std::vector<std::string>{"A"});
+    EXPECT_EQ(ids(manager), std::vector<std::uint32_t>{0});
+}
+
 TEST(DiscoverySocket, HoldsAThousandRepliesThatArriveBeforeItReads) {
     SimulatorProcess simulator({"--count", "1000", "--source-base", "127.0.1.1"});
     std::optional<Network::UdpSocket> socket = Network::UdpSocket::open();
     ASSERT_TRUE(socket);
-    const int wanted = ZenkDeviceManager::receive_buffer_bytes;
+    const int wanted = Network::receive_buffer_bytes;
     if (const int granted = socket->set_receive_buffer(wanted);
         granted < wanted && !may_pass_buffer_limit()) {
         GTEST_SKIP() << "the system grants a receive buffer of only " << granted
@@ -237,28 +373,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{{"Vandor"}, true, {"USB"}},  // the first device ends the run
                       FilterCase{{}, true, {}}));  // the first adapter probed ends it, found or not
 
-// Records what a run tells its observer, one line per event.
-class RecordingObserver : public Network::DiscoveryObserver {
-  public:
-    std::vector<std::string> events;
-
-    void adapters_unavailable() override { events.push_back("unavailable"); }
-    void adapter_filtered_out(const NetworkAdapter& adapter) override {
-        events.push_back("filtered out " + adapter.description);
-    }
-    void adapter_probed(const NetworkAdapter& adapter,
-                        const std::vector<std::uint32_t>& destinations,
-                        const Network::ProbeCounts& counts) override {
-        std::string at;
-        for (const std::uint32_t destination : destinations) {
-            at += " " + Network::dotted_address(destination);
-        }
-        events.push_back("probed " + adapter.description + " at" + at + ": " +
-                         std::to_string(counts.datagrams) + " " + std::to_string(counts.malformed) +
-                         " " + std::to_string(counts.duplicates));
-    }
-};
-
 TEST(Discovery, TellsItsObserverWhatEachAdapterGotWithoutChangingTheRun) {
     SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
         {"name": "A", "copies": 3}, {"name": "bad", "fault": "wrong_magic"}, {"name": "B"}
@@ -272,9 +386,10 @@ TEST(Discovery, TellsItsObserverWhatEachAdapterGotWithoutChangingTheRun) {
 
     EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 3}));
-    EXPECT_EQ(observer.events,
-              (std::vector<std::string>{"filtered out Other adapter",
-                                        "probed Loopback test adapter at 127.0.0.255: 5 1 2"}));
+    EXPECT_EQ(
+        observer.events,
+        (std::vector<std::string>{"filtered out Other adapter",
+                                  "probed Loopback test adapter 3 times at 127.0.0.255: 15 3 10"}));
 
     FixedNetworkAdapters failing;
     ZenkDeviceManager without_adapters(failing);
@@ -327,7 +442,8 @@ TEST(Discovery, SearchesTheWholeSubnetOfAWiderMaskAndListsADeviceAnsweringTwiceO
 
     EXPECT_EQ(names(manager), std::vector<std::string>{"FAR"});
     EXPECT_EQ(observer.events,
-              std::vector<std::string>{"probed Plant network at 127.0.3.255 127.0.255.255: 1 0 0"});
+              std::vector<std::string>{
+                  "probed Plant network 3 times at 127.0.3.255 127.0.255.255: 3 0 2"});
 
     // A scanner listening on every address gets both requests and is listed once.
     SimulatorProcess near_scanner({"--name", "NEAR"});
@@ -385,6 +501,47 @@ TEST(ZenkDeviceManagerInstance, IsTheMostRecentlyConstructedManager) {
     EXPECT_EQ(&ZenkDeviceManager::instance(), &built);
     built.discover_devices({}, false, false);
     EXPECT_TRUE(built.devices().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProbeAddresses, AreAskedAfterTheAdaptersAlsoWithoutAnAdapterListEachDeviceListedOnce) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
+    SimulatorProcess simulator = SimulatorProcess::with_scanners(
+        R"([{"name": "A", "source": "127.0.1.1"}, {"name": "B", "source": "127.0.1.2"}])");
+    ASSERT_NE(simulator.port(), 0);
+    const std::uint32_t to_simulator = Network::address_from_text("127.0.0.1");
+    {
+        // The broadcast finds both, the probe finds them again: duplicates.
+        FixedNetworkAdapters adapters({loopback});
+        ZenkDeviceManager manager(adapters, {simulator.port()});
+        manager.set_probe_addresses({to_simulator});
+        manager.discover_devices({}, false, false);
+        EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+    }
+    FixedNetworkAdapters unavailable;
+    ZenkDeviceManager manager(unavailable, {simulator.port()});
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(names(manager), std::vector<std::string>{});
+    struct ListedCounts : Network::DiscoveryObserver {
+        void addresses_probed(const ProbeListCounts& counts) override { seen = counts; }
+        ProbeListCounts seen;
+    } observer;
+    manager.set_observer(&observer);
+    manager.set_probe_addresses({to_simulator, to_simulator});
+    manager.discover_devices({}, false, false);
+    EXPECT_EQ(names(manager), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ids(manager), (std::vector<std::uint32_t>{0, 1}));
+    // Each listed address is asked as often as the settings have it; every answer beyond the
+    // first two is a duplicate.
+    const int requests = Network::DiscoverySettings{}.requests;
+    EXPECT_EQ(observer.seen.listed, 2u);
+    EXPECT_EQ(observer.seen.sent, 2u);
+    EXPECT_EQ(observer.seen.replies.requests, requests);
+    EXPECT_EQ(observer.seen.replies.datagrams, 2 * 2 * requests);
+    EXPECT_EQ(observer.seen.replies.duplicates, 2 * 2 * requests - 2);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "platform/child_process.h"
+#include "common_logic/proxy_bypass.h"
+#include "network/zenk_device.h"
 #include "platform/environment_internet_settings.h"
 #include "platform/gsettings_internet_settings.h"
-#include "tests/support/temp_folder.h"
+#include "tests/platform/gnome_proxy_settings.h"
 
 namespace {
 
@@ -26,45 +28,35 @@ TEST(EnvironmentInternetSettings, ProxyVariablesGiveServerAndBypassListAndCannot
     EXPECT_EQ(settings.query_proxy(), (ProxyInfo{platform::proxy_access_direct, "", ""}));
 }
 
-// GNOME's settings in a key file of a temporary configuration folder, never the desktop's own.
 class GsettingsInternetSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ::setenv("GSETTINGS_BACKEND", "keyfile", 1);
-        ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
-        if (!platform::GsettingsInternetSettings::available()) {
-            GTEST_SKIP() << "gsettings or the proxy schema is not installed";
+        if (!GnomeProxySettings::available()) {
+            GTEST_SKIP() << "the proxy schema is not installed";
         }
     }
 
-    static void gsettings_set(const char* schema, const char* key, const char* value) {
-        const auto result = platform::run_child_process({"gsettings", "set", schema, key, value});
-        ASSERT_TRUE(result && result->exit_status == 0);
-    }
-
-    TempFolder folder;
+    GnomeProxySettings gnome;
     platform::GsettingsInternetSettings settings;
 };
 
 TEST_F(GsettingsInternetSettingsTest, ModesAndIgnoredHostsAreReadAsProxyInformation) {
-    gsettings_set("org.gnome.system.proxy.http", "host", "proxy.example");
-    gsettings_set("org.gnome.system.proxy.http", "port", "8080");
-    gsettings_set("org.gnome.system.proxy", "ignore-hosts", "['localhost', \"it's\", '10.*']");
+    gnome.set_server("proxy.example", 8080);
+    gnome.set_ignore_hosts({"localhost", "it's", "10.*"});
     const std::vector<std::pair<const char*, std::uint32_t>> modes = {
         {"none", platform::proxy_access_direct},
         {"manual", platform::proxy_access_proxy},
         {"auto", platform::proxy_access_preconfig}};
     for (const auto& [mode, access_type] : modes) {
         SCOPED_TRACE(mode);
-        gsettings_set("org.gnome.system.proxy", "mode", mode);
+        gnome.set_mode(mode);
         EXPECT_EQ(settings.query_proxy(),
                   (ProxyInfo{access_type, "proxy.example:8080", "localhost it's 10.*"}));
     }
 }
 
 TEST_F(GsettingsInternetSettingsTest, SettingStoresModeAndBypassListButNeverTheServer) {
-    gsettings_set("org.gnome.system.proxy.http", "host", "proxy.example");
-    gsettings_set("org.gnome.system.proxy.http", "port", "3128");
+    gnome.set_server("proxy.example", 3128);
     ASSERT_TRUE(settings.set_proxy(
         {platform::proxy_access_proxy, "proxy.example:3128", "10.0.0.5;localhost;a'b"}));
     EXPECT_EQ(settings.query_proxy(), (ProxyInfo{platform::proxy_access_proxy, "proxy.example:3128",
@@ -78,6 +70,27 @@ TEST_F(GsettingsInternetSettingsTest, SettingStoresModeAndBypassListButNeverTheS
     EXPECT_FALSE(settings.set_proxy({4, "proxy.example:3128", "x"}));
     EXPECT_EQ(settings.query_proxy(),
               (ProxyInfo{platform::proxy_access_direct, "proxy.example:3128", ""}));
+}
+
+// The proxy warning's OK adds the device's address to GNOME's exceptions: every entry that was
+// there comes back byte for byte, also those the bypass text cannot hold as one entry.
+TEST_F(GsettingsInternetSettingsTest, AddingTheDeviceKeepsEveryEntryAsItWas) {
+    gnome.set_server("proxy.example", 3128);
+    gnome.set_mode("manual");
+    const std::vector<std::string> held{
+        "localhost",  "with space",         "semi;colon",     "zw\\u200bsp", "zw\u200bsp",
+        "it's \"q\"", "proxy.example:3128", "192.168.0.0/16", "a\tb",        "10.0.0.9"};
+    gnome.set_ignore_hosts(held);
+    ProxyBypassLedger bypassed;
+    Network::DeviceValues values;
+    values.ip_address = inet_addr("10.0.0.5");
+    const Network::ZenkDevice device(0, values);
+
+    ASSERT_TRUE(add_proxy_bypass(device, settings, bypassed));
+
+    std::vector<std::string> expected{"10.0.0.5"};
+    expected.insert(expected.end(), held.begin(), held.end());
+    EXPECT_EQ(gnome.ignore_hosts(), expected);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/platform/contracts/registry_contract.h"
 #include "tests/platform/contracts/shell_contract.h"
 #include "tests/platform/contracts/system_services_contract.h"
+#include "tests/platform/gnome_proxy_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -33,22 +34,15 @@ struct MemoryRegistryBackend {
 using RegistryBackends = ::testing::Types<FileRegistryBackend, MemoryRegistryBackend>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Linux, RegistryContract, RegistryBackends);
 
-// GNOME's settings in a key file of a temporary configuration folder, never the desktop's own.
 struct GsettingsBackend {
-    TempFolder folder;
+    GnomeProxySettings gnome;
     platform::GsettingsInternetSettings gsettings;
 
-    GsettingsBackend() {
-        ::setenv("GSETTINGS_BACKEND", "keyfile", 1);
-        ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
-    }
-    bool available() { return platform::GsettingsInternetSettings::available(); }
+    bool available() { return GnomeProxySettings::available(); }
     void use_server(const std::string& server) {
         const auto colon = server.rfind(':');
-        platform::run_child_process(
-            {"gsettings", "set", "org.gnome.system.proxy.http", "host", server.substr(0, colon)});
-        platform::run_child_process(
-            {"gsettings", "set", "org.gnome.system.proxy.http", "port", server.substr(colon + 1)});
+        GnomeProxySettings::set_server(server.substr(0, colon),
+                                       std::stoi(server.substr(colon + 1)));
     }
     platform::InternetSettings& settings() { return gsettings; }
 };

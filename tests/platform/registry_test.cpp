@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -267,6 +269,28 @@ TEST_F(FileRegistryTest, InterruptedWriteLeavesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
                             std::filesystem::directory_iterator()),
               1);  // no temporary file left behind
+}
+
+// pkexec hands root the caller's umask: with umask 000 the folders made are still 0755 and, as
+// root, a new root file 0644.
+TEST(FileRegistryFolders, AWideUmaskLeavesNothingMadeWritableByOthers) {
+    TempFolder folder;
+    FileRegistry registry{folder.path() / "etc" / "vandor", folder.path() / "user"};
+    const mode_t old_mask = ::umask(0);
+    const bool written = registry.open_key(RegistryRoot::local_machine, key, true) &&
+                         registry.write_value(RegistryRoot::local_machine, key, "language",
+                                              RegistryValue::of_text("de_2"));
+    ::umask(old_mask);
+    ASSERT_TRUE(written);
+    const auto mode = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions();
+    };
+    EXPECT_EQ(mode(folder.path() / "etc"), std::filesystem::perms(0755));
+    EXPECT_EQ(mode(folder.path() / "etc" / "vandor"), std::filesystem::perms(0755));
+    if (::geteuid() == 0) {
+        EXPECT_EQ(mode(registry.file_of(RegistryRoot::local_machine)),
+                  std::filesystem::perms(0644));
+    }
 }
 
 TEST(FileRegistryFolders, EnvironmentChoosesTheRootFolders) {

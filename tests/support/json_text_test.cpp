@@ -19,6 +19,9 @@ TEST(JsonString, EscapesWhatJsonRequiresAndPassesTheRest) {
         {"\x01\x1f", R"("\u0001\u001f")"},
         {"\x7f", "\"\x7f\""},
         {"360\u00b0 \u00fc", "\"360\u00b0 \u00fc\""},
+        {"\u0080\u009b[2J\u009f\u00a0", R"("\u0080\u009b[2J\u009f)"
+                                        "\u00a0\""},
+        {"\xC2", "\"\xC2\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(json_string(c.text), c.literal) << c.literal;

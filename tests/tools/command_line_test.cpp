@@ -68,6 +68,8 @@ TEST(CommandLineConvention, OptionErrorsNameTheOptionAndWhy) {
     const Case cases[] = {
         {ZENK_DISCOVER_PATH, {"--port", "abc"}, "zenk_discover: --port: 'abc' is not a number"},
         {ZENK_DISCOVER_PATH, {"--port=0"}, "--port: '0' is out of range (1 to 65535)"},
+        {ZENK_DISCOVER_PATH, {"--requests", "6"}, "--requests: '6' is out of range (1 to 5)"},
+        {ZENK_SIMULATOR_PATH, {"--loss", "101"}, "--loss: '101' is out of range (0 to 100)"},
         {ZENK_SIMULATOR_PATH, {"--count", "1x"}, "--count: '1x' is not a number"},
         {ZENK_SIMULATOR_PATH, {"--delay-ms", "-5"}, "--delay-ms: '-5' is out of range"},
         {ZENK_SIMULATOR_PATH, {"--bind", "10.0.0"}, "--bind: '10.0.0' is not a dotted IPv4"},

@@ -23,16 +23,16 @@ class DeviceListing : public ::testing::Test {
     }
 };
 
-TEST_F(DeviceListing, JsonNumbersAsTheTableAndEscapesQuotesControlCharactersAndNul) {
+TEST_F(DeviceListing, JsonNumbersAsTheTableAndEscapesQuotesC0AndC1ControlCharactersAndNul) {
     std::deque<Network::ZenkDevice> devices;
     devices.push_back(
-        device(4, std::string("a\"b\\c\n\x01\xE9\xFF", 9), std::string("\0 1.2.3", 7)));
-    EXPECT_EQ(
-        device_json(devices),
-        "[\n  {\"id\": 5, \"services\": 5, \"name\": \"a\\\"b\\\\c\\n\\u0001\xC3\xA9\xC3\xBF\", "
-        "\"message_name\": \"Zenk\", \"serial_no\": \"S1\", \"version\": \"\\u0000 1.2.3\", "
-        "\"version_letter\": 0, \"version_number\": 1002003, \"extra_text\": \"\", "
-        "\"ip_address\": \"10.10.10.10\"}\n]\n");
+        device(4, std::string("a\"b\\c\n\x01\xE9\xFF\x9B[2J", 13), std::string("\0 1.2.3", 7)));
+    EXPECT_EQ(device_json(devices),
+              "[\n  {\"id\": 5, \"services\": 5, \"name\": "
+              "\"a\\\"b\\\\c\\n\\u0001\xC3\xA9\xC3\xBF\\u009b[2J\", "
+              "\"message_name\": \"Zenk\", \"serial_no\": \"S1\", \"version\": \"\\u0000 1.2.3\", "
+              "\"version_letter\": 0, \"version_number\": 1002003, \"extra_text\": \"\", "
+              "\"ip_address\": \"10.10.10.10\"}\n]\n");
     EXPECT_EQ(device_json({}), "[]\n");
 }
 

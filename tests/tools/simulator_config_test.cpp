@@ -75,6 +75,9 @@ TEST(SimulatorConfig, NumbersOutsideTheCommandLinesRangesAreRefused) {
         {R"("copies": 1.5)", "copies: '1.5' is not a number"},
         {R"("services": "web")", "services: 'web' is not a number"},
         {R"("version_number": 5000000000)", "version_number: '5000000000' is out of range"},
+        {R"("loss": 101)", "loss: '101' is out of range (0 to 100)"},
+        {R"("answered_requests": [2, 0])", "answered_requests: '0' is out of range"},
+        {R"("answered_requests": 3)", "answered_requests is no array of request numbers"},
     };
     TempFolder folder;
     for (const auto& c : cases) {

@@ -17,6 +17,21 @@ std::string counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// "3 replies, 1 malformed, 1 duplicate".
+std::string reply_counts(const Network::ProbeCounts& counts) {
+    return counted(counts.datagrams, "reply", "replies") + ", " + std::to_string(counts.malformed) +
+           " malformed, " + counted(counts.duplicates, "duplicate", "duplicates");
+}
+
+// "once", "3 times".
+std::string times_text(int requests) {
+    return requests == 1 ? "once" : std::to_string(requests) + " times";
+}
+
+std::string listed_text(std::size_t listed) {
+    return std::to_string(listed) + (listed == 1 ? " listed address" : " listed addresses");
+}
+
 }  // namespace
 
 DiscoveryDiagnostics::DiscoveryDiagnostics(std::ostream& out, std::string program,
@@ -69,16 +84,31 @@ void DiscoveryDiagnostics::adapter_probed(const platform::NetworkAdapter& adapte
             addresses += (addresses.empty() ? "" : " and ") + Network::dotted_address(destination) +
                          ":" + std::to_string(port_);
         }
-        line("probed " + adapter_name(adapter) + " at " + addresses + ": " +
-             counted(counts.datagrams, "reply", "replies") + ", " +
-             std::to_string(counts.malformed) + " malformed, " +
-             counted(counts.duplicates, "duplicate", "duplicates"));
+        line("probed " + adapter_name(adapter) + " " + times_text(counts.requests) + " at " +
+             addresses + ": " + reply_counts(counts));
+    }
+}
+
+void DiscoveryDiagnostics::addresses_probed(const ProbeListCounts& counts) {
+    addresses_probed_ = addresses_probed_ || counts.sent > 0;
+    if (counts.sent < counts.listed) {
+        line("cannot send the request to " + std::to_string(counts.listed - counts.sent) + " of " +
+             listed_text(counts.listed) + ", the first " +
+             Network::dotted_address(counts.first_failed) + ":" + std::to_string(port_) + ": " +
+             counts.first_reason.message());
+    }
+    if (verbose_) {
+        line("probed " + std::to_string(counts.sent) + " of " + listed_text(counts.listed) + " " +
+             times_text(counts.replies.requests) + ": " + reply_counts(counts.replies));
     }
 }
 
 bool DiscoveryDiagnostics::finish() {
-    if (probed_ > 0 || unavailable_) {
-        return probed_ > 0;
+    if (probed_ > 0 || addresses_probed_) {
+        return true;
+    }
+    if (unavailable_) {
+        return false;
     }
     if (failed_ > 0) {
         line("no adapter could be probed");

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <limits>
+#include <random>
 #include <thread>
 
 #include "network/discovery_datagrams.h"
@@ -120,18 +122,53 @@ bool sleep_until(Clock::time_point time) {
     return false;
 }
 
-// Answers one request: every scanner in turn, each datagram after the scanner's delay, while
-// the run lasts.
+// Whether the scanner answers a request sent to the address: every scanner answers when the
+// address is not known, or with `own_address_only` off; otherwise a scanner with a source
+// address answers only a request sent to that address, as when each scanner were a device of
+// its own probed one by one.
+bool answers_at(const Scanner& scanner, std::optional<std::uint32_t> destination,
+                bool own_address_only) {
+    return !own_address_only || !destination || !scanner.source || *destination == *scanner.source;
+}
+
+// Decides at random, the same way for a given seed on every platform, what a lossy link loses.
+class LossDraw {
+  public:
+    explicit LossDraw(std::uint64_t seed) : random_(seed) {}
+
+    // True with a chance of `percent` in a hundred.
+    bool lost(int percent) { return percent > 0 && static_cast<int>(random_() % 100) < percent; }
+
+  private:
+    std::mt19937_64 random_;
+};
+
+// How the simulator answers: what it loses, and whether each scanner answers only at its own
+// address.
+struct Answering {
+    LossDraw& loss;
+    bool own_address_only;
+};
+
+// Answers the request of that number: every scanner in turn that answers it and hears it, each
+// datagram after the scanner's delay and unless lost, while the run lasts.
 void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
-            const Network::UdpSocket::Received& requester, Clock::time_point end) {
+            const Network::UdpSocket::Received& requester, long long request_number,
+            Clock::time_point end, Answering& answering) {
     for (const Scanner& scanner : scanners) {
+        if (!answers_at(scanner, requester.destination, answering.own_address_only) ||
+            !scanner.answers(request_number) || answering.loss.lost(scanner.loss)) {
+            continue;
+        }
         const std::vector<std::uint8_t> reply = scanner.reply();
         for (int copy = 0; copy < scanner.copies; ++copy) {
             const Clock::time_point due = Clock::now() + scanner.delay;
             if (due >= end || !sleep_until(due)) {
                 return;
             }
-            socket.send_to(reply, requester.sender, requester.sender_port, scanner.source);
+            if (!answering.loss.lost(scanner.loss)) {
+                socket.send_to(reply, requester.sender, requester.sender_port, scanner.source);
+            }
         }
     }
 }
@@ -139,10 +176,10 @@ void answer(Network::UdpSocket& socket, const std::vector<Scanner>& scanners,
 // Answers requests until stopped, or until `requests` are answered or `duration` is over
 // (0 for either: no such bound).
 void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, long long requests,
-           std::chrono::seconds duration) {
+           std::chrono::seconds duration, Answering& answering) {
     const Clock::time_point end =
         duration.count() > 0 ? Clock::now() + duration : Clock::time_point::max();
-    long long answered = 0;
+    long long request_number = 0;  // of the requests heard so far
     while (stop_requested == 0) {
         std::chrono::milliseconds timeout = longest_wait;
         if (duration.count() > 0) {
@@ -156,8 +193,8 @@ void serve(Network::UdpSocket& socket, const std::vector<Scanner>& scanners, lon
         if (!wait_for_request(socket, timeout, requester)) {
             continue;
         }
-        answer(socket, scanners, requester, end);
-        if (requests > 0 && ++answered >= requests) {
+        answer(socket, scanners, requester, ++request_number, end, answering);
+        if (requests > 0 && request_number >= requests) {
             return;
         }
     }
@@ -172,7 +209,9 @@ int main(int argc, char* argv[]) {
         "Prints the port it listens on as the first line of its output.\n"
         "A scanner file (--config) is a JSON array of objects with any of the members "
         "services, name, message_name, serial_no, version_letter, version_number, extra_text, "
-        "source, copies, delay_ms and fault, whose numbers take the ranges of the options.",
+        "source, copies, delay_ms, fault and loss, whose numbers take the ranges of the options, "
+        "and answered_requests, the numbers of the requests the scanner answers (counted from 1; "
+        "all when absent).",
         {
             {"port", "UDP port to listen on (0 picks a free one; default 7000).", "n"},
             {"bind", "Address to listen on (default 0.0.0.0, which also hears broadcasts).",
@@ -200,8 +239,18 @@ int main(int argc, char* argv[]) {
             {"copies", "Replies sent per request by each scanner (default 1).", "n"},
             {"delay-ms", "Wait before each reply, in milliseconds (default 0).", "ms"},
             {"fault", "Spoil the replies: short, long or wrong_magic.", "kind"},
+            {"loss",
+             "Percent of the requests each scanner does not hear, and of its replies lost on "
+             "the way, chosen at random (default 0).",
+             "percent"},
+            {"seed", "Start of the random choices of --loss, for a repeatable run.", "n"},
             {"requests", "Stop after answering this many requests.", "n"},
             {"duration", "Stop after this many seconds.", "s"},
+            {"own-address-only",
+             "A scanner with a source address answers only a request sent to that address, "
+             "none sent elsewhere or broadcast: a probe of many addresses gets one reply from "
+             "each scanner (Linux).",
+             ""},
         });
     if (const std::optional<int> status = parser.read(start_tool(argc, argv), exit_statuses)) {
         return *status;
@@ -212,7 +261,8 @@ int main(int argc, char* argv[]) {
     }
 
     long long port = Network::discovery_port, count = 1, services = 7, version_number = 3012045;
-    long long copies = 1, delay_ms = 0, requests = 0, duration = 0;
+    long long copies = 1, delay_ms = 0, loss = 0, requests = 0, duration = 0;
+    long long seed = static_cast<long long>(std::random_device()() >> 1);
     std::string error;
     if (!read_number(parser, "port", {0, 65535}, port, error) ||
         !read_number(parser, "count", {1, 65536}, count, error) ||
@@ -220,6 +270,8 @@ int main(int argc, char* argv[]) {
         !read_number(parser, "version-number", version_number_range, version_number, error) ||
         !read_number(parser, "copies", copies_range, copies, error) ||
         !read_number(parser, "delay-ms", delay_ms_range, delay_ms, error) ||
+        !read_number(parser, "loss", loss_range, loss, error) ||
+        !read_number(parser, "seed", {0, std::numeric_limits<long long>::max()}, seed, error) ||
         !read_number(parser, "requests", {1, 1LL << 40}, requests, error) ||
         !read_number(parser, "duration", {1, 1LL << 30}, duration, error)) {
         return wrong_arguments(program, error);
@@ -240,6 +292,7 @@ int main(int argc, char* argv[]) {
     defaults.device.extra_text = text("extra-text", "");
     defaults.copies = static_cast<int>(copies);
     defaults.delay = std::chrono::milliseconds(delay_ms);
+    defaults.loss = static_cast<int>(loss);
     if (parser.is_set("fault")) {
         const std::optional<ReplyFault> fault = fault_from_name(parser.value("fault"));
         if (!fault) {
@@ -300,6 +353,12 @@ int main(int argc, char* argv[]) {
     std::cerr << program << ": " << scanners.size() << " scanner(s) answering on "
               << Network::dotted_address(*bind_address) << ":" << socket->local_port() << "\n";
 
-    serve(*socket, scanners, requests, std::chrono::seconds(duration));
+    const bool own_address_only = parser.is_set("own-address-only");
+    if (own_address_only && !socket->enable_destination_address()) {
+        return fail("--own-address-only: " + socket->last_error().message());
+    }
+    LossDraw loss_draw(static_cast<std::uint64_t>(seed));
+    Answering answering{loss_draw, own_address_only};
+    serve(*socket, scanners, requests, std::chrono::seconds(duration), answering);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "tools/zenk_simulator/scanner.h"
 
+#include <algorithm>
+
 std::vector<std::uint8_t> Scanner::reply() const {
     const Network::DiscoveryDatagram datagram = Network::build_discovery_reply(device);
     std::vector<std::uint8_t> bytes(datagram.begin(), datagram.end());
@@ -17,4 +19,10 @@ std::vector<std::uint8_t> Scanner::reply() const {
             break;
     }
     return bytes;
+}
+
+bool Scanner::answers(long long request_number) const {
+    return answered_requests.empty() ||
+           std::find(answered_requests.begin(), answered_requests.end(), request_number) !=
+               answered_requests.end();
 }

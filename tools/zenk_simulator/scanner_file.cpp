@@ -63,18 +63,45 @@ std::optional<std::string> scanner_file_text(const std::string& path, std::strin
     return text;
 }
 
+// "answered_requests", when present: an array of request numbers.
+bool read_request_numbers(const Json& object, std::vector<long long>& numbers, std::string& error) {
+    if (!object.contains("answered_requests")) {
+        return true;
+    }
+    const Json& list = object["answered_requests"];
+    if (!list.is_array()) {
+        error = "answered_requests is no array of request numbers";
+        return false;
+    }
+    numbers.clear();
+    for (const Json& member : list) {
+        const std::optional<long long> number =
+            read_number_option("answered_requests", number_text(member), request_number_range.low,
+                               request_number_range.high, error);
+        if (!number) {
+            return false;
+        }
+        numbers.push_back(*number);
+    }
+    return true;
+}
+
 bool read_scanner(const Json& object, Scanner& scanner, std::string& error) {
     Network::DeviceValues& device = scanner.device;
     long long services = device.services;
     long long version_number = device.version_number;
     long long copies = scanner.copies;
     long long delay_ms = scanner.delay.count();
+    long long loss = scanner.loss;
     if (!read_number(object, "services", services_range, services, error) ||
         !read_number(object, "version_number", version_number_range, version_number, error) ||
         !read_number(object, "copies", copies_range, copies, error) ||
-        !read_number(object, "delay_ms", delay_ms_range, delay_ms, error)) {
+        !read_number(object, "delay_ms", delay_ms_range, delay_ms, error) ||
+        !read_number(object, "loss", loss_range, loss, error) ||
+        !read_request_numbers(object, scanner.answered_requests, error)) {
         return false;
     }
+    scanner.loss = static_cast<int>(loss);
     device.services = static_cast<std::uint32_t>(services);
     device.version_number = static_cast<std::uint32_t>(version_number);
     scanner.copies = static_cast<int>(copies);
