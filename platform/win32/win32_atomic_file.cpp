@@ -119,8 +119,10 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view c
     return write_file_atomically(path, contents, ignored);
 }
 
+// A new file takes the security of its folder, as every file Windows creates: there is no mode
+// to give it.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents,
-                           std::error_code& error) {
+                           std::error_code& error, std::optional<std::filesystem::perms>) {
     const auto fail = [&error](DWORD code) {
         error = error_of(code);
         return false;

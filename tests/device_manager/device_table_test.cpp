@@ -762,6 +762,7 @@ class DeviceTablePlan : public DeviceTableCommissioning {
 };
 
 TEST_F(DeviceTablePlan, RowsThatDifferFromTheListAreMarkedAndItsMissingDevicesFollowInGrey) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(three_devices);
     discover_at(simulator);
     const std::string list = write_list(
