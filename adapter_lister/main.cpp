@@ -1,7 +1,6 @@
 // adapter_lister: lists the network adapters with address and net mask.
 
 #include "adapter_lister/main_form.h"
-#include "window_helpers/design_font.h"
 #include "window_helpers/error_reporting_application.h"
 #ifdef _WIN32
 #include "platform/win32/win32_network_adapters.h"
@@ -11,7 +10,6 @@
 
 int main(int argc, char* argv[]) {
     window_helpers::ErrorReportingApplication application(argc, argv);
-    window_helpers::substitute_design_font();
 #ifdef _WIN32
     platform::Win32NetworkAdapters adapters;
 #else

@@ -88,7 +88,6 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
                                          const SearchControl& control) {
     OrientationProposal proposal;
     const int most = std::clamp(max_scanners, 1, ::max_scanners);
-    proposal.tried = most;
     InputSnapshot snapshot(inputs);
     const CalculationRecords run = run_with_scanners(snapshot, most);
     if (!usable(run)) {
@@ -112,6 +111,7 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
         if (search.cancelled) {
             return proposal;
         }
+        proposal.tried = n;
         if (search.found) {
             proposal.outcome = OrientationProposal::Outcome::green;
             proposal.scanners = n;

@@ -17,7 +17,7 @@ struct OrientationProposal {
         cancelled,
     };
     Outcome outcome = Outcome::cancelled;
-    int tried = 0;                      // the most scanners tried
+    int tried = 0;                      // the most scanners searched in full; 0 for none
     int scanners = 0;                   // green: the fewest; nothing green: the fewest that
                                         // read as much as the most tried
     std::vector<int> orientations;      // one per scanner; nothing green: the best coverage found

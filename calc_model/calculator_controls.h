@@ -17,6 +17,7 @@ class CalculatorControls : public CalculatorWindow {
     // A position the list does not hold selects nothing (position -1).
     virtual void set_list_position(CalculatorList list, int position) = 0;
     virtual void set_list_enabled(CalculatorList list, bool enabled) = 0;
+    virtual bool list_enabled(CalculatorList list) const = 0;
     virtual void set_low_bar_height(bool checked) = 0;
     // Selects the scanner line in the radio group.
     virtual void set_scanner_line(int line) = 0;

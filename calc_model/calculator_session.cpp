@@ -166,7 +166,6 @@ void CalculatorSession::restore(const LoadedSettings& s) {
     };
     form_.fill_scanner_types(s.scanner_line);
     form_.set_list_position(CalculatorList::scanner_type, s.scanner_type);
-    restore_field(CalculatorEdit::frequency, s.frequency);
     restore_field(CalculatorEdit::distance, s.distance);
     restore_field(CalculatorEdit::speed, s.speed);
     form_.set_list_position(CalculatorList::code_type, s.code_type);
@@ -187,6 +186,8 @@ void CalculatorSession::restore(const LoadedSettings& s) {
     }
     previous_scanner_line = s.scanner_line;
     select_scanner_line(s.scanner_line);
+    // After the line switch, whose VRX 520 F-Type preset would replace the file's frequency.
+    restore_field(CalculatorEdit::frequency, s.frequency);
     overall_scanner_Condition_Enabled();
     do_calculation();
 }

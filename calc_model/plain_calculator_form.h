@@ -8,10 +8,12 @@
 
 // The calculator window's controls without a window, as the window starts: the headless
 // modes run the calculator session on it. It keeps the texts, positions, colours and message
-// lines the session sets and shows nothing; its lists keep only their positions, as a settings
-// file is read only with positions the window's lists hold.
+// lines the session sets and shows nothing; its lists keep only their positions and whether
+// they are enabled, as a settings file is read only with positions the window's lists hold.
 class PlainCalculatorForm : public CalculatorControls {
   public:
+    PlainCalculatorForm() { enabled_.fill(true); }
+
     // CalculatorWindow
     std::string edit_text(CalculatorEdit edit) const override;
     int list_position(CalculatorList list) const override;
@@ -33,7 +35,12 @@ class PlainCalculatorForm : public CalculatorControls {
     void set_list_position(CalculatorList list, int position) override {
         positions_[static_cast<std::size_t>(list)] = position;
     }
-    void set_list_enabled(CalculatorList, bool) override {}
+    void set_list_enabled(CalculatorList list, bool enabled) override {
+        enabled_[static_cast<std::size_t>(list)] = enabled;
+    }
+    bool list_enabled(CalculatorList list) const override {
+        return enabled_[static_cast<std::size_t>(list)];
+    }
     void set_low_bar_height(bool checked) override { low_bar_height_ = checked; }
     void set_scanner_line(int line) override { scanner_line_ = line; }
     void show_scanner_line(int) override {}
@@ -50,6 +57,7 @@ class PlainCalculatorForm : public CalculatorControls {
   private:
     std::array<std::string, calculator_edit_count> texts_;
     std::array<int, calculator_list_count> positions_{};
+    std::array<bool, calculator_list_count> enabled_;
     bool low_bar_height_ = true;
     int scanner_line_ = 1;
     std::vector<std::string> status_messages_;

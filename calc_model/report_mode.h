@@ -7,7 +7,7 @@
 
 class CalculatorSession;
 
-// The files --image and --pdf ask for, drawn from the calculator window.
+// The files --image and --pdf ask for: the chart and the installation report of the session.
 class ReportFiles {
   public:
     virtual ~ReportFiles() = default;

@@ -8,18 +8,15 @@
 class CalculatorDialogs;
 class CalculatorSession;
 class QPrinter;
-class ReadingFieldChart;
-namespace Ui {
-class TForm1;
-}
+class ReadingFieldChartView;
 
 // What leaves the calculator window as a file, on paper or on the clipboard: the chart as a
 // picture or an SVG drawing, and the installation report as a PDF or printed. The window's
-// context menu and its Save Image button start these; the report mode writes the files.
+// context menu and its Save Image button start these.
 class CalculatorExport {
   public:
-    CalculatorExport(const Ui::TForm1& ui, const ReadingFieldChart& chart,
-                     CalculatorSession& session, CalculatorDialogs& dialogs);
+    CalculatorExport(const ReadingFieldChartView& graph, CalculatorSession& session,
+                     CalculatorDialogs& dialogs);
 
     // Writes the chart as drawn, at its on-screen size, in the format ("BMP", "PNG"). A
     // failed write leaves an older file whole; `error` then holds the reason.
@@ -43,10 +40,7 @@ class CalculatorExport {
     void copy_chart();
 
   private:
-    ReportInputs report_inputs() const;
-
-    const Ui::TForm1& ui_;
-    const ReadingFieldChart& chart_;
+    const ReadingFieldChartView& graph_;
     CalculatorSession& session_;
     CalculatorDialogs& dialogs_;
 };

@@ -4,11 +4,8 @@
 
 #include "ui_reading_field_form.h"
 
-namespace {
-
-// The window's font family: Tahoma where it is installed, else the closest sans-serif of
-// similar width (the condensed DejaVu Sans, which Debian installs).
-QFont design_font(int pixels, bool bold = false) {
+// The condensed DejaVu Sans is the one Debian installs.
+QFont design_font(int pixels, bool bold) {
     QFont font;
     font.setFamilies({"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
@@ -17,10 +14,8 @@ QFont design_font(int pixels, bool bold = false) {
     return font;
 }
 
-}  // namespace
-
 void set_design_fonts(QWidget& window, Ui::TForm1& ui) {
-    window.setFont(design_font(11));
+    window.setFont(design_font(window_font_pixels));
     for (QLabel* title : {ui.VRX_title_label_, ui.tool_title_label_}) {
         title->setFont(design_font(21, true));
     }

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +30,7 @@ const std::array<SeriesLook, ReadingFieldChart::series_count> looks = {{
 
 constexpr int line_width = 2;
 const QColor grid_color(192, 192, 192);  // silver
+const QColor label_color(64, 64, 64);  // the angle labels, dark grey
 const QColor hidden_color(160, 160, 160);
 constexpr int angle_step = 15;
 constexpr int radius_step = 20;
@@ -36,8 +38,8 @@ constexpr double margin = 4.0;
 constexpr double legend_height = 68.0;  // room for three rows of entries
 constexpr double label_gap = 4.0;       // between the outer circle and an angle label
 constexpr double box_size = 11.0;       // a legend entry's check box
-constexpr double box_gap = 5.0;         // between the check box and the legend text
-constexpr double entry_gap = 16.0;      // between two legend entries in a row
+constexpr double box_gap = 4.0;         // between the check box and the legend text
+constexpr double entry_gap = 12.0;      // between two legend entries in a row
 constexpr double row_gap = 8.0;
 
 QString angle_label(int degrees) {
@@ -67,6 +69,14 @@ void paint_check_box(QPainter& painter, const QRectF& box, const QColor& color, 
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(tick);
     }
+}
+
+// A vertex of a series on the nearest sixteenth of a pixel: finer than any output can show, and
+// the numbers of a PDF page, which holds them with nine digits, come out repetitive enough to
+// compress to two thirds.
+QPointF on_sixteenths(const QPointF& p) {
+    constexpr double steps = 16.0;
+    return {std::round(p.x() * steps) / steps, std::round(p.y() * steps) / steps};
 }
 
 // A series that lies wholly on the centre draws nothing.
@@ -185,7 +195,7 @@ void ReadingFieldChart::paint(QPainter& painter, const QRectF& area) const {
     for (int a = 0; a < 360; a += angle_step) {
         painter.drawLine(c.centre, polar_point(c, a, outer_radius));
     }
-    painter.setPen(Qt::black);
+    painter.setPen(label_color);
     const QFontMetricsF metrics(font_);
     for (int a = 0; a < 360; a += angle_step) {
         const QString label = angle_label(a);
@@ -201,7 +211,7 @@ void ReadingFieldChart::paint(QPainter& painter, const QRectF& area) const {
         QList<QPointF> line;
         line.reserve(series.points.size() + 1);
         for (const QPointF& p : series.points) {
-            line.append(polar_point(c, p.x(), p.y()));
+            line.append(on_sixteenths(polar_point(c, p.x(), p.y())));
         }
         if (line.size() > 2) {
             line.append(line.constFirst());

@@ -109,7 +109,7 @@ TForm1::TForm1(CalculatorDialogs& dialogs, platform::Shell& links, QWidget* pare
     ui_->vandor_image_->installEventFilter(this);
 
     chart_ = &ui_->graph_->chart();
-    export_ = std::make_unique<CalculatorExport>(*ui_, *chart_, session_, dialogs_);
+    export_ = std::make_unique<CalculatorExport>(*ui_->graph_, session_, dialogs_);
     ui_->copyright_label_->setText(QStringLiteral("© 2026 Vandor. All rights reserved."));
     ui_->version_label_->setText(QStringLiteral("version ") + product_version);
 
@@ -267,6 +267,10 @@ void TForm1::set_list_position(CalculatorList list, int position) {
 
 void TForm1::set_list_enabled(CalculatorList list, bool enabled) {
     lists_[static_cast<int>(list)]->setEnabled(enabled);
+}
+
+bool TForm1::list_enabled(CalculatorList list) const {
+    return lists_[static_cast<int>(list)]->isEnabled();
 }
 
 void TForm1::set_low_bar_height(bool checked) {

@@ -60,6 +60,7 @@ class TForm1 : public QWidget, public CalculatorControls {
     void set_edit_enabled(CalculatorEdit edit, bool enabled) override;
     void set_list_position(CalculatorList list, int position) override;
     void set_list_enabled(CalculatorList list, bool enabled) override;
+    bool list_enabled(CalculatorList list) const override;
     void set_low_bar_height(bool checked) override;
     void set_scanner_line(int line) override;
     void show_scanner_line(int line) override;

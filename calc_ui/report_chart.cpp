@@ -4,7 +4,7 @@
 
 ChartPicture report_chart(const ReadingFieldChart& shown) {
     ReadingFieldChart chart = shown;
-    chart.set_font(without_ligatures(shown.font()));
+    chart.set_font(in_report_typeface(shown.font()));
     const QSizeF size = ReadingFieldChart::design_size;
     return {size, [chart, size](QPainter& painter, const QRectF& target) {
                 chart.render(painter, target, size);

@@ -37,11 +37,9 @@ QString text_of(const std::string& text) {
 
 QFont report_font(double points, bool bold = false) {
     QFont font;
-    font.setFamilies({"DejaVu Sans", "Liberation Sans"});
-    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
-    return without_ligatures(font);
+    return in_report_typeface(font);
 }
 
 // One piece of the page that is not split across pages: its height and how to paint it with
@@ -460,6 +458,12 @@ class ReportLayout {
 QFont without_ligatures(QFont font) {
     font.setLetterSpacing(QFont::PercentageSpacing, 101);
     return font;
+}
+
+QFont in_report_typeface(QFont font) {
+    font.setFamilies({"DejaVu Sans", "Liberation Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    return without_ligatures(font);
 }
 
 void set_report_page(QPagedPaintDevice& device) {

@@ -24,6 +24,11 @@ struct ChartPicture {
 // letters are spaced by a hundredth more.
 QFont without_ligatures(QFont font);
 
+// The font in the report's typeface, its ligatures off, at the font's own size: the chart on the
+// page writes its labels in the same face as the text around it, so that the document embeds
+// one sans-serif less.
+QFont in_report_typeface(QFont font);
+
 // A4 portrait with the report's margins.
 void set_report_page(QPagedPaintDevice& device);
 

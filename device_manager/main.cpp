@@ -1,7 +1,6 @@
 // ZenkDeviceManager: finds the Zenk scanners on the network, lists them and opens their web
 // page, telnet or ftp; with -eject, ejects the USB-attached scanner.
 
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@
 #include "device_manager/main_window.h"
 #include "device_manager/save_list_dialog.h"
 #include "platform/desktop_locale.h"
-#include "window_helpers/design_font.h"
 #include "window_helpers/error_reporting_application.h"
 #ifdef _WIN32
 #include "platform/win32/win32_internet_settings.h"
@@ -37,7 +35,6 @@ int main(int argc, char* argv[]) {
     const CommandLineOptions options =
         read_command_line_options(std::vector<std::string>(argv + 1, argv + argc));
     window_helpers::ErrorReportingApplication application(argc, argv);
-    window_helpers::substitute_design_font();
 
 #ifdef _WIN32
     platform::Win32NetworkAdapters adapters;
@@ -53,7 +50,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<platform::InternetSettings> desktop_settings =
         platform::desktop_internet_settings();
 #endif
-    try {
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
 #ifdef _WIN32
         platform::Win32Registry registry;
         platform::Win32InternetSettings internet_settings(registry);
@@ -81,9 +78,6 @@ int main(int argc, char* argv[]) {
         const std::unique_ptr<QWidget> main_window =
             create_main_window(options, services, catalogue, forms);
         main_window->show();
-        return application.exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+        return QApplication::exec();
+    });
 }

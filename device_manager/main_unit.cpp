@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
@@ -26,11 +27,13 @@
 #include "device_manager/row_context_menu.h"
 #include "device_manager/row_drawing_delegate.h"
 #include "device_manager/usb_device_eject.h"
+#include "device_manager/window_place.h"
 #include "network/device_csv.h"
 #include "network/ipv4_text.h"
 #include "platform/atomic_file.h"
 #include "ui_main_unit.h"
 #include "window_helpers/busy_cursor.h"
+#include "window_helpers/fitted_button_row.h"
 #include "window_helpers/utf8_text.h"
 
 namespace {
@@ -104,11 +107,6 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
 
     designed_size_ = size();
     panel_placed_ = ui_->table_panel_->geometry();
-    refresh_placed_ = ui_->refresh_button_->pos();
-    eject_placed_ = ui_->eject_usb_button_->pos();
-    open_placed_ = ui_->open_button_->pos();
-    close_placed_ = ui_->close_button_->pos();
-    about_placed_ = ui_->about_button_->pos();
 
     autostart_ = options.autostart;
     all_networks_ = options.all_networks;
@@ -119,6 +117,7 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     take_commissioning_settings(options);
     refresh_device_table();
     apply_language();
+    restore_window_place();
 }
 
 TMainForm::~TMainForm() = default;
@@ -156,6 +155,21 @@ void TMainForm::apply_language() {
         headers << utf8_text(catalogue_.term_label(name));
     }
     table_header_->set_section_texts(headers);
+    fit_button_texts();
+}
+
+// A caption too long for its button (a translation) widens it away from the edge it keeps; the
+// places at the designed size are those the window's edges move the buttons from.
+void TMainForm::fit_button_texts() {
+    using window_helpers::AnchoredEdge;
+    window_helpers::fit_button_row({ui_->refresh_button_, ui_->eject_usb_button_},
+                                   AnchoredEdge::left);
+    window_helpers::fit_button_row({ui_->close_button_, ui_->open_button_}, AnchoredEdge::right);
+    refresh_placed_ = ui_->refresh_button_->pos();
+    eject_placed_ = ui_->eject_usb_button_->pos();
+    open_placed_ = ui_->open_button_->pos();
+    close_placed_ = ui_->close_button_->pos();
+    about_placed_ = ui_->about_button_->pos();
 }
 
 void TMainForm::refresh_device_table() {
@@ -515,6 +529,31 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         QMetaObject::invokeMethod(this, &TMainForm::FormShow, Qt::QueuedConnection);
     }
+}
+
+// The size and place the window had when it last closed, within the available area of the screen
+// it was on (the first screen when that one is gone); the designed ones when none is kept.
+void TMainForm::restore_window_place() {
+    const WindowPlace smallest{0, 0, minimumWidth(), minimumHeight()};
+    const std::optional<WindowPlace> kept = read_window_place(services_.registry, smallest);
+    if (!kept) {
+        return;
+    }
+    const QRect kept_area(kept->left, kept->top, kept->width, kept->height);
+    QScreen* screen = QGuiApplication::screenAt(kept_area.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect available = screen->availableGeometry();
+    const WindowPlace placed = within_screen(
+        *kept, {available.x(), available.y(), available.width(), available.height()}, smallest);
+    move(placed.left, placed.top);
+    resize(placed.width, placed.height);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    write_window_place(services_.registry, {x(), y(), width(), height()});
+    QWidget::closeEvent(event);
 }
 
 // The table follows all four edges; Refresh and Eject keep their distance to the lower left

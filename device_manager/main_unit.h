@@ -96,6 +96,7 @@ class TMainForm final : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -103,6 +104,8 @@ class TMainForm final : public QWidget {
     // The probe addresses and the saved list to compare with, from the options or else from the
     // user's tools key; a kept value that does not serve is told.
     void take_commissioning_settings(const CommandLineOptions& options);
+    void fit_button_texts();
+    void restore_window_place();
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);

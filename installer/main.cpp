@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -16,7 +15,6 @@
 #include "installer/main_unit.h"
 #include "installer/setup_program_trust.h"
 #include "platform/desktop_locale.h"
-#include "window_helpers/design_font.h"
 #include "window_helpers/error_reporting_application.h"
 #ifdef _WIN32
 #include "platform/win32/win32_internet_settings.h"
@@ -77,8 +75,7 @@ int main(int argc, char* argv[]) {
     window_helpers::ErrorReportingApplication application(toolkit_argc, argv);
     QApplication::setApplicationName("VRX-USB Setup");
     QApplication::setApplicationDisplayName("VRX-USB Setup");
-    window_helpers::substitute_design_font();
-    try {
+    return window_helpers::ErrorReportingApplication::run_reporting_errors([&] {
         QtMessageBoxes message_boxes;
 #ifdef _WIN32
         // What Qt took for itself (-platform ...) is gone from argv by now.
@@ -129,8 +126,5 @@ int main(int argc, char* argv[]) {
                          catalogue, about);
         window.show();
         return QApplication::exec();
-    } catch (...) {
-        window_helpers::ErrorReportingApplication::report(std::current_exception());
-        return 1;
-    }
+    });
 }

@@ -61,10 +61,11 @@ std::size_t first_line_not_utf8(std::string_view text) {
     return 0;
 }
 
-// A cell as written before the writer's formula guard.
+// A cell as it was before the writer's formula guard, which puts a "'" before a text that
+// starts with '=', '+', '-', '@' or "'" (text_cell); any other leading "'" is the text's own.
 std::string unguarded(std::string cell) {
     if (cell.size() >= 2 && cell[0] == '\'' &&
-        std::string_view("=+-@").find(cell[1]) != std::string_view::npos) {
+        std::string_view("=+-@'").find(cell[1]) != std::string_view::npos) {
         cell.erase(0, 1);
     }
     return cell;

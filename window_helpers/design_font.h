@@ -4,9 +4,9 @@
 
 namespace window_helpers {
 
-// The windows are designed in Tahoma. Where it is not installed (most Linux desktops, Wine) the
-// condensed DejaVu Sans stands in, closest in width, rather than the toolkit's default family.
-inline void substitute_design_font() {
+// The windows are designed in Tahoma, which is rarely installed here: the condensed DejaVu Sans
+// comes closest in width. Set before the first window is built, by the programs and the tests.
+inline void use_design_font_substitutes() {
     QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
 }
 

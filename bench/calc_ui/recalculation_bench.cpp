@@ -8,23 +8,12 @@
 
 #include <string>
 
-#include "calc_ui/calculator_dialogs.h"
+#include "bench/calc_ui/no_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "tests/fakes/recording_shell.h"
 #include "tests/support/gui_application.h"
 
 namespace {
-
-class NoDialogs : public CalculatorDialogs {
-  public:
-    std::string save_settings_name() override { return {}; }
-    std::string open_settings_name() override { return {}; }
-    std::string save_picture_name() override { return {}; }
-    std::string save_report_name(const std::string&) override { return {}; }
-    std::string save_svg_name() override { return {}; }
-    bool choose_printer(QPrinter&) override { return false; }
-    void show_write_error(const std::string&) override {}
-};
 
 // The one application object, on Qt's offscreen platform.
 void offscreen_application() {

@@ -9,6 +9,7 @@
 
 #include "adapter_lister/adapter_list_text.h"
 #include "tests/fakes/fixed_network_adapters.h"
+#include "tests/support/text_fit.h"
 #include "tests/support/window_test.h"
 
 namespace {
@@ -48,6 +49,11 @@ TEST_F(AdapterListerWindow, IsPlacedAndLabelledAsDesigned) {
     EXPECT_EQ(refresh_->geometry(), QRect(8, 260, 75, 25));
     EXPECT_EQ(close_->text(), "Close");
     EXPECT_EQ(close_->geometry(), QRect(343, 260, 75, 25));
+}
+
+// The adapter lister's texts are English only: every caption is whole in its control.
+TEST_F(AdapterListerWindow, EveryTextFitsItsControl) {
+    EXPECT_EQ(cut_off_texts(window_), std::vector<std::string>{});
 }
 
 TEST_F(AdapterListerWindow, ShowsTheListAndRefreshReplacesTypedText) {

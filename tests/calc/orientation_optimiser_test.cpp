@@ -107,6 +107,7 @@ TEST(ProposeOrientations, ProposesTwoScannersForTheDefaults) {
     const OrientationProposal proposal = propose_orientations(window, 5, {});
     ASSERT_EQ(proposal.outcome, OrientationProposal::Outcome::green);
     EXPECT_EQ(proposal.scanners, 2);
+    EXPECT_EQ(proposal.tried, 2);
     EXPECT_EQ(proposal.orientations.size(), 2u);
     EXPECT_GT(proposal.tolerance, 0);
     EXPECT_TRUE(proposal.unread.empty());
@@ -170,6 +171,7 @@ TEST(ProposeOrientations, RefusesInputsThatFailTheRunsChecksAndSaysWhichFailed) 
         const OrientationProposal proposal = propose_orientations(window, 5, {});
         EXPECT_EQ(proposal.outcome, OrientationProposal::Outcome::input_error) << c.text;
         EXPECT_EQ(proposal.messages, c.errors) << c.text;
+        EXPECT_EQ(proposal.tried, 0) << c.text;  // refused before any search
         EXPECT_TRUE(two_scanner_tolerance_map(window).empty()) << c.text;
     }
     // The window's own run of those inputs still shows green, beside its error lines.

@@ -7,6 +7,7 @@
 #include "calc_ui/signal_shape.h"
 #include "support/build_info.h"
 #include "tests/calc_ui/window_fixture.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -95,6 +96,13 @@ struct SwitchCase {
     QString type;
     QString frequency;  // "1234" when it must stay unchanged
 };
+
+// The calculator's texts are English only: every caption is whole in its control.
+TEST_F(CalculatorForm, EveryTextFitsItsControl) {
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cut_off_texts(form), std::vector<std::string>{});
+}
 
 TEST_F(CalculatorForm, ModelSwitchKeepsTheTypeByNameAndPresetsTheFrequency) {
     const SwitchCase cases[] = {

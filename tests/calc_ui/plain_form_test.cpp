@@ -1,6 +1,12 @@
 // The headless modes run the calculator session on a plain form: after every step it must hold
 // what the window holds, or a report or a written settings file would differ from the window's.
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSet>
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +14,7 @@
 
 #include "calc_model/calculator_report.h"
 #include "calc_model/calculator_session.h"
+#include "calc_model/installation_report.h"
 #include "calc_model/plain_calculator_form.h"
 #include "calc_model/settings_file.h"
 #include "tests/calc_ui/window_fixture.h"
@@ -26,6 +33,38 @@ std::string settings(int type, int line, const char* low_bar = "1",
            "\r\nversion:\t3\r\n";
 }
 
+// Everything the installation report says but its date, one line a field.
+std::string document_text(const ReportDocument& d) {
+    std::string text =
+        d.heading.scanner_line + "|" + d.heading.line_suffix + "|" + d.heading.scanner_type + "|" +
+        d.heading.settings_path + "|" + (d.heading.settings_changed ? "changed" : "as filed") +
+        "|" + d.heading.program + "|" + d.heading.direction_label + "\n" + d.settings_file + "\n";
+    const ReportInputs& in = d.inputs;
+    const auto input = [&](const ReportInput& row) {
+        text += row.label + "|" + row.value + "|" + row.unit + (row.used ? "" : "|not used") + "\n";
+    };
+    text += in.physical_values_caption + "\n";
+    for (const ReportInput& row : in.physical_values) {
+        input(row);
+    }
+    text += in.scanner_data_caption + "\n";
+    input(in.scanner_number);
+    text += in.orientation_label + in.orientation_unit + in.mirror_label + in.mirror_unit + "\n";
+    for (const ReportScanner& scanner : in.scanners) {
+        text += scanner.orientation + "|" + scanner.mirror_speed + "\n";
+    }
+    text += d.verdict.text + "|" + d.verdict.caution + "\n";
+    for (const auto& block : d.scanner_reports) {
+        for (const std::string& line : block) {
+            text += line + "\n";
+        }
+    }
+    for (const std::string& line : d.status_messages) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 class PlainForm : public WindowTest {
   protected:
     PlainForm() { plain_session.start(); }
@@ -35,6 +74,9 @@ class PlainForm : public WindowTest {
             << step;
         EXPECT_EQ(settings_file_text(plain_session.shown_settings()),
                   settings_file_text(form.session().shown_settings()))
+            << step;
+        EXPECT_EQ(document_text(installation_report(plain_session, "today")),
+                  document_text(form.calculator_export().report_document()))
             << step;
     }
 
@@ -80,4 +122,60 @@ TEST_F(PlainForm, HoldsWhatTheWindowHoldsThroughLoadsSwitchesAndAProposal) {
     plain_session.setting_of_default_settings();
     form.session().setting_of_default_settings();
     expect_same("defaults again");
+}
+
+// The report names the inputs with the window's own labels, units and list entries.
+TEST_F(PlainForm, ReportNamesTheInputsAsTheWindowShowsThem) {
+    QSet<QString> shown;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        shown << label->text().trimmed();
+    }
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        shown << button->text();
+    }
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>()) {
+        shown << group->title();
+    }
+    for (const QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            shown << tabs->tabText(i);
+        }
+    }
+    for (const QComboBox* list : form.findChildren<QComboBox*>()) {
+        for (int i = 0; i < list->count(); ++i) {
+            shown << list->itemText(i);
+        }
+    }
+    const auto expect_shown = [&](const std::string& text) {
+        if (!text.empty()) {
+            EXPECT_TRUE(shown.contains(QString::fromStdString(text))) << text;
+        }
+    };
+    // Five scanners of the VRX 520, with a print ratio, so that every list shows an entry.
+    const auto path =
+        folder.write("five.txt", settings(1, 2, "1", "5\t0\t2\t4\t176\t178")).string();
+    ASSERT_TRUE(form.session().load_settings_file(path).valid);
+    const ReportDocument document = installation_report(form.session(), "today");
+    const ReportInputs& in = document.inputs;
+    for (const ReportInput& row : in.physical_values) {
+        expect_shown(row.label);
+        expect_shown(row.unit);
+    }
+    for (const std::size_t list : {3u, 7u, 8u, 10u}) {  // code type, print ratio, type, reliability
+        expect_shown(in.physical_values[list].value);
+    }
+    for (const std::string& text :
+         {in.physical_values_caption, in.scanner_data_caption, in.scanner_number.label,
+          in.scanner_number.value, in.orientation_label, in.orientation_unit, in.mirror_label,
+          in.mirror_unit, document.heading.scanner_line, document.heading.line_suffix,
+          document.heading.scanner_type, document.heading.direction_label}) {
+        expect_shown(text);
+    }
+    ASSERT_EQ(in.scanners.size(), 5u);
+    for (const ReportScanner& scanner : in.scanners) {
+        expect_shown(scanner.mirror_speed);
+    }
+    EXPECT_EQ(document.heading.program, (find<QLabel>("tool_title_label_")->text() + ", " +
+                                         find<QLabel>("version_label_")->text())
+                                            .toStdString());
 }

@@ -10,7 +10,9 @@
 #include <map>
 #include <vector>
 
+#include "calc_ui/chart_files.h"
 #include "calc_ui/chart_svg.h"
+#include "calc_ui/headless_report.h"
 #include "calc_ui/reading_field_chart.h"
 #include "calc_ui/reading_field_chart_view.h"
 #include "tests/calc_ui/window_fixture.h"
@@ -191,6 +193,7 @@ TEST_F(PaintedChart, SvgHoldsEachShownSeriesAsAPolylineOfItsPoints) {
     chart.draw(scanners(2, {30, 200, 0, 0, 0}), result);
     const QByteArray svg = chart_svg(chart, ReadingFieldChart::design_size, "Reading field");
     const PolarCircle c = chart.circle_in(QRectF(QPointF(0, 0), ReadingFieldChart::design_size));
+    constexpr double tolerance = 1.0 / 32.0 + 1e-3;  // vertices lie on sixteenths of a pixel
 
     QXmlStreamReader xml(svg);
     std::map<QString, std::vector<QPointF>> polylines;  // by stroke and dash pattern
@@ -224,8 +227,8 @@ TEST_F(PaintedChart, SvgHoldsEachShownSeriesAsAPolylineOfItsPoints) {
     ASSERT_EQ(field.size(), 361u);
     for (int j = 0; j < 360; ++j) {
         const QPointF expected = polar_point(c, j, j >= 10 && j <= 50 ? 90.0 : 0.0);
-        EXPECT_NEAR(field[j].x(), expected.x(), 0.01) << j;
-        EXPECT_NEAR(field[j].y(), expected.y(), 0.01) << j;
+        EXPECT_NEAR(field[j].x(), expected.x(), tolerance) << j;
+        EXPECT_NEAR(field[j].y(), expected.y(), tolerance) << j;
     }
     EXPECT_EQ(field.back(), field.front());
     for (const auto& [key, orientation] :
@@ -234,8 +237,8 @@ TEST_F(PaintedChart, SvgHoldsEachShownSeriesAsAPolylineOfItsPoints) {
         ASSERT_EQ(line.size(), 2u) << key;
         for (int end = 0; end < 2; ++end) {
             const QPointF expected = polar_point(c, orientation + 180.0 * end, 125.0);
-            EXPECT_NEAR(line[end].x(), expected.x(), 0.01) << key;
-            EXPECT_NEAR(line[end].y(), expected.y(), 0.01) << key;
+            EXPECT_NEAR(line[end].x(), expected.x(), tolerance) << key;
+            EXPECT_NEAR(line[end].y(), expected.y(), tolerance) << key;
         }
     }
     EXPECT_EQ(polylines.size(), 3u);
@@ -311,4 +314,25 @@ TEST_F(ChartInWindow, LegendClickHidesAndShowsASeriesUntilTheNextDrawing) {
     click_legend(2);
     form.session().do_calculation();
     EXPECT_EQ(shown(form.chart()), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The report mode paints without the window the very chart the window shows at its design size.
+TEST_F(ChartInWindow, HeadlessChartIsTheWindowsChartPixelForPixel) {
+    const TempFolder folder;
+    const std::string settings =
+        folder
+            .write("three.txt",
+                   "scanner type:\t2\r\nscan frequency:\t1000\r\nreading distance:\t0.45\r\n"
+                   "transport speed:\t1.0\r\ncode info:\t0\t0.5\t0\r\nbarcode label:\t20\t100\r\n"
+                   "read reliability:\t4\r\nscanners info:\t3\t10\t70\t130\t90\t90\r\n"
+                   "low bar height opt:\t1\r\nscanners speed:\t0\t0\t0\t0\t0\r\n"
+                   "scanner line:\t1\r\nversion:\t3\r\n")
+            .string();
+    ASSERT_TRUE(form.session().load_settings_file(settings).valid);
+    HeadlessReport headless;
+    ASSERT_TRUE(headless.session().load_settings_file(settings).valid);
+    ASSERT_EQ(view()->size(), ReadingFieldChart::design_size);
+    const QImage window = view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(chart_image(headless.chart(), ReadingFieldChart::design_size), window);
+    EXPECT_EQ(shown(headless.chart()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -253,6 +254,28 @@ TEST_F(ReportMode, PdfIsWrittenForALoadedFileOnly) {
     const ProgramRun unwritable = run({"--report", settings, "--pdf", path("none/five.pdf")});
     EXPECT_EQ(unwritable.exit_code, 3);
     EXPECT_TRUE(unwritable.err.contains("cannot write")) << unwritable.err.toStdString();
+}
+
+// The chart on the report's page is drawn as lines and text, no picture: its angle labels and
+// legend read as text, and the page holds no raster image.
+TEST_F(ReportMode, PdfChartIsVectorsWithItsLabelsAsText) {
+    const ProgramRun r =
+        run({"--report", file("one.txt", one_scanner_file), "--pdf", path("r.pdf")});
+    ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();
+    const QStringList words =
+        pdf_text(folder_.path() / "r.pdf").text.split(QRegularExpression("\\s+"));
+    for (int angle = 0; angle < 360; angle += 15) {
+        EXPECT_TRUE(words.contains(QString("%1°").arg(angle))) << angle;
+    }
+    const QString text = words.join(' ');
+    for (const char* entry : {"scan field 1", "scanner 1", "scan field 5", "scanner 5"}) {
+        EXPECT_TRUE(text.contains(entry)) << entry;
+    }
+    QProcess images;
+    images.start("pdfimages", {"-list", path("r.pdf")});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    // A heading of two lines and no image below it.
+    EXPECT_EQ(images.readAllStandardOutput().count('\n'), 2);
 }
 
 // Each file the report mode writes names itself and the system's reason when it cannot be

@@ -10,6 +10,8 @@
 
 #include "calc/number_readers.h"
 #include "calc/number_text.h"
+#include "calc_model/calculator_session.h"
+#include "calc_model/plain_calculator_form.h"
 #include "calc_model/settings_file.h"
 #include "tests/calc_ui/window_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -184,18 +186,39 @@ TEST_F(SettingsLoad, RestoresEveryValueAndRecalculates) {
     EXPECT_TRUE(status().contains("3rd scanner orientation"));
 }
 
-TEST_F(SettingsLoad, Vrx520FTypeFileSetsTheFrequencyTo800OnlyWhenSwitchingToVrx520) {
-    const std::string vrx_520_f =
-        file_text(1, "1500", "2\t45\t135\t90\t90\t90", "\t0\t0\t0\t0\t0", 2);
-    load(vrx_520_f);
-    EXPECT_TRUE(line(2)->isChecked());
-    EXPECT_EQ(list("scanner_type_combobox_")->count(), 2);
-    EXPECT_EQ(list("scanner_type_combobox_")->currentText(), "F-Type");
-    EXPECT_EQ(text("frequency_edit_"), "800");
+// The presets of the lines and types apply to changes by hand; a loaded file brings back the
+// frequency it holds, in the window whatever line it showed and in a fresh headless session.
+TEST_F(SettingsLoad, EveryLineAndTypeLoadsBackWithItsSavedFrequency) {
+    const int types_of_line[] = {4, 4, 2};
+    for (int saved_line = 0; saved_line < 3; ++saved_line) {
+        for (int type = 0; type < types_of_line[saved_line]; ++type) {
+            for (int shown_line = 0; shown_line < 3; ++shown_line) {
+                const std::string what = "line " + std::to_string(saved_line) + " type " +
+                                         std::to_string(type) + " loaded while line " +
+                                         std::to_string(shown_line) + " is shown";
+                QTest::mouseClick(line(saved_line), Qt::LeftButton);
+                list("scanner_type_combobox_")->setCurrentIndex(type);
+                edit("frequency_edit_")->setText("300");
+                dialogs.answer_next("save settings", path_);
+                click("save_button_");
 
-    load(vrx_520_f);  // now while VRX 520 is shown
-    EXPECT_EQ(text("frequency_edit_"), "1500");
-    EXPECT_EQ(list("scanner_type_combobox_")->currentText(), "F-Type");
+                QTest::mouseClick(line(shown_line), Qt::LeftButton);
+                click("default_settings_button_");
+                dialogs.answer_next("open settings", path_);
+                click("load_button_");
+                EXPECT_TRUE(line(saved_line)->isChecked()) << what;
+                EXPECT_EQ(list("scanner_type_combobox_")->currentIndex(), type) << what;
+                EXPECT_EQ(text("frequency_edit_"), "300") << what;
+            }
+            PlainCalculatorForm plain;
+            CalculatorSession headless(plain);
+            headless.start();
+            headless.load_settings_file(path_);
+            EXPECT_EQ(headless.report(true).edit_texts[static_cast<int>(CalculatorEdit::frequency)],
+                      "300")
+                << "headless, line " << saved_line << " type " << type;
+        }
+    }
 }
 
 TEST_F(SettingsLoad, OldestFileSelectsVrx210WithoutLowBarOptionAndMirrors) {

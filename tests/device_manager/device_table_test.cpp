@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -13,11 +14,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -27,11 +30,13 @@
 #include "common_logic/registry_settings.h"
 #include "device_manager/device_table_dont_ask.h"
 #include "device_manager/main_unit.h"
+#include "device_manager/window_place.h"
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
 #include "tests/support/loopback_addresses.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -408,6 +413,46 @@ TEST_F(DeviceTable, AGermanDesktopWithoutAStoredLanguageGetsGermanTexts) {
     EXPECT_EQ(open_window()->windowTitle(), "Vandor VRX Device Tools");
 }
 
+// Every caption is whole in both languages; a button grown for a longer text keeps its designed
+// width as the least and the edge it is anchored to, so English moves nothing.
+TEST_F(DeviceTable, EveryTextFitsItsControlInBothLanguages) {
+    const struct {
+        const char* locale;
+        std::map<std::string, QRect> buttons;  // as placed in the window of that language
+    } languages[] = {
+        {"en_GB.UTF-8",
+         {{"refresh_button_", {8, 140, 75, 25}},
+          {"eject_usb_button_", {89, 140, 75, 25}},
+          {"open_button_", {210, 140, 75, 25}},
+          {"close_button_", {291, 140, 75, 25}}}},
+        {"de_DE.UTF-8", {}},
+    };
+    for (const auto& language : languages) {
+        services.desktop_locale = language.locale;
+        auto window = open_window();
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cut_off_texts(*window), std::vector<std::string>{}) << language.locale;
+        for (const auto& [name, placed] : language.buttons) {
+            EXPECT_EQ(control<QPushButton>(*window, name.c_str())->geometry(), placed) << name;
+        }
+        // Left-anchored buttons keep their left edge, right-anchored ones their right edge, and
+        // none is narrower than designed or overlaps the next.
+        const auto edges = [&](const char* name) {
+            return control<QPushButton>(*window, name)->geometry();
+        };
+        EXPECT_EQ(edges("refresh_button_").left(), 8) << language.locale;
+        EXPECT_EQ(edges("close_button_").right(), 365) << language.locale;
+        EXPECT_LT(edges("refresh_button_").right(), edges("eject_usb_button_").left());
+        EXPECT_LT(edges("eject_usb_button_").right(), edges("open_button_").left());
+        EXPECT_LT(edges("open_button_").right(), edges("close_button_").left());
+        for (const char* name :
+             {"refresh_button_", "eject_usb_button_", "open_button_", "close_button_"}) {
+            EXPECT_GE(edges(name).width(), 75) << name;
+        }
+    }
+}
+
 TEST_F(DeviceTable, WithoutLanguageFilesEveryCaptionIsItsInternalName) {
     services.language_folder = "/nonexistent/lang";
     auto window = open_window();
@@ -437,6 +482,30 @@ TEST_F(DeviceTable, IsPlacedAsDesignedAndTheSharingColumnsTakeTheSpareWidth) {
     EXPECT_EQ(widths, (std::vector<int>{50, 132, 131, 50, 131}));
     EXPECT_EQ(control<QPushButton>(*window, "refresh_button_")->pos(), QPoint(8, 180));
     EXPECT_EQ(control<QPushButton>(*window, "close_button_")->pos(), QPoint(381, 180));
+}
+
+// A line of many scanners needs a taller window: the size and place it had when it closed come
+// back at the next start, within the screen.
+TEST_F(DeviceTable, ComesBackWithTheSizeAndPlaceItHadWhenItClosed) {
+    auto window = open_window();
+    EXPECT_EQ(window->size(), QSize(422, 173));  // nothing kept yet
+    window->show();
+    window->move(40, 50);
+    window->resize(500, 420);
+    window->close();
+    auto again = open_window();
+    EXPECT_EQ(again->pos(), QPoint(40, 50));
+    EXPECT_EQ(again->size(), QSize(500, 420));
+    again->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QPushButton>(*again, "close_button_")->pos(), QPoint(291 + 78, 140 + 247));
+
+    // Kept on a screen that is not there any more: on this one, whole.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    write_window_place(registry, {screen.right() + 500, 50, 500, 420});
+    auto moved = open_window();
+    EXPECT_TRUE(screen.contains(moved->geometry())) << moved->geometry().x();
+    EXPECT_EQ(moved->size(), QSize(500, 420));
 }
 
 TEST_F(DeviceTable, DraggingASectionEdgeRepaintsTheRowsAtOnce) {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "tests/device_manager/window_fixture.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ TEST_F(EjectDialog, IsASmallTopmostDialogWithoutCloseBoxWithTheTermTexts) {
     EXPECT_EQ(message->geometry(), QRect(16, 16, 179, 40));
     EXPECT_EQ(find<QPushButton>("ok_button_")->geometry(), QRect(16, 66, 75, 25));
     EXPECT_EQ(find<QPushButton>("cancel_button_")->text(), "Cancel");
+}
+
+TEST_F(EjectDialog, EveryTextFitsItsControlInBothLanguages) {
+    for (const char* locale : {"en_GB.UTF-8", "de_DE.UTF-8"}) {
+        services.desktop_locale = locale;
+        EXPECT_EQ(cut_off_texts(open_form()), std::vector<std::string>{}) << locale;
+    }
 }
 
 TEST_F(EjectDialog, WithADeviceItWaitsAndOkEjectsAndEnds) {

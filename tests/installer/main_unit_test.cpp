@@ -27,6 +27,7 @@
 #include "tests/support/answering_message_boxes.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_fit.h"
 #include "tests/support/window_test.h"
 
 // The installer window on the offscreen platform with the English language file, fake services
@@ -297,6 +298,23 @@ TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
     EXPECT_EQ(window.language_manager().current->id, 2);
     EXPECT_EQ(button("start_button_")->text(), "Start");
     EXPECT_EQ(button("close_button_")->text(), "Schlie\u00dfen");
+}
+
+TEST_F(InstallerWindow, EveryTextFitsItsControlInBothLanguages) {
+    for (const char* code : {"en_1", "de_2"}) {
+        TMainForm& window = make_window(Network::discovery_port, code);
+        show_window();
+        EXPECT_EQ(cut_off_texts(window), std::vector<std::string>{}) << code;
+        // The description of every step, as the wizard shows it.
+        for (const Language::Item& term : window.language_manager().current->items) {
+            if (term.internal_name.starts_with("status_desc_")) {
+                window.set_description(
+                    window.language_manager().term_description(term.internal_name));
+                EXPECT_EQ(cut_off_texts(window), std::vector<std::string>{})
+                    << code << " " << term.internal_name;
+            }
+        }
+    }
 }
 
 TEST_F(InstallerWindow, RefusedSystemShowsEachBoxStillEntersTheWelcomeStepAndCloses) {

@@ -48,10 +48,17 @@ TEST(DevicePlan, ReadsBackTheListTheToolsSave) {
     b.name = " M\xFC ";
     b.serial_no = "S2";
     b.ip_address = address("10.0.0.10");
-    const std::vector<const Network::ZenkDevice*> devices{&a, &b};
+    // Texts the writer guards against spreadsheet formulas come back as they were.
+    Network::ZenkDevice c(2, {});
+    c.name = "'=HYPERLINK(1)";
+    c.serial_no = "-2+3";
+    c.version = "@SUM(1)";
+    c.ip_address = address("10.0.0.11");
+    const std::vector<const Network::ZenkDevice*> devices{&a, &b, &c};
     EXPECT_EQ(read(Network::device_csv(devices)),
               (std::vector<std::string>{"Line 3, \"left\"|S-1|V 3.12.45|10.0.0.9",
-                                        " M\xC3\xBC |S2||10.0.0.10"}));
+                                        " M\xC3\xBC |S2||10.0.0.10",
+                                        "'=HYPERLINK(1)|-2+3|@SUM(1)|10.0.0.11"}));
 }
 
 TEST(DevicePlan, ReadsWhatSpreadsheetsAndHandsWrite) {
@@ -72,8 +79,9 @@ TEST(DevicePlan, ReadsWhatSpreadsheetsAndHandsWrite) {
          "number,Remark\r\n4,Infeed,A1,\"two\r\nlines\"\r\n,,,\r\n",
          {"Infeed|A1||-"}},
         {"quoted cells and the formula guard read back",
-         "Name,Serial no.,IP address\r\n\"'=SUM(A1)\",'-7,\"10.0.0.2\"\r\n'plain,\"'@x\",\r\n",
-         {"=SUM(A1)|-7||10.0.0.2", "'plain|@x||-"}},
+         "Name,Serial no.,IP address\r\n\"'=SUM(A1)\",'-7,\"10.0.0.2\"\r\n'plain,\"'@x\",\r\n"
+         "''=q,9,\r\n",
+         {"=SUM(A1)|-7||10.0.0.2", "'plain|@x||-", "'=q|9||-"}},
         {"rows shorter than the header, and without serial number",
          "Name,IP address,Serial no.\nOutfeed,10.0.0.3\n",
          {"Outfeed|||10.0.0.3"}},

@@ -32,6 +32,13 @@ failing() {
     done
 }
 
+# aborting PROGRAM: a stand-in killed by SIGABRT at once, as a terminal that finds no font it
+# can use ends.
+aborting() {
+    printf '#!/bin/sh\necho "no usable font" >&2\nkill -ABRT $$\n' >"$work/bin/$1"
+    chmod +x "$work/bin/$1"
+}
+
 # one_line PROGRAM: a stand-in that takes its command as one line after -e and records the
 # words a shell splits it into.
 one_line() {
@@ -100,6 +107,11 @@ with_programs xterm telnet
 failing x-terminal-emulator
 expect_start "telnet://10.0.0.7" "xterm|-e|${session}telnet|10.0.0.7|"
 grep -q "x-terminal-emulator did not start" "$work/err" || fail "the failed terminal is not named: $(cat "$work/err")"
+# The same when the configured terminal is another package's that aborts as it starts.
+with_programs xterm telnet
+aborting zutty
+alternative zutty
+expect_start "telnet://10.0.0.7" "xterm|-e|${session}telnet|10.0.0.7|"
 
 # Nothing to start it with: a reason and status 1.
 with_programs x-terminal-emulator

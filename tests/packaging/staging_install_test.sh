@@ -98,6 +98,12 @@ elevated=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$setup_entry")
     fail "the installer's polkit action does not keep the display"
 helper=$(annotation com.vandor.scanner-tools.eject-usb-device exec.path)
 [ -x "$helper" ] || fail "the eject's polkit action names '$helper', which is not installed"
+# The password dialog of each action shows an icon of the package.
+for action in $(xmllint --xpath '//action/@id' "$policy" 2>/dev/null | sed 's/ id="\([^"]*\)"/\1 /g'); do
+    icon=$(xmllint --xpath "string(//action[@id='$action']/icon_name)" "$policy" 2>/dev/null)
+    [ -f "$stage/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+        fail "the polkit action $action names the icon '$icon', which is not installed"
+done
 
 # A user without rights: the launcher hands itself to pkexec with the arguments and the X
 # authority file. A stand-in pkexec notes what it gets.
@@ -114,9 +120,15 @@ if [ -x "$elevated" ]; then
     [ "$(cat "$work/user/pkexec.log" 2>/dev/null)" = "$expected" ] ||
         fail "the launcher did not hand itself to pkexec: $(cat "$work/user/pkexec.log" \
             "$work/elevated.log" 2>&1)"
-    # As root, in the bare environment and folder pkexec gives: the window comes up.
+    # As root, in the bare environment and folder pkexec gives: the window comes up, with a
+    # runtime folder of its own that is gone when it has ended.
+    runtime_folders=$(ls -d /tmp/VRX410n_Setup-runtime.* 2>/dev/null)
     window_shows "Vandor VRX Device Tools — VRX-USB Setup" \
         env -i DISPLAY="$DISPLAY" PATH=/usr/sbin:/usr/bin:/sbin:/bin sh -c 'cd / && exec "$0"' "$elevated"
+    ! grep -q "XDG_RUNTIME_DIR" "$work/window.log" ||
+        fail "the installer as root has no runtime folder: $(cat "$work/window.log")"
+    [ "$(ls -d /tmp/VRX410n_Setup-runtime.* 2>/dev/null)" = "$runtime_folders" ] ||
+        fail "the launcher left its runtime folder: $(ls -d /tmp/VRX410n_Setup-runtime.*)"
 fi
 
 # The menu entries validate, start an installed program, and send the device tools to the

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "window_helpers/design_font.h"
+
 // The one application object of a GUI test run. It is made on first use and left to the end
 // of the process, as destroying it among the static objects at exit is not safe.
 inline QApplication& test_application() {
@@ -15,7 +17,9 @@ inline QApplication& test_application() {
     static int argc = 1;
     static char name[] = "vandor_gui_test";
     static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
+    auto* application = new QApplication(argc, argv);
+    window_helpers::use_design_font_substitutes();  // the windows' font, as the programs have it
+    return *application;
 }
 
 // Runs the action once the next modal window (a dialog or a message box) is up in its loop,
