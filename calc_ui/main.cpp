@@ -21,6 +21,7 @@
 #include "platform/desktop_shell.h"
 #include "platform/file_registry.h"
 #endif
+#include "platform/program_arguments.h"
 #include "support/command_line_convention.h"
 #include "window_helpers/error_reporting_application.h"
 
@@ -58,7 +59,7 @@ int report(const CommandLine& line, int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = platform::program_arguments(argc, argv);
     if (const std::optional<OptimiseCommand> command = parse_optimise_command(arguments)) {
         if (!command->error.empty()) {
             std::cerr << program << ": " << command->error << "\n\n" << usage_text();

@@ -301,6 +301,7 @@ TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
 }
 
 TEST_F(InstallerWindow, EveryTextFitsItsControlInBothLanguages) {
+    SKIP_WITHOUT_DESIGN_FONT_WIDTHS();
     for (const char* code : {"en_1", "de_2"}) {
         TMainForm& window = make_window(Network::discovery_port, code);
         show_window();

@@ -25,7 +25,7 @@ wineserver -w
 "$wine_offline" "$setup" /S || fail "the silent install failed"
 wineserver -w
 folder="$WINEPREFIX/drive_c/Program Files/Vandor Scanner Tools"
-for file in ZenkDeviceManager.exe VRX410n_Setup.exe adapter_lister.exe \
+for file in pyl_calculation_tool.exe ZenkDeviceManager.exe VRX410n_Setup.exe adapter_lister.exe \
         zenk_discover.exe zenk_simulator.exe Uninstall.exe Qt6Core.dll Qt6Widgets.dll \
         Qt6PrintSupport.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
         platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
@@ -34,17 +34,17 @@ for file in ZenkDeviceManager.exe VRX410n_Setup.exe adapter_lister.exe \
 done
 ls "$folder"/docs/*.pdf >/dev/null 2>&1 || fail "no help PDF in docs/"
 menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name '*.lnk' | grep 'Vandor Scanner Tools')
-for entry in "Zenk Device Manager" "VRX-USB Setup" "Adapter Lister"; do
+for entry in "PYL Calculation Tool" "Zenk Device Manager" "VRX-USB Setup" "Adapter Lister"; do
     grep -q "/$entry.lnk$" <<<"$menu" || fail "no Start-menu entry '$entry'"
 done
 
 # Started in the installed folder, as the Start-menu entries start them, with module errors
 # shown so that a missing DLL or plugin is told.
 cd "$folder" || end_of_test
-for tool in zenk_discover zenk_simulator; do
+for tool in zenk_discover zenk_simulator pyl_calculation_tool; do
     expect_output "$tool from the installation" "$version" "$wine_offline" "./$tool.exe" --version
 done
-for window in ZenkDeviceManager VRX410n_Setup adapter_lister; do
+for window in pyl_calculation_tool ZenkDeviceManager VRX410n_Setup adapter_lister; do
     WINEDEBUG=err+module WINEQT_QPA_PLATFORM=offscreen timeout 10 "$wine_offline" "./$window.exe" \
         >"$work/$window.out" 2>&1
     status=$?

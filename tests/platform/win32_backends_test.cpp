@@ -7,7 +7,6 @@
 #include <ws2tcpip.h>
 
 #include <atomic>
-#include <random>
 
 #include "platform/win32/win32_internet_settings.h"
 #include "platform/win32/win32_network_adapters.h"
@@ -20,38 +19,12 @@
 #include "tests/platform/contracts/registry_contract.h"
 #include "tests/platform/contracts/shell_contract.h"
 #include "tests/platform/contracts/system_services_contract.h"
+#include "tests/support/registry_test_roots.h"
 
 namespace {
 
-// Two empty keys of the current user standing in for the registry's roots, removed at the end.
-class TestRoots {
-  public:
-    TestRoots() {
-        path_ = L"Software\\VandorPlatformTest-" + std::to_wstring(std::random_device()());
-        RegCreateKeyExW(HKEY_CURRENT_USER, (path_ + L"\\machine").c_str(), 0, nullptr, 0,
-                        KEY_ALL_ACCESS, nullptr, &machine_, nullptr);
-        RegCreateKeyExW(HKEY_CURRENT_USER, (path_ + L"\\user").c_str(), 0, nullptr, 0,
-                        KEY_ALL_ACCESS, nullptr, &user_, nullptr);
-    }
-    ~TestRoots() {
-        RegCloseKey(machine_);
-        RegCloseKey(user_);
-        RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
-    }
-    TestRoots(const TestRoots&) = delete;
-    TestRoots& operator=(const TestRoots&) = delete;
-
-    HKEY machine() const { return machine_; }
-    HKEY user() const { return user_; }
-
-  private:
-    std::wstring path_;
-    HKEY machine_ = nullptr;
-    HKEY user_ = nullptr;
-};
-
 struct Win32RegistryBackend {
-    TestRoots roots;
+    RegistryTestRoots roots;
     int announcements = 0;
     platform::Win32Registry win32{roots.machine(), roots.user(), [this] { ++announcements; }};
     platform::Registry& registry() { return win32; }
