@@ -4,6 +4,10 @@
 # style and the image format that the calculator saves beyond Qt's own. Copied into the
 # build's program folder, so that programs and tests run there as they run installed, and
 # installed beside the programs.
+if(NOT EXISTS "${VANDOR_QT_WINDOWS_PREFIX}/lib/cmake/Qt6Widgets")
+    message(FATAL_ERROR "No Qt for Windows in ${VANDOR_QT_WINDOWS_PREFIX}; run "
+                        "scripts/install-deps windows, which builds it")
+endif()
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
 
 set(vandor_windows_dlls "")
