@@ -4,6 +4,20 @@
 #include <bit>
 #include <cstdint>
 
+// Marks a function whose loops count the members of sets. std::popcount becomes the CPU's
+// popcnt instruction only in code built for a CPU level that has it; otherwise each count is a
+// call into the compiler's runtime library. On x86-64 with the GNU loader's indirect functions,
+// the marked function is built twice, with and without the instruction, and the loader picks
+// the one the CPU can run, once, at start-up. The counting inlines into the marked function, so
+// every function whose own loops count carries the mark, helpers too: one that the compiler
+// does not inline into a marked caller keeps the portable counting. Elsewhere (other CPUs, the
+// Windows build) the mark is empty and the portable counting stays.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+#define BIT_COUNTING_LOOP [[gnu::target_clones("popcnt", "default")]]
+#else
+#define BIT_COUNTING_LOOP
+#endif
+
 // A fixed set of small non-negative integers 0 ... Bits - 1, one bit each, for the
 // orientation search: label angles read, orientations allowed.
 template <int Bits>

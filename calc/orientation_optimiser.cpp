@@ -95,7 +95,9 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
         proposal.messages = error_messages(snapshot);
         return proposal;
     }
-    const std::vector<SlotReadings> slots = slot_readings(run, most);
+    // One set of threads for the whole proposal, each started at most once.
+    SearchWorkers workers(control.threads, control.share);
+    const std::vector<SlotReadings> slots = slot_readings(run, most, workers);
     const std::vector<int> current = current_orientations(inputs, most);
 
     for (int n = 1; n <= most; ++n) {
@@ -105,9 +107,10 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
                 control.progress((n - 1 + done) / most);
             };
         }
-        const ToleranceSearch search =
-            search_widest_tolerance(std::span(slots).first(static_cast<std::size_t>(n)),
-                                    std::span(current).first(static_cast<std::size_t>(n)), pass);
+        const ToleranceSearch search = search_widest_tolerance(
+            std::span(slots).first(static_cast<std::size_t>(n)),
+            std::span(current).first(static_cast<std::size_t>(n)), pass, workers);
+        proposal.threads = search.threads;
         if (search.cancelled) {
             return proposal;
         }
@@ -131,15 +134,16 @@ OrientationProposal propose_orientations(const CalculatorWindow& inputs, int max
 
     // The best coverage of all the scanners tried, then the fewest scanners that read as
     // much; each scanner keeps its row, so only the last ones can be left out.
-    CoverageSearch coverage = search_best_coverage(slots, control);
+    CoverageSearch coverage = search_best_coverage(slots, control, workers);
     for (int n = 1; n < most && !coverage.cancelled; ++n) {
-        const CoverageSearch fewer =
-            search_best_coverage(std::span(slots).first(static_cast<std::size_t>(n)), control);
+        const CoverageSearch fewer = search_best_coverage(
+            std::span(slots).first(static_cast<std::size_t>(n)), control, workers);
         if (fewer.cancelled || fewer.covered >= coverage.covered) {
             coverage = fewer;
             break;
         }
     }
+    proposal.threads = workers.most_working();
     if (coverage.cancelled) {
         return proposal;
     }

@@ -26,6 +26,7 @@ struct OrientationProposal {
     int covered = 0;                    // label angles 0 ... 359 read
     std::vector<int> unread;            // the label angles nobody reads
     std::vector<std::string> messages;  // input error: the run's error messages
+    int threads = 1;                    // the most that worked at once
 };
 
 // The outcome in words: "green", "nothing green", "input error", "unconfirmed", "cancelled".

@@ -4,7 +4,8 @@
 #include <array>
 #include <cassert>
 #include <mutex>
-#include <thread>
+
+#include "calc/search_workers.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct ToleranceTable {
     int widest = 0;  // the most angles read at one allowed orientation
 };
 
-ToleranceTable tolerance_table(const SlotReadings& slot, int k) {
+BIT_COUNTING_LOOP ToleranceTable tolerance_table(const SlotReadings& slot, int k) {
     const int n = static_cast<int>(slot.reads.size());
     ToleranceTable table;
     table.reads.resize(slot.reads.size());
@@ -176,7 +177,7 @@ class CoverSearcher {
         frontier_ = &frontier;
     }
 
-    void explore(Node& node) {
+    BIT_COUNTING_LOOP void explore(Node& node) {
         if (stopped()) {
             return;
         }
@@ -241,7 +242,7 @@ class CoverSearcher {
 
     // Whether the free slots could read all of the uncovered angles, taking for each slot the
     // most of them it reads at any orientation left to it.
-    bool can_cover(const Node& node, const LabelAngleSet& uncovered) const {
+    BIT_COUNTING_LOOP bool can_cover(const Node& node, const LabelAngleSet& uncovered) const {
         const int needed = uncovered.count();
         int capacity = 0;
         for (int s = 0; s < problem_.slot_count; ++s) {
@@ -302,7 +303,7 @@ class CoverSearcher {
 
     // The needed angle that the fewest orientations of the free slots read, so that the
     // search branches as little as it can.
-    int most_constrained(const Node& node, const LabelAngleSet& needed) const {
+    BIT_COUNTING_LOOP int most_constrained(const Node& node, const LabelAngleSet& needed) const {
         int best_angle = -1;
         int fewest = 1 << 30;
         needed.for_each([&](int j) {
@@ -372,44 +373,43 @@ bool is_cancelled(const SearchControl& control) {
     return control.cancel != nullptr && control.cancel->load();
 }
 
-// One complete pass over the choices: the first few levels on this thread, the nodes below
-// them shared out to the threads.
-PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& control) {
-    std::atomic<bool> stop{false};
+// What the passes of one search share: the workers, and the room for the nodes shared out to
+// them, kept from pass to pass so that a pass need not fault fresh memory in.
+struct PassTools {
+    SearchWorkers& workers;
     std::vector<Node> frontier;
+};
+
+// One complete pass over the choices: the first few levels on this thread, the nodes below
+// them shared out to the workers.
+PassResult search_pass(const Problem& problem, Goal goal, const SearchControl& control,
+                       PassTools& tools) {
+    SearchWorkers& workers = tools.workers;
+    std::vector<Node>& frontier = tools.frontier;
+    frontier.clear();
+    std::atomic<bool> stop{false};
     CoverSearcher splitter(problem, goal, stop, control.cancel);
     splitter.split_at(std::min(2, problem.slot_count), frontier);
     Node root;
     splitter.explore(root);
 
     std::vector<CoverSearcher> searchers;
-    // No more threads than nodes to share out.
-    const int threads =
-        std::clamp(static_cast<int>(frontier.size()), 1, std::max(1, control.threads));
-    for (int t = 0; t < threads; ++t) {
+    for (int t = 0; t < workers.threads(); ++t) {
         searchers.emplace_back(problem, goal, stop, control.cancel);
     }
-    std::atomic<std::size_t> next{0};
     std::size_t done = 0;
     std::mutex progress_mutex;
-    const auto work = [&](CoverSearcher& searcher) {
-        for (std::size_t i = next++; i < frontier.size(); i = next++) {
-            searcher.explore(frontier[i]);
-            if (control.progress) {
-                const std::lock_guard lock(progress_mutex);
-                ++done;
-                control.progress(static_cast<double>(done) / static_cast<double>(frontier.size()));
-            }
+    workers.share_out(frontier.size(), [&](int thread, std::size_t i) {
+        // A copy of its own, as exploring writes to the node: neighbours in the vector would
+        // share cache lines between threads.
+        Node node = frontier[i];
+        searchers[static_cast<std::size_t>(thread)].explore(node);
+        if (control.progress) {
+            const std::lock_guard lock(progress_mutex);
+            ++done;
+            control.progress(static_cast<double>(done) / static_cast<double>(frontier.size()));
         }
-    };
-    if (threads == 1) {
-        work(searchers.front());
-    } else {
-        std::vector<std::jthread> workers;
-        for (CoverSearcher& searcher : searchers) {
-            workers.emplace_back([&work, &searcher] { work(searcher); });
-        }
-    }
+    });
 
     PassResult result;
     result.cancelled = is_cancelled(control);
@@ -524,6 +524,13 @@ std::vector<int> pair_tolerances(std::span<const SlotReadings> slots) {
 ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
                                         std::span<const int> current,
                                         const SearchControl& control) {
+    SearchWorkers workers(control.threads, control.share);
+    return search_widest_tolerance(slots, current, control, workers);
+}
+
+ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
+                                        std::span<const int> current, const SearchControl& control,
+                                        SearchWorkers& workers) {
     assert(!slots.empty() && slots.size() <= max_slots);
     const auto classes = slot_classes(slots);
     ToleranceSearch search;
@@ -532,13 +539,14 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
     // until there is none; then the preferred choice of that widest tolerance, among those
     // that bring no note if there are any.
     std::vector<ToleranceTable> tables = tolerance_tables(slots, 0);
-    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
+    PassTools tools{workers, {}};
+    PassResult pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
     while (pass.found && !pass.cancelled) {
         search.found = true;
         search.tolerance =
             mounting_tolerance(slots, first_slots(pass.best.orientations, slots.size()));
         tables = tolerance_tables(slots, search.tolerance + 1);
-        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control);
+        pass = search_pass(problem_of(tables, classes, {}), Goal::any, control, tools);
     }
     if (search.found && !pass.cancelled) {
         tables = tolerance_tables(slots, search.tolerance);
@@ -546,14 +554,16 @@ ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
         for (std::size_t s = 0; s < slots.size(); ++s) {
             quiet.push_back(without_orientations(tables[s], slots[s].noted));
         }
-        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control);
+        pass = search_pass(problem_of(quiet, classes, current), Goal::preferred, control, tools);
         if (!pass.found && !pass.cancelled) {
-            pass = search_pass(problem_of(tables, classes, current), Goal::preferred, control);
+            pass =
+                search_pass(problem_of(tables, classes, current), Goal::preferred, control, tools);
         }
         const auto chosen = first_slots(pass.best.orientations, slots.size());
         search.orientations.assign(chosen.begin(), chosen.end());
     }
     search.cancelled = pass.cancelled;
+    search.threads = workers.most_working();
     return search;
 }
 
@@ -612,8 +622,91 @@ class CoverageSearcher {
         }
     }
 
+    // The search on the calling thread alone.
     CoverageSearch run() {
         explore(0, LabelAngleSet(), {});
+        return result();
+    }
+
+    // The search with the first slot's choices shared out to the workers, each choice's
+    // subtree explored on one of them, whose result is the one the search on one thread gives.
+    // That search keeps the first choice (in the order it tries them) that reads the most; so
+    // each subtree starts from, and keeps taking in, the best that the choices before it have
+    // found so far, never more than the one thread would have had there, and of the subtrees
+    // that read the most the first one gives the result.
+    CoverageSearch run_shared(SearchWorkers& workers) {
+        if (slot_count_ < 2) {
+            return run();
+        }
+        const LabelAngleSet nothing;
+        const LabelAngleSet unread = nothing.complement();
+        const int cap = readable_from_.front().count_common(unread);
+        GainLists lists{};
+        for (std::size_t t = 0; t < choices_.size(); ++t) {
+            lists[t] = &sorted_gains(choices_[t], unread, gains_[0][t]);
+        }
+        const int rest = rest_bound(0, lists, unread, true);
+        // The first slot's choices in the order tried, but those that add only what an
+        // earlier one adds: the one thread passes over them, or cuts them off by its bound.
+        std::vector<Gain> firsts;
+        std::vector<const LabelAngleSet*> kept;
+        for (const Gain& gain : *lists[0]) {
+            const LabelAngleSet& reads = choices_[0].reads[static_cast<std::size_t>(gain.choice)];
+            if (std::none_of(kept.begin(), kept.end(), [&reads](const LabelAngleSet* earlier) {
+                    return reads.is_subset_of(*earlier);
+                })) {
+                kept.push_back(&reads);
+                firsts.push_back(gain);
+            }
+        }
+        std::vector<std::atomic<int>> firsts_best(firsts.size());
+        for (std::atomic<int>& best : firsts_best) {
+            best.store(-1);
+        }
+        std::vector<std::array<int, max_slots>> firsts_chosen(firsts.size());
+        std::vector<CoverageSearcher> searchers(static_cast<std::size_t>(workers.threads()), *this);
+        std::size_t done = 0;
+        std::mutex progress_mutex;
+        workers.share_out(firsts.size(), [&](int thread, std::size_t f) {
+            CoverageSearcher& searcher = searchers[static_cast<std::size_t>(thread)];
+            searcher.earlier_best_ = std::span<const std::atomic<int>>(firsts_best).first(f);
+            searcher.own_best_ = &firsts_best[f];
+            searcher.best_ = -1;
+            searcher.take_earlier_best();
+            const int found_before = searcher.best_;
+            const Gain& first = firsts[f];
+            if (std::min(first.added + rest, cap) > searcher.best_ && !is_cancelled(control_)) {
+                searcher.chosen_[0] = first.choice;
+                searcher.explore(1, choices_[0].reads[static_cast<std::size_t>(first.choice)],
+                                 lists);
+                if (searcher.best_ > found_before) {
+                    firsts_chosen[f] = searcher.best_chosen_;
+                }
+            }
+            if (control_.progress) {
+                const std::lock_guard lock(progress_mutex);
+                ++done;
+                control_.progress(static_cast<double>(done) / static_cast<double>(firsts.size()));
+            }
+        });
+        for (std::size_t f = 0; f < firsts.size(); ++f) {
+            if (firsts_best[f].load() > best_) {
+                best_ = firsts_best[f].load();
+                best_chosen_ = firsts_chosen[f];
+            }
+        }
+        return result();
+    }
+
+  private:
+    struct Gain {
+        int added;  // what the choice adds, or more
+        int choice;
+    };
+    using GainList = std::vector<Gain>;
+    using GainLists = std::array<const GainList*, max_slots>;
+
+    CoverageSearch result() const {
         CoverageSearch search;
         search.cancelled = is_cancelled(control_);
         search.covered = best_;
@@ -625,19 +718,37 @@ class CoverageSearcher {
         return search;
     }
 
-  private:
-    struct Gain {
-        int added;  // what the choice adds, or more
-        int choice;
-    };
-    using GainList = std::vector<Gain>;
-    using GainLists = std::array<const GainList*, max_slots>;
+    // Sharing out: what the subtrees of earlier first choices have found counts as found.
+    void take_earlier_best() {
+        for (const std::atomic<int>& earlier : earlier_best_) {
+            best_ = std::max(best_, earlier.load(std::memory_order_relaxed));
+        }
+    }
+
+    // The most the slots after s add together to the unread angles, from the lists.
+    int rest_bound(std::size_t slot, const GainLists& lists, const LabelAngleSet& unread,
+                   bool fresh) const {
+        int rest = 0;
+        std::size_t singles_end = choices_.size();
+        if (fresh && choices_.size() - slot >= 3) {
+            singles_end -= 2;
+            rest += most_added_by_two(singles_end, lists, unread);
+        }
+        for (std::size_t t = slot + 1; t < singles_end; ++t) {
+            rest += fresh ? (lists[t]->empty() ? 0 : lists[t]->front().added)
+                          : most_added(choices_[t], *lists[t], unread);
+        }
+        return rest;
+    }
 
     // Slots 0 ... s - 1 are chosen and read `covered`; lists[t] bounds what each later slot's
     // choices add (none at the start).
-    void explore(int s, const LabelAngleSet& covered, GainLists lists) {
+    BIT_COUNTING_LOOP void explore(int s, const LabelAngleSet& covered, GainLists lists) {
         if (is_cancelled(control_)) {
             return;
+        }
+        if (s == 2) {
+            take_earlier_best();
         }
         const auto slot = static_cast<std::size_t>(s);
         const LabelAngleSet unread = covered.complement();
@@ -653,16 +764,7 @@ class CoverageSearcher {
                 lists[t] = &sorted_gains(choices_[t], unread, gains_[slot][t]);
             }
         }
-        int rest = 0;
-        std::size_t singles_end = choices_.size();
-        if (fresh && choices_.size() - slot >= 3) {
-            singles_end -= 2;
-            rest += most_added_by_two(singles_end, lists, unread);
-        }
-        for (std::size_t t = slot + 1; t < singles_end; ++t) {
-            rest += fresh ? (lists[t]->empty() ? 0 : lists[t]->front().added)
-                          : most_added(choices_[t], *lists[t], unread);
-        }
+        const int rest = rest_bound(slot, lists, unread, fresh);
 
         const CoverageChoices& choices = choices_[slot];
         const int first = first_choice(s);
@@ -694,6 +796,9 @@ class CoverageSearcher {
             if (s + 1 == slot_count_) {
                 best_ = have + added;
                 best_chosen_ = chosen_;
+                if (own_best_ != nullptr) {
+                    own_best_->store(best_, std::memory_order_relaxed);
+                }
             } else {
                 explore(s + 1, covered | reads, lists);
             }
@@ -704,8 +809,9 @@ class CoverageSearcher {
     }
 
     // What each choice adds to the unread angles, most first.
-    static const GainList& sorted_gains(const CoverageChoices& choices, const LabelAngleSet& unread,
-                                        GainList& gains) {
+    BIT_COUNTING_LOOP static const GainList& sorted_gains(const CoverageChoices& choices,
+                                                          const LabelAngleSet& unread,
+                                                          GainList& gains) {
         gains.clear();
         for (std::size_t c = 0; c < choices.reads.size(); ++c) {
             gains.push_back({choices.reads[c].count_common(unread), static_cast<int>(c)});
@@ -717,8 +823,8 @@ class CoverageSearcher {
 
     // The most any choice adds to the unread angles, counted along bounds sorted most first
     // until no bound exceeds the most found.
-    static int most_added(const CoverageChoices& choices, const GainList& bounds,
-                          const LabelAngleSet& unread) {
+    BIT_COUNTING_LOOP static int most_added(const CoverageChoices& choices, const GainList& bounds,
+                                            const LabelAngleSet& unread) {
         int most = 0;
         for (const Gain& bound : bounds) {
             if (bound.added <= most) {
@@ -731,8 +837,8 @@ class CoverageSearcher {
     }
 
     // The most slots a and a + 1 add together, from their gains sorted most first.
-    int most_added_by_two(std::size_t a, const GainLists& lists,
-                          const LabelAngleSet& unread) const {
+    BIT_COUNTING_LOOP int most_added_by_two(std::size_t a, const GainLists& lists,
+                                            const LabelAngleSet& unread) const {
         const GainList& first = *lists[a];
         const GainList& second = *lists[a + 1];
         if (first.empty() || second.empty()) {
@@ -779,12 +885,22 @@ class CoverageSearcher {
     std::array<int, max_slots> chosen_{};
     std::array<int, max_slots> best_chosen_{};
     int best_ = -1;
+    // Sharing out: the bests of the subtrees of earlier first choices, and this one's.
+    std::span<const std::atomic<int>> earlier_best_;
+    std::atomic<int>* own_best_ = nullptr;
 };
 
 }  // namespace
 
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control) {
+    SearchWorkers workers(control.threads, control.share);
+    return search_best_coverage(slots, control, workers);
+}
+
+BIT_COUNTING_LOOP CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
+                                                      const SearchControl& control,
+                                                      SearchWorkers& workers) {
     assert(!slots.empty() && slots.size() <= max_slots);
     // The narrowest slots first: their choices add least, so the bounds tighten soonest.
     std::vector<std::size_t> order(slots.size());
@@ -801,7 +917,7 @@ CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
     for (const std::size_t s : order) {
         ordered.push_back(slots[s]);
     }
-    const CoverageSearch found = CoverageSearcher(ordered, control).run();
+    const CoverageSearch found = CoverageSearcher(ordered, control).run_shared(workers);
     CoverageSearch search = found;
     for (std::size_t s = 0; s < order.size(); ++s) {
         search.orientations[order[s]] = found.orientations[s];

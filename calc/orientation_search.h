@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <span>
 #include <vector>
 
 #include "calc/bit_set.h"
+#include "calc/search_workers.h"
 
 // The search for scanner orientations that give the green 360 degree verdict. Each scanner
 // slot keeps its own readings; a slot's orientations are whole degrees 0 ... n - 1 (180 in
@@ -40,7 +42,11 @@ std::vector<int> pair_tolerances(std::span<const SlotReadings> slots);
 
 // How a search runs: on how many threads, whether it is to stop, and how far it has come.
 struct SearchControl {
-    int threads = 1;
+    int threads = 1;  // the most, the calling one included
+    // The least work worth a thread of its own: a pass of the search runs on the calling
+    // thread alone until it has taken this long, and then as many of the other threads join it
+    // as would each get about this much of what is left. Zero: all join at once.
+    std::chrono::microseconds share{250};
     const std::atomic<bool>* cancel = nullptr;
     // The share of the current pass done, 0 ... 1; called from the search's threads, one
     // call at a time.
@@ -52,6 +58,7 @@ struct ToleranceSearch {
     bool found = false;
     int tolerance = -1;
     std::vector<int> orientations;  // one per slot
+    int threads = 1;                // the most that have worked at once on its workers
 };
 
 // Among all orientations of the slots that give the green verdict, those with the widest
@@ -61,6 +68,11 @@ struct ToleranceSearch {
 // slot's turning is measured around the half circle of its orientations.
 ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
                                         std::span<const int> current, const SearchControl& control);
+// The same on the given workers, which may have worked before (control.threads and
+// control.share are theirs).
+ToleranceSearch search_widest_tolerance(std::span<const SlotReadings> slots,
+                                        std::span<const int> current, const SearchControl& control,
+                                        SearchWorkers& workers);
 
 struct CoverageSearch {
     bool cancelled = false;
@@ -69,6 +81,10 @@ struct CoverageSearch {
 };
 
 // Orientations of the slots that read as many label angles together as any orientations of
-// them do. Runs on one thread.
+// them do; of those, the same however many threads the search runs on.
 CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
                                     const SearchControl& control);
+// The same on the given workers, which may have worked before (control.threads and
+// control.share are theirs).
+CoverageSearch search_best_coverage(std::span<const SlotReadings> slots,
+                                    const SearchControl& control, SearchWorkers& workers);

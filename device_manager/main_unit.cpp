@@ -1,6 +1,7 @@
 #include "device_manager/main_unit.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -82,8 +84,6 @@ TMainForm::TMainForm(const CommandLineOptions& options, DeviceManagerServices& s
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    address_mark_ = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark_size);
-    plan_mark_ = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(mark_size);
     empty_note_ = new QLabel(table_->viewport());
     empty_note_->setTextFormat(Qt::PlainText);
     empty_note_->setAlignment(Qt::AlignCenter);
@@ -173,11 +173,42 @@ void TMainForm::fit_button_texts() {
 }
 
 void TMainForm::refresh_device_table() {
+    if (discovering_) {
+        return;
+    }
     // The rows go before the run releases the records they refer to.
     table_->clear();
     discovery_tally_.reset();
-    device_manager_.discover_devices({}, false, all_networks_);
-    fill_device_table();
+    discovering_ = true;
+    searching_cursor_.emplace(*this);
+    for (QPushButton* button : {ui_->refresh_button_, ui_->eject_usb_button_, ui_->open_button_}) {
+        button->setEnabled(false);
+    }
+    fill_rows();
+    const int run = ++discovery_runs_;
+    discovery_run_.start(all_networks_, [this, run] {
+        QMetaObject::invokeMethod(
+            this, [this, run] { discovery_ended(run); }, Qt::QueuedConnection);
+    });
+}
+
+void TMainForm::discovery_ended(int run) {
+    if (!discovering_ || run != discovery_runs_) {
+        return;
+    }
+    take_discovery_result();
+    if (!std::exchange(first_discovery_ended_, true) && !first_show_) {
+        autostart();
+    }
+}
+
+void TMainForm::take_discovery_result() {
+    discovering_ = false;
+    searching_cursor_.reset();
+    ui_->refresh_button_->setEnabled(true);
+    // Also when the run failed, whose failure goes on to the event loop.
+    const auto fill = qScopeGuard([this] { fill_device_table(); });
+    discovery_run_.wait();
 }
 
 void TMainForm::fill_device_table() {
@@ -196,6 +227,13 @@ void TMainForm::show_sort_mark() {
 
 void TMainForm::fill_rows() {
     table_->clear();
+    if (discovering_) {
+        // The list belongs to the run until it has ended.
+        empty_note_->setText(utf8_text(catalogue_.term_label("main_searching")));
+        empty_note_->setVisible(true);
+        place_empty_note();
+        return;
+    }
     const auto marks = address_marks(device_manager_.devices());
     const PlanMarks plan = plan_ ? plan_marks(*plan_, device_manager_.devices()) : PlanMarks{};
     for (const Network::ZenkDevice* device :
@@ -361,12 +399,25 @@ void TMainForm::table_DrawItem(QPainter& painter, int index, const QRect& rect, 
             const int left =
                 table_header_->sectionViewportPosition(0) + (first_column_indent - mark_size) / 2;
             painter.drawPixmap(left, rect.top() + (rect.height() - mark_size) / 2,
-                               address_marked ? address_mark_ : plan_mark_);
+                               row_mark(address_marked));
         }
     } else {
         draw_missing_row(painter, index, rect);
     }
     ui_->open_button_->setEnabled(selected_row() >= 0);
+}
+
+// Loaded when first drawn: the style looks the marks up in the desktop's icon theme, which
+// cost the window's start a third of its work.
+const QPixmap& TMainForm::row_mark(bool address_marked) {
+    QPixmap& mark = address_marked ? address_mark_ : plan_mark_;
+    if (mark.isNull()) {
+        mark = style()
+                   ->standardIcon(address_marked ? QStyle::SP_MessageBoxWarning
+                                                 : QStyle::SP_MessageBoxInformation)
+                   .pixmap(mark_size);
+    }
+    return mark;
 }
 
 void TMainForm::draw_missing_row(QPainter& painter, int index, const QRect& rect) {
@@ -412,13 +463,12 @@ const Network::ZenkDevice* TMainForm::row_device(int row) const {
 }
 
 void TMainForm::refresh_button_Click() {
-    window_helpers::BusyCursor hourglass;
     refresh_device_table();
 }
 
 void TMainForm::open_button_Click() {
     const Network::ZenkDevice* device = row_device(selected_row());
-    if (device == nullptr) {
+    if (device == nullptr || discovering_) {
         return;
     }
     window_helpers::BusyCursor hourglass;
@@ -436,7 +486,7 @@ void TMainForm::open_selected(DeviceService service) {
 }
 
 void TMainForm::table_KeyPress(QChar key) {
-    if (selected_row() < 0) {
+    if (selected_row() < 0 || discovering_) {
         return;
     }
     if (key == u't') {
@@ -448,7 +498,8 @@ void TMainForm::table_KeyPress(QChar key) {
 }
 
 void TMainForm::eject_usb_button_Click() {
-    if (!forms_.message_boxes.ask_yes_no(ui_->eject_usb_button_->text().toStdString(),
+    if (discovering_ ||
+        !forms_.message_boxes.ask_yes_no(ui_->eject_usb_button_->text().toStdString(),
                                          catalogue_.term_label("main_ask_eject"))) {
         return;
     }
@@ -490,6 +541,9 @@ void TMainForm::copy_ip_address_Click() {
 }
 
 void TMainForm::save_list_Click() {
+    if (discovering_) {
+        return;
+    }
     const std::string title = catalogue_.term_label("main_save_list_title");
     const std::string path = forms_.save_list_dialog.save_list_name(*this, title);
     if (path.empty()) {
@@ -512,11 +566,19 @@ void TMainForm::compare_list_Click() {
     }
 }
 
+// "-autostart" acts on the first show once the first discovery has ended, or on the end of
+// the first discovery should that come after the first show.
 void TMainForm::FormShow() {
     if (!first_show_) {
         return;
     }
     first_show_ = false;
+    if (first_discovery_ended_) {
+        autostart();
+    }
+}
+
+void TMainForm::autostart() {
     if (autostart_ && device_manager_.devices().size() == 1 &&
         open_device_web_page(device_manager_.devices().front())) {
         close();
@@ -554,6 +616,10 @@ void TMainForm::restore_window_place() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     write_window_place(services_.registry, {x(), y(), width(), height()});
     QWidget::closeEvent(event);
+    if (discovering_) {
+        hide();
+        take_discovery_result();
+    }
 }
 
 // The table follows all four edges; Refresh and Eject keep their distance to the lower left
@@ -573,6 +639,9 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress) {
+        if (discovering_) {
+            return false;
+        }
         if (table_shortcut(*static_cast<QKeyEvent*>(event))) {
             return true;
         }

@@ -9,6 +9,7 @@
 
 #include "common_logic/device_opening.h"
 #include "common_logic/language_manager.h"
+#include "device_manager/background_discovery.h"
 #include "device_manager/command_line_options.h"
 #include "device_manager/device_manager_forms.h"
 #include "device_manager/device_manager_services.h"
@@ -18,6 +19,7 @@
 #include "device_manager/table_order.h"
 #include "network/device_plan.h"
 #include "network/zenk_device_manager.h"
+#include "window_helpers/busy_cursor.h"
 
 namespace Ui {
 class TMainForm;
@@ -30,8 +32,10 @@ class DeviceTableHeader;
 
 // The device table: one row per discovered device with id, name, serial number, version and IP
 // address. Opens the selected device's web page, telnet or ftp service, runs the discovery again
-// on request and ejects the USB-attached scanner. The first discovery runs while the window is
-// built, before it is shown. A header click sorts the rows; a right click offers the row's
+// on request and ejects the USB-attached scanner. A discovery runs beside the window's event
+// loop, the first one from the window's construction on: the window shows itself at once, says
+// "Searching…" under the busy cursor while the discovery runs and fills the table when it has
+// ended. A header click sorts the rows; a right click offers the row's
 // services, copying and saving the list; rows whose address cannot work carry a warning mark.
 // Compared with a saved list, rows that differ from it carry a mark, and the list's devices
 // that did not answer follow the rows in grey.
@@ -44,8 +48,13 @@ class TMainForm final : public QWidget {
               Language::Manager& catalogue, DeviceManagerForms& forms, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Runs the discovery and fills the table with what answered.
+    // Starts the discovery; the table is filled with what answered once it has ended. Does
+    // nothing while a discovery runs.
     void refresh_device_table();
+
+    // Whether a discovery runs. Meanwhile the table is empty and says so, and Refresh, Eject,
+    // Open, Save list and the list's keys do nothing.
+    bool discovering() const { return discovering_; }
 
     // Fills the rows from the device list of the last discovery and sets the buttons by it.
     void fill_device_table();
@@ -96,6 +105,9 @@ class TMainForm final : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keeps the window's size and place. Closing also ends a discovery that is still running:
+    // the window hides and waits for its end, so that nothing of the run outlives the window,
+    // and takes no step on its result.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -106,9 +118,19 @@ class TMainForm final : public QWidget {
     void take_commissioning_settings(const CommandLineOptions& options);
     void fit_button_texts();
     void restore_window_place();
+    // The end of discovery number `run`, on the window's thread; a run whose end the window
+    // has already taken (closed meanwhile) is passed over.
+    void discovery_ended(int run);
+    // The window answers again and fills the table from the ended discovery.
+    void take_discovery_result();
+    // With "-autostart", opens the only device found and closes the window if that worked.
+    void autostart();
     // What opening a device works with.
     DeviceOpeningServices opening_services();
     void draw_cell(QPainter& painter, int column, const QRect& row, const QString& text);
+    // The mark before the id: the warning of a row whose address cannot work, else the note of
+    // a row that differs from the saved list.
+    const QPixmap& row_mark(bool address_marked);
     // The rows of the device list in the table's order, each with its address marks, or the
     // empty table's note.
     void fill_rows();
@@ -141,12 +163,16 @@ class TMainForm final : public QWidget {
     bool pressed_below_rows_ = false;  // the last press in the list hit no row
     TableOrder table_order_;
     DiscoveryTally discovery_tally_;
+    bool discovering_ = false;
+    bool first_discovery_ended_ = false;
+    int discovery_runs_ = 0;  // discoveries started
+    std::optional<window_helpers::WindowBusyCursor> searching_cursor_;
 
     QListWidget* table_;
     DeviceTableHeader* table_header_;
     QLabel* empty_note_;    // over the list, while it has no rows
-    QPixmap address_mark_;  // before the id of a row whose address cannot work
-    QPixmap plan_mark_;     // there, on a row that differs from the saved list
+    QPixmap address_mark_;  // row_mark(true), once loaded
+    QPixmap plan_mark_;     // row_mark(false), once loaded
     // The saved list the table is compared with, and its file.
     std::optional<std::vector<Network::PlannedDevice>> plan_;
     std::string plan_file_;
@@ -154,4 +180,7 @@ class TMainForm final : public QWidget {
     QSize designed_size_;
     QRect panel_placed_;
     QPoint refresh_placed_, eject_placed_, open_placed_, close_placed_, about_placed_;
+
+    // Last, so that a run still going ends before the rest of the window goes.
+    BackgroundDiscovery discovery_run_{device_manager_};
 };

@@ -9,7 +9,8 @@
 #include "device_manager/device_manager_services.h"
 
 // The program's main window: the eject dialog with "-eject", whatever else is given, otherwise
-// the device table, which runs the first discovery while it is built.
+// the device table, which starts the first discovery as it is built and runs it beside the
+// event loop.
 std::unique_ptr<QWidget> create_main_window(const CommandLineOptions& options,
                                             DeviceManagerServices& services,
                                             Language::Manager& catalogue,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 
 namespace window_helpers {
 
@@ -12,6 +13,21 @@ class BusyCursor {
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Shows the busy cursor, the arrow with the hourglass, over one window while it lives: the
+// window works in the background and still answers.
+class WindowBusyCursor {
+  public:
+    explicit WindowBusyCursor(QWidget& window) : window_(window) {
+        window_.setCursor(Qt::BusyCursor);
+    }
+    ~WindowBusyCursor() { window_.unsetCursor(); }
+    WindowBusyCursor(const WindowBusyCursor&) = delete;
+    WindowBusyCursor& operator=(const WindowBusyCursor&) = delete;
+
+  private:
+    QWidget& window_;
 };
 
 }  // namespace window_helpers

@@ -1,5 +1,6 @@
 // Times the orientation search on settings files whose fewest green scanners are 2 ... 5,
-// single-threaded and then on all cores, and prints the figures: the whole proposal (the
+// single-threaded and then on up to all cores (each line says on how many threads its passes
+// ran at most), and prints the figures: the whole proposal (the
 // flags, every number of scanners up to the fewest, the check run) and the search for the
 // fewest number alone; and the best coverage of three and five scanners that cannot be green. The
 // files are loaded into the calculator window (offscreen) as Load Settings does.
@@ -61,8 +62,11 @@ int main(int argc, char* argv[]) {
     for (const int threads : {1, cores}) {
         SearchControl control;
         control.threads = threads;
-        std::printf("widest tolerance for two slots, %d thread(s): %.2f ms\n", threads,
-                    1e3 * seconds_per_call([&] { search_widest_tolerance(pair, {}, control); }));
+        ToleranceSearch search;
+        const double seconds =
+            seconds_per_call([&] { search = search_widest_tolerance(pair, {}, control); });
+        std::printf("widest tolerance for two slots, %d thread(s): %.2f ms, ran on %d\n", threads,
+                    1e3 * seconds, search.threads);
     }
 
     // The best coverage where nothing is green, single-threaded.
@@ -103,10 +107,10 @@ int main(int argc, char* argv[]) {
             const double seconds =
                 seconds_per_call([&] { proposal = propose_orientations(form, 5, control); });
             std::printf(
-                "%-13s %2d thread(s): %8.2f ms  %s, %d scanners, tolerance %d,"
+                "%-13s %2d thread(s): %8.2f ms, ran on %2d  %s, %d scanners, tolerance %d,"
                 " orientations",
-                name, threads, 1e3 * seconds, outcome_name(proposal.outcome), proposal.scanners,
-                proposal.tolerance);
+                name, threads, 1e3 * seconds, proposal.threads, outcome_name(proposal.outcome),
+                proposal.scanners, proposal.tolerance);
             for (const int o : proposal.orientations) {
                 std::printf(" %d", o);
             }
@@ -117,11 +121,12 @@ int main(int argc, char* argv[]) {
                 inputs.set_scanners(proposal.orientations);
                 const std::vector<SlotReadings> readings =
                     slot_readings(do_calculation(inputs), proposal.scanners);
-                std::printf("%-13s %2d thread(s): %8.2f ms  the search for %d scanners alone\n",
-                            name, threads, 1e3 * seconds_per_call([&] {
-                                               search_widest_tolerance(readings, {}, control);
-                                           }),
-                            proposal.scanners);
+                ToleranceSearch search;
+                const double alone = seconds_per_call(
+                    [&] { search = search_widest_tolerance(readings, {}, control); });
+                std::printf(
+                    "%-13s %2d thread(s): %8.2f ms, ran on %2d  the search for %d scanners alone\n",
+                    name, threads, 1e3 * alone, search.threads, proposal.scanners);
             }
         }
     }

@@ -35,6 +35,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Runs the event loop until the window's discovery, which runs beside it, has ended.
+void wait_for_discovery(TMainForm& window) {
+    while (window.discovering()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 // The device table after a discovery of 1000 simulated scanners.
 class ThousandScanners {
   public:
@@ -48,6 +55,7 @@ class ThousandScanners {
         window = std::make_unique<TMainForm>(CommandLineOptions{}, services_, parts_->catalogue,
                                              parts_->forms);
         table = window->findChild<QListWidget*>("table_");
+        wait_for_discovery(*window);
         window->show();
         QCoreApplication::processEvents();
     }
@@ -94,6 +102,7 @@ void RefreshBeyondWait(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         table.window->refresh_device_table();
+        wait_for_discovery(*table.window);
         QCoreApplication::processEvents();
         const std::chrono::duration<double> run = Clock::now() - start;
         state.SetIterationTime(run.count() - 0.5);

@@ -2,10 +2,13 @@
 
 # start_virtual_display: starts Xvfb on a free display number, exports DISPLAY and sets
 # virtual_display_pid; the caller stops it. Returns 1 when Xvfb does not come up.
+# -noreset: by default the server resets whenever its last client leaves, and drops the clients
+# that connect during the reset, so a program started just as a short-lived one (xdotool) ends
+# would find no display.
 start_virtual_display() {
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
     virtual_display_pid=$!
     for _ in $(seq 100); do
         [ -s "$number_file" ] && break

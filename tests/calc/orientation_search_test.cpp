@@ -154,6 +154,7 @@ TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientation
     const ReducedGrid& grid = GetParam();
     std::mt19937 random(grid.seed);
     int green_cases = 0;
+    int rounds_on_three_threads = 0;
     for (int round = 0; round < 12; ++round) {
         std::vector<SlotReadings> slots;
         for (int s = 0; s < grid.slots; ++s) {
@@ -164,7 +165,9 @@ TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientation
         for (const int threads : {1, 3}) {
             SearchControl control;
             control.threads = threads;
+            control.share = {};  // every thread joins every pass
             const ToleranceSearch found = search_widest_tolerance(slots, {}, control);
+            rounds_on_three_threads += found.threads == 3 ? 1 : 0;
             ASSERT_EQ(found.found, expected.tolerance >= 0) << "round " << round;
             EXPECT_EQ(found.tolerance, expected.tolerance) << "round " << round;
             if (found.found) {
@@ -175,8 +178,27 @@ TEST_P(SearchAgainstBruteForce, FindsTheWidestToleranceAndTheSmallestOrientation
         EXPECT_EQ(search_best_coverage(slots, {}).covered, expected.covered);
         green_cases += expected.tolerance >= 0 ? 1 : 0;
     }
-    // The cases must exercise the search, not only its refusal.
+    // The cases must exercise the search, not only its refusal, and with three slots or more
+    // the nodes shared out to the threads.
     EXPECT_GT(green_cases, 0);
+    EXPECT_EQ(rounds_on_three_threads > 0, grid.slots >= 3);
+}
+
+TEST(OrientationSearch, APassTakesMoreThreadsOnlyWhenItsWorkIsWorthThem) {
+    std::mt19937 random(5);
+    std::vector<SlotReadings> slots;
+    for (int s = 0; s < 3; ++s) {
+        slots.push_back(random_slot(random, 10));
+    }
+    SearchControl control;
+    control.threads = 3;
+    control.share = std::chrono::hours(1);
+    const ToleranceSearch alone = search_widest_tolerance(slots, {}, control);
+    EXPECT_EQ(alone.threads, 1);
+    control.share = {};
+    const ToleranceSearch shared = search_widest_tolerance(slots, {}, control);
+    EXPECT_EQ(shared.threads, 3);
+    EXPECT_EQ(shared.orientations, alone.orientations);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReducedGrids, SearchAgainstBruteForce,
@@ -209,6 +231,12 @@ TEST_P(CoverageAgainstBruteForce, ReadsTheMostThereIs) {
         EXPECT_EQ(found.covered, most_read_by_any_choice(slots)) << "round " << round;
         ASSERT_EQ(found.orientations.size(), slots.size());
         EXPECT_EQ(read_count(slots, found.orientations), found.covered) << "round " << round;
+        // Shared out to threads, the search finds the same orientations.
+        SearchControl three;
+        three.threads = 3;
+        three.share = {};
+        EXPECT_EQ(search_best_coverage(slots, three).orientations, found.orientations)
+            << "round " << round;
     }
 }
 
@@ -296,6 +324,7 @@ TEST(WidestTolerance, PrefersNoNoteThenTheLeastTurningThenTheSmallestOrientation
         for (const int threads : {1, 3}) {
             SearchControl control;
             control.threads = threads;
+            control.share = {};
             const ToleranceSearch found = search_widest_tolerance(slots, c.current, control);
             EXPECT_EQ(found.tolerance, 2) << c.what;
             EXPECT_EQ(found.orientations, c.expected) << c.what << ", " << threads << " threads";

@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,15 @@ TEST_F(FileDialogFolders, TheReportKeepsTheSuggestedNameInTheFolderLastUsed) {
         choose([&] { return run.dialogs.save_report_name(suggested); }, reports / "b.pdf");
     EXPECT_EQ(second.folder, reports.string());
     EXPECT_EQ(second.offered, (reports / "line 4.pdf").string());
+}
+
+TEST_F(FileDialogFolders, TheDialogsKeepTheirOwnStateOutOfTheUsersConfigurationFolder) {
+    Run run(home_.path());
+    choose([&] { return run.dialogs.save_settings_name(); }, folder("settings") / "a.txt");
+    const std::filesystem::path kept =
+        QSettings(QSettings::UserScope, "QtProject").fileName().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+    EXPECT_EQ(kept.string().rfind(std::filesystem::temp_directory_path().string(), 0), 0u) << kept;
 }
 
 // A file name that looks like markup is shown as the text it is.

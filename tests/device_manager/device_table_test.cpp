@@ -53,7 +53,8 @@ const char* const one_device = R"([{"name": "A", "serial_no": "S1", "source": "1
 
 class DeviceTable : public DeviceManagerWindowTest {
   protected:
-    std::unique_ptr<TMainForm> open_window(CommandLineOptions options = {}) {
+    // The window as built, its first discovery running.
+    std::unique_ptr<TMainForm> start_window(CommandLineOptions options = {}) {
         ProgramParts& parts = program_parts();
         forms = &parts.forms;
         auto window = std::make_unique<TMainForm>(options, services, parts.catalogue, parts.forms);
@@ -61,7 +62,35 @@ class DeviceTable : public DeviceManagerWindowTest {
         table = control<QListWidget>(*window, "table_");
         header = control<QHeaderView>(*window, "table_header_");
         open = control<QPushButton>(*window, "open_button_");
+        refresh = control<QPushButton>(*window, "refresh_button_");
         return window;
+    }
+
+    // The window once its first discovery has ended.
+    std::unique_ptr<TMainForm> open_window(CommandLineOptions options = {}) {
+        auto window = start_window(options);
+        wait_for_discovery(*window);
+        return window;
+    }
+
+    // Runs the event loop until the window's discovery has ended.
+    static void wait_for_discovery(TMainForm& window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.discovering(); }, 15000));
+    }
+
+    // Refresh clicked, and its discovery ended.
+    void refresh_table(TMainForm& window) {
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        wait_for_discovery(window);
+    }
+
+    std::unique_ptr<TMainForm> autostart_shown_while_searching();
+
+    // The note over the empty list, while it shows.
+    QString empty_note() {
+        const auto* label = table->viewport()->findChild<QLabel*>();
+        EXPECT_NE(label, nullptr);
+        return label != nullptr && !label->isHidden() ? label->text() : QString();
     }
 
     // The texts one row draws.
@@ -91,6 +120,7 @@ class DeviceTable : public DeviceManagerWindowTest {
     QListWidget* table = nullptr;
     QHeaderView* header = nullptr;
     QPushButton* open = nullptr;
+    QPushButton* refresh = nullptr;
     DeviceManagerForms* forms = nullptr;  // those of the last window opened
     TMainForm* opened = nullptr;          // the last window opened; the test owns it
 
@@ -193,7 +223,7 @@ TEST_F(DeviceTable, OpenFollowsTheSelectionWhenRowsAreDrawnAndAnEmptyRefreshDisa
     EXPECT_TRUE(open->isEnabled());
 
     // A refresh drops the selection; the next drawing disables Open.
-    window->refresh_button_Click();
+    refresh_table(*window);
     ASSERT_EQ(table->count(), 1);
     draw_rows();
     EXPECT_FALSE(open->isEnabled());
@@ -202,7 +232,7 @@ TEST_F(DeviceTable, OpenFollowsTheSelectionWhenRowsAreDrawnAndAnEmptyRefreshDisa
     draw_rows();
     ASSERT_TRUE(open->isEnabled());
     simulator.stop();
-    QTest::mouseClick(control<QPushButton>(*window, "refresh_button_"), Qt::LeftButton);
+    refresh_table(*window);
     EXPECT_EQ(table->count(), 0);
     EXPECT_FALSE(open->isEnabled());
 }
@@ -354,6 +384,71 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.what);
     });
 
+TEST_F(DeviceTable, ShowsItselfAtOnceAndSaysSearchingUnderTheBusyCursorUntilTheDiscoveryEnds) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    usb.add("1-1", "VRX410n USB Network");
+    auto window = start_window();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The discovery waits half a second after the last reply.
+    ASSERT_TRUE(window->discovering());
+    EXPECT_EQ(empty_note(), QString::fromUtf8("Searching…"));
+    EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
+    EXPECT_FALSE(refresh->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(*window, "eject_usb_button_")->isEnabled());
+    // What would start a discovery or read the list does nothing meanwhile.
+    window->refresh_button_Click();
+    window->sort_device_table({1, true});
+    window->save_list_Click();
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(table->count(), 0);
+    EXPECT_EQ(empty_note(), QString::fromUtf8("Searching…"));
+
+    wait_for_discovery(*window);
+    EXPECT_EQ(table->count(), 1);
+    EXPECT_EQ(empty_note(), "");
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(refresh->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(*window, "eject_usb_button_")->isEnabled());
+    QTest::qWait(50);
+    EXPECT_FALSE(window->discovering());  // the refresh asked for meanwhile did not start one
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(save_list_dialog.asked_over, nullptr);
+}
+
+// A window with "-autostart", shown while its first discovery of one device runs.
+std::unique_ptr<TMainForm> DeviceTable::autostart_shown_while_searching() {
+    CommandLineOptions options;
+    options.autostart = true;
+    auto window = start_window(options);
+    window->show();
+    QTest::qWait(20);
+    EXPECT_TRUE(window->discovering());
+    return window;
+}
+
+TEST_F(DeviceTable, AutostartActsWhenTheFirstDiscoveryEndsAfterTheFirstShow) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = autostart_shown_while_searching();
+    EXPECT_TRUE(shell.opened.empty());
+    wait_for_discovery(*window);
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"http://127.0.1.1"});
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(DeviceTable, ClosingTheWindowEndsItsDiscoveryAndAutostartActsNoMore) {
+    SimulatorProcess simulator = scanners(one_device);
+    discover_at(simulator);
+    auto window = autostart_shown_while_searching();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->discovering());
+    QTest::qWait(100);
+    EXPECT_TRUE(shell.opened.empty());
+}
+
 TEST_F(DeviceTable, AnAddressThatCannotBeOpenedIsToldAndAutostartKeepsTheWindow) {
     SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([{"source": "127.0.1.1"}])");
@@ -400,6 +495,8 @@ TEST_F(DeviceTable, EjectIsOfferedForAWorkingUsbScannerAndAsksFirst) {
     message_boxes.answer_next_question(true);
     QTest::mouseClick(eject, Qt::LeftButton);
     EXPECT_EQ(usb.ejected, (std::vector<std::string>{"1-1"}));
+    EXPECT_TRUE(window->discovering());
+    wait_for_discovery(*window);
     EXPECT_EQ(table->count(), 0);
 }
 
@@ -592,6 +689,7 @@ TEST_F(DeviceTable, TheHourglassIsRestoredWhenOpeningThrows) {
         adapters, usb, failing, internet, registry, services.discovery, services.language_folder};
     ProgramParts& parts = program_parts();
     TMainForm window(CommandLineOptions{}, with_failing_shell, parts.catalogue, parts.forms);
+    wait_for_discovery(window);
     control<QListWidget>(window, "table_")->setCurrentRow(0);
     EXPECT_THROW(window.open_button_Click(), std::runtime_error);
     EXPECT_TRUE(failing.hourglass);
@@ -654,7 +752,7 @@ TEST_F(DeviceTableCommissioning,
         click_header(4);  // 127.0.1.2 before 127.0.1.9 before 127.0.1.10
         EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"3 gamma", "2 Alpha", "1 beta"}));
 
-        window->refresh_button_Click();
+        refresh_table(*window);
         EXPECT_EQ(rows_shown(*window), (std::vector<QString>{"3 gamma", "2 Alpha", "1 beta"}));
     }
     auto window = open_window();
@@ -748,23 +846,17 @@ TEST_F(DeviceTableCommissioning, RowsWhoseAddressCannotWorkCarryAMarkAndATooltip
 }
 
 TEST_F(DeviceTableCommissioning, AnEmptyTableSaysWhetherThereWasNoAdapterOrNoAnswer) {
-    // The note over the list, while it shows.
-    const auto note = [&](TMainForm&) {
-        const auto* label = table->viewport()->findChild<QLabel*>();
-        EXPECT_NE(label, nullptr);
-        return label != nullptr && !label->isHidden() ? label->text() : QString();
-    };
     {
         auto window = open_window();
-        EXPECT_EQ(note(*window), "No network adapter to search.");
+        EXPECT_EQ(empty_note(), "No network adapter to search.");
     }
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
-    EXPECT_EQ(note(*window), "");
+    EXPECT_EQ(empty_note(), "");
     simulator.stop();
-    window->refresh_button_Click();
-    EXPECT_EQ(note(*window), "No scanner answered.");
+    refresh_table(*window);
+    EXPECT_EQ(empty_note(), "No scanner answered.");
 }
 
 TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
@@ -900,7 +992,7 @@ TEST_F(DeviceTablePlan, RowsThatDifferFromTheListAreMarkedAndItsMissingDevicesFo
     // Refresh compares again; the note of the empty table names the missing devices.
     EXPECT_EQ(note(), "");
     simulator.stop();
-    window->refresh_button_Click();
+    refresh_table(*window);
     draw_rows();
     EXPECT_EQ(table->count(), 3);
     EXPECT_EQ(note(), "No scanner answered.\nDevices of the list that did not answer: 3.");

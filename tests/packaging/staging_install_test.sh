@@ -15,6 +15,10 @@ if ! cmake --install "$build" --prefix "$stage" >"$work/install.log" 2>&1; then
     fail "cmake --install into a staging prefix"
     end_of_test
 fi
+# The installed programs keep their settings in registry folders of this test: the machine's
+# and the user's are shared with every other run and may choose another language.
+export VANDOR_MACHINE_REGISTRY_DIR="$work/registry/machine"
+export VANDOR_USER_REGISTRY_DIR="$work/registry/user"
 elsewhere="$work/elsewhere"
 mkdir -p "$elsewhere"
 cd "$elsewhere" || exit 1
@@ -120,11 +124,14 @@ if [ -x "$elevated" ]; then
     [ "$(cat "$work/user/pkexec.log" 2>/dev/null)" = "$expected" ] ||
         fail "the launcher did not hand itself to pkexec: $(cat "$work/user/pkexec.log" \
             "$work/elevated.log" 2>&1)"
-    # As root, in the bare environment and folder pkexec gives: the window comes up, with a
-    # runtime folder of its own that is gone when it has ended.
+    # As root, in the bare environment and folder pkexec gives (with the registry folders of
+    # this test): the window comes up, with a runtime folder of its own that is gone when it has
+    # ended.
     runtime_folders=$(ls -d /tmp/VRX410n_Setup-runtime.* 2>/dev/null)
     window_shows "Vandor VRX Device Tools — VRX-USB Setup" \
-        env -i DISPLAY="$DISPLAY" PATH=/usr/sbin:/usr/bin:/sbin:/bin sh -c 'cd / && exec "$0"' "$elevated"
+        env -i DISPLAY="$DISPLAY" PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        VANDOR_MACHINE_REGISTRY_DIR="$VANDOR_MACHINE_REGISTRY_DIR" \
+        VANDOR_USER_REGISTRY_DIR="$VANDOR_USER_REGISTRY_DIR" sh -c 'cd / && exec "$0"' "$elevated"
     ! grep -q "XDG_RUNTIME_DIR" "$work/window.log" ||
         fail "the installer as root has no runtime folder: $(cat "$work/window.log")"
     [ "$(ls -d /tmp/VRX410n_Setup-runtime.* 2>/dev/null)" = "$runtime_folders" ] ||

@@ -2,18 +2,25 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
+#include "tests/support/temp_folder.h"
 #include "window_helpers/design_font.h"
 
 // The one application object of a GUI test run. It is made on first use and left to the end
-// of the process, as destroying it among the static objects at exit is not safe.
+// of the process, as destroying it among the static objects at exit is not safe. Qt's own
+// settings of the user (the file dialogs keep their history and last folder there) go to a
+// folder of this process, not to ~/.config, which the user and every other run share.
 inline QApplication& test_application() {
     if (auto* existing = qobject_cast<QApplication*>(QApplication::instance())) {
         return *existing;
     }
+    static const TempFolder settings_folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settings_folder.path().string()));
     static int argc = 1;
     static char name[] = "vandor_gui_test";
     static char* argv[] = {name, nullptr};
