@@ -151,14 +151,17 @@ TEST_F(FileDialogFolders, TheReportKeepsTheSuggestedNameInTheFolderLastUsed) {
     EXPECT_EQ(second.offered, (reports / "line 4.pdf").string());
 }
 
+// Qt keeps the dialogs' state in a file on Linux, in the registry on Windows.
+#ifndef _WIN32
 TEST_F(FileDialogFolders, TheDialogsKeepTheirOwnStateOutOfTheUsersConfigurationFolder) {
-    Run run(home_.path());
+    Run run(registry_roots());
     choose([&] { return run.dialogs.save_settings_name(); }, folder("settings") / "a.txt");
     const std::filesystem::path kept =
         QSettings(QSettings::UserScope, "QtProject").fileName().toStdString();
     EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
     EXPECT_EQ(kept.string().rfind(std::filesystem::temp_directory_path().string(), 0), 0u) << kept;
 }
+#endif
 
 // A file name that looks like markup is shown as the text it is.
 TEST_F(FileDialogFolders, AWriteErrorShowsTheFileNameAsPlainText) {

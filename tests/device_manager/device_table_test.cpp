@@ -429,6 +429,7 @@ std::unique_ptr<TMainForm> DeviceTable::autostart_shown_while_searching() {
 }
 
 TEST_F(DeviceTable, AutostartActsWhenTheFirstDiscoveryEndsAfterTheFirstShow) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = autostart_shown_while_searching();
