@@ -14,8 +14,14 @@
 #include "calc_ui/qt_calculator_dialogs.h"
 #include "calc_ui/reading_field_form.h"
 #include "calc_ui/tolerance_map.h"
+#ifdef _WIN32
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_shell.h"
+#else
 #include "platform/desktop_shell.h"
 #include "platform/file_registry.h"
+#endif
+#include "platform/program_arguments.h"
 #include "support/command_line_convention.h"
 #include "window_helpers/error_reporting_application.h"
 
@@ -53,7 +59,7 @@ int report(const CommandLine& line, int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = platform::program_arguments(argc, argv);
     if (const std::optional<OptimiseCommand> command = parse_optimise_command(arguments)) {
         if (!command->error.empty()) {
             std::cerr << program << ": " << command->error << "\n\n" << usage_text();
@@ -80,9 +86,16 @@ int main(int argc, char* argv[]) {
     window_helpers::ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName("PYL Calculation Tool");
     return window_helpers::ErrorReportingApplication::run_reporting_errors([] {
+#ifdef _WIN32
+        // The remembered folders in the user's registry, the links through the Windows shell.
+        platform::Win32Registry registry;
+        QtCalculatorDialogs dialogs(nullptr, registry);
+        platform::Win32Shell links;
+#else
         platform::FileRegistry registry = platform::FileRegistry::from_environment();
         QtCalculatorDialogs dialogs(nullptr, registry);
         platform::DesktopShell links;
+#endif
         TForm1 form(dialogs, links);
         const QRect desktop = form.screen()->availableGeometry();
         form.move(desktop.center() - form.rect().center());

@@ -30,7 +30,9 @@ std::string QtCalculatorDialogs::ask(DialogFolder kind, Mode mode, const char* s
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const std::string chosen = dialog.selectedFiles().constFirst().toStdString();
+    // In the system's form (backslashes on Windows), as the messages and the report name it.
+    const std::string chosen =
+        QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
     folders_.remember(kind, chosen);
     return chosen;
 }

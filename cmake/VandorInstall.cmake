@@ -11,6 +11,15 @@ set(VANDOR_INSTALL_LIBEXECDIR "${CMAKE_INSTALL_LIBEXECDIR}/${VANDOR_PACKAGE_NAME
 
 set(VANDOR_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 
+if(WIN32)
+    # On Windows everything lies in one folder: the programs, the DLLs they need, Qt's plugin
+    # folders, lang/ and docs/; the Start-menu entries start the programs there.
+    function(vandor_install_program target)
+        install(TARGETS ${target} RUNTIME DESTINATION .)
+    endfunction()
+    return()
+endif()
+
 find_program(VANDOR_HELP2MAN help2man REQUIRED)
 find_program(VANDOR_GZIP gzip REQUIRED)
 

@@ -25,7 +25,11 @@ function(vandor_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     # One value per property: a list would be split on its way through test discovery.
     set(gui_environment "")
-    if(ARG_GUI)
+    if(ARG_GUI AND WIN32)
+        # Wine hands no QT_ variable on to a Windows program; WINEQT_ ones reach it without
+        # their WINE (scripts/wine-offline gives the offscreen platform its fonts so).
+        set(gui_environment ENVIRONMENT_MODIFICATION "WINEQT_QPA_PLATFORM=set:offscreen")
+    elseif(ARG_GUI)
         set(gui_environment ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
     endif()
     # A cross-built test lists its tests when ctest runs (under the emulator), not while building.

@@ -1,13 +1,12 @@
 #include "device_manager/table_order.h"
 
-#include <netinet/in.h>
-
 #include <algorithm>
 #include <compare>
 #include <string_view>
 
 #include "common_logic/registry_settings.h"
 #include "device_manager/device_row.h"
+#include "network/socket_headers.h"
 #include "network/zenk_device.h"
 
 using platform::RegistryRoot;

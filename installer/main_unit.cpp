@@ -56,13 +56,13 @@ TMainForm::TMainForm(InstallerServices services, Language::Manager& catalogue,
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     move(0, 0);
     ui_->messages_->setTabStopDistance(message_tab_width);
-    ui_->about_button_->setIcon(QIcon(":/installer/images/about_button.svg"));
+    ui_->about_button_->setIcon(QIcon(":/installer/images/about_button.png"));
 
     apply_language();
     ui_->status_image_->fill_white();
     Status::create_steps(status_manager_);
     ui_->logo_image_->setPixmap(
-        QIcon(":/installer/images/installer_logo.svg").pixmap(ui_->logo_image_->size()));
+        QIcon(":/installer/images/installer_logo.png").pixmap(ui_->logo_image_->size()));
 
     connect(ui_->start_button_, &QPushButton::clicked, this, &TMainForm::start_button_Click);
     connect(ui_->next_button_, &QPushButton::clicked, this, &TMainForm::next_button_Click);

@@ -48,8 +48,6 @@ class ToolCommandLine {
     std::vector<std::string> positional_;
 };
 
-// Prepares the process of a tool and gives its arguments in UTF-8, without the program itself.
-// On Windows the arguments are taken from the wide command line, since argv holds them in the
-// ANSI code page, and standard output and error pass line feeds on as they are, so that a tool
-// prints the same bytes as on Linux.
+// Prepares the process of a tool and gives its arguments in UTF-8, without the program itself
+// (platform::program_arguments).
 std::vector<std::string> start_tool(int argc, char* argv[]);

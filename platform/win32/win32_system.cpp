@@ -1,7 +1,5 @@
 #include "platform/win32/win32_system.h"
 
-#include <vector>
-
 namespace platform {
 
 bool Win32System::supported_version() {
@@ -16,19 +14,12 @@ bool Win32System::supported_version() {
     return known && version.dwPlatformId >= VER_PLATFORM_WIN32_NT && version.dwMajorVersion >= 5;
 }
 
-bool holds_administrators(const TOKEN_GROUPS& groups) {
-    SID_IDENTIFIER_AUTHORITY nt_authority = SECURITY_NT_AUTHORITY;
-    PSID administrators = nullptr;
-    if (!AllocateAndInitializeSid(&nt_authority, 2, SECURITY_BUILTIN_DOMAIN_RID,
-                                  DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &administrators)) {
-        return false;
-    }
-    bool found = false;
-    for (DWORD i = 0; i < groups.GroupCount && !found; ++i) {
-        found = EqualSid(groups.Groups[i].Sid, administrators) != 0;
-    }
-    FreeSid(administrators);
-    return found;
+bool is_elevated(HANDLE token) {
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    return token != nullptr &&
+           GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size) &&
+           elevation.TokenIsElevated != 0;
 }
 
 bool Win32System::is_admin() {
@@ -39,14 +30,9 @@ bool Win32System::is_admin() {
             return false;
         }
     }
-    // The group list is read at the size the system asks for, however many groups there are.
-    DWORD size = 0;
-    GetTokenInformation(token, TokenGroups, nullptr, 0, &size);
-    std::vector<unsigned char> buffer(size);
-    const bool read =
-        size > 0 && GetTokenInformation(token, TokenGroups, buffer.data(), size, &size);
+    const bool elevated = is_elevated(token);
     CloseHandle(token);
-    return read && holds_administrators(*reinterpret_cast<const TOKEN_GROUPS*>(buffer.data()));
+    return elevated;
 }
 
 }  // namespace platform

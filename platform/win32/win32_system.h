@@ -6,16 +6,16 @@
 
 namespace platform {
 
-// Windows from 2000 on (the NT family, major version 5 and later) is supported. An
-// administrator's token holds the built-in Administrators group (S-1-5-32-544), enabled in an
-// elevated process and deny-only in a filtered one; either counts.
+// Windows from 2000 on (the NT family, major version 5 and later) is supported. Administrator
+// rights are those of an elevated token: an administrator's filtered token holds the
+// Administrators group deny-only, which grants nothing, so it does not count.
 class Win32System final : public System {
   public:
     bool supported_version() override;
     bool is_admin() override;
 };
 
-// Whether one of the groups is the built-in Administrators group, whatever its attributes.
-bool holds_administrators(const TOKEN_GROUPS& groups);
+// Whether the token (opened for query) is elevated; false when it cannot be read.
+bool is_elevated(HANDLE token);
 
 }  // namespace platform

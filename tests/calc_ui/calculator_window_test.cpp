@@ -99,6 +99,7 @@ struct SwitchCase {
 
 // The calculator's texts are English only: every caption is whole in its control.
 TEST_F(CalculatorForm, EveryTextFitsItsControl) {
+    SKIP_WITHOUT_DESIGN_FONT_WIDTHS();
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(cut_off_texts(form), std::vector<std::string>{});

@@ -11,9 +11,14 @@
 #include <string>
 
 #include "calc_ui/qt_calculator_dialogs.h"
-#include "platform/file_registry.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/temp_folder.h"
+#ifdef _WIN32
+#include "platform/win32/win32_registry.h"
+#include "tests/support/registry_test_roots.h"
+#else
+#include "platform/file_registry.h"
+#endif
 
 namespace {
 
@@ -27,6 +32,19 @@ class FileDialogFolders : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { test_application(); }
 
+#ifdef _WIN32
+    // One run of the program: its own registry over the test's registry keys.
+    struct Run {
+        explicit Run(const RegistryTestRoots& roots)
+            : registry(roots.machine(), roots.user()), dialogs(nullptr, registry) {}
+        platform::Win32Registry registry;
+        QtCalculatorDialogs dialogs;
+    };
+    const RegistryTestRoots& registry_roots() const {
+        return roots_;
+    }
+    RegistryTestRoots roots_;
+#else
     // One run of the program: its own registry over the user's configuration folder.
     struct Run {
         explicit Run(const std::filesystem::path& user_folder)
@@ -34,15 +52,22 @@ class FileDialogFolders : public ::testing::Test {
         platform::FileRegistry registry;
         QtCalculatorDialogs dialogs;
     };
+    const std::filesystem::path& registry_roots() const {
+        return home_.path();
+    }
+#endif
 
     // Shows the dialog, notes where it opened and chooses `file` in it.
     Opened choose(const std::function<std::string()>& ask, const std::filesystem::path& file) {
         Opened opened;
         when_modal_shown([&opened, file](QWidget& modal) {
             auto& dialog = dynamic_cast<QFileDialog&>(modal);
-            opened.folder = dialog.directory().absolutePath().toStdString();
+            opened.folder =
+                QDir::toNativeSeparators(dialog.directory().absolutePath()).toStdString();
             const QStringList offered = dialog.selectedFiles();
-            opened.offered = offered.isEmpty() ? "" : offered.constFirst().toStdString();
+            opened.offered = offered.isEmpty()
+                                 ? ""
+                                 : QDir::toNativeSeparators(offered.constFirst()).toStdString();
             // Typed into the name field, as a user does; the field takes a whole path.
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
@@ -77,12 +102,12 @@ TEST_F(FileDialogFolders, EachKindOfFileOpensWhereItWasLastChosenAlsoInALaterRun
         {"SVG export", [](QtCalculatorDialogs& d) { return d.save_svg_name(); }, false},
         {"PDF export", [](QtCalculatorDialogs& d) { return d.save_report_name(""); }, false},
     };
-    const std::string working_folder = QDir::currentPath().toStdString();
+    const std::string working_folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
     const std::filesystem::path settings = folder("settings");
     const std::filesystem::path images = folder("images");
     const std::filesystem::path reports = folder("reports");
     {
-        Run first(home_.path());
+        Run first(registry_roots());
         // Nothing kept yet: the dialogs open in the working folder.
         EXPECT_EQ(
             choose([&] { return first.dialogs.save_settings_name(); }, settings / "a.txt").folder,
@@ -91,7 +116,7 @@ TEST_F(FileDialogFolders, EachKindOfFileOpensWhereItWasLastChosenAlsoInALaterRun
         choose([&] { return first.dialogs.save_report_name(""); }, reports / "a.pdf");
     }
     const std::filesystem::path expected[] = {settings, settings, images, images, reports};
-    Run later(home_.path());
+    Run later(registry_roots());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const DialogCase& c = cases[i];
         const std::filesystem::path file =
@@ -114,7 +139,7 @@ TEST_F(FileDialogFolders, EachKindOfFileOpensWhereItWasLastChosenAlsoInALaterRun
 TEST_F(FileDialogFolders, TheReportKeepsTheSuggestedNameInTheFolderLastUsed) {
     const std::filesystem::path projects = folder("projects");
     const std::filesystem::path reports = folder("reports");
-    Run run(home_.path());
+    Run run(registry_roots());
     // First the report goes beside its settings file, as suggested.
     const std::string suggested = (projects / "line 4.pdf").string();
     const Opened first =
@@ -126,18 +151,21 @@ TEST_F(FileDialogFolders, TheReportKeepsTheSuggestedNameInTheFolderLastUsed) {
     EXPECT_EQ(second.offered, (reports / "line 4.pdf").string());
 }
 
+// Qt keeps the dialogs' state in a file on Linux, in the registry on Windows.
+#ifndef _WIN32
 TEST_F(FileDialogFolders, TheDialogsKeepTheirOwnStateOutOfTheUsersConfigurationFolder) {
-    Run run(home_.path());
+    Run run(registry_roots());
     choose([&] { return run.dialogs.save_settings_name(); }, folder("settings") / "a.txt");
     const std::filesystem::path kept =
         QSettings(QSettings::UserScope, "QtProject").fileName().toStdString();
     EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
     EXPECT_EQ(kept.string().rfind(std::filesystem::temp_directory_path().string(), 0), 0u) << kept;
 }
+#endif
 
 // A file name that looks like markup is shown as the text it is.
 TEST_F(FileDialogFolders, AWriteErrorShowsTheFileNameAsPlainText) {
-    Run run(home_.path());
+    Run run(registry_roots());
     Qt::TextFormat format = Qt::AutoText;
     QString shown;
     when_modal_shown([&](QWidget& modal) {

@@ -144,6 +144,8 @@ TEST_F(OptimiseMode, TheBenchmarkInputsNeedWhatTheirNamesSay) {
     }
 }
 
+// /dev/stdout is Linux's.
+#ifndef _WIN32
 // /dev/stdout into a pipe is written into, after the proposal, and stays a link to the pipe.
 TEST_F(OptimiseMode, AFileWrittenToStandardOutputGoesIntoThePipe) {
     const std::string command = std::string("'") + PYL_CALCULATION_TOOL + "' --optimise '" +
@@ -161,6 +163,7 @@ TEST_F(OptimiseMode, AFileWrittenToStandardOutputGoesIntoThePipe) {
     EXPECT_GT(settings_start, 0u) << "the proposal comes first";
     EXPECT_TRUE(out.ends_with("version:\t3\r\n")) << out;
 }
+#endif
 
 TEST_F(OptimiseMode, AMapThatCannotBeWrittenIsNamedWithTheReason) {
     const std::string map = (folder_.path() / "missing" / "map.png").string();

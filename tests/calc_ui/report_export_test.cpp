@@ -40,6 +40,7 @@ TEST_F(ReportExport, ChartMenuOffersReportPrintSvgAndCopy) {
 }
 
 TEST_F(ReportExport, DefaultReportIsOnePageWithInputsVerdictAndBothScanners) {
+    SKIP_WITHOUT_PDF_TEXT();
     // Nothing was edited since the last run, so the report does not calculate again (a run
     // would bring the Graph tab to the front).
     auto* pages = find<QTabWidget>("output_pagecontrol_");
@@ -100,6 +101,7 @@ TEST_F(ReportExport, DefaultReportIsOnePageWithInputsVerdictAndBothScanners) {
 }
 
 TEST_F(ReportExport, AFieldEditedSinceTheLastRunIsCalculatedFirst) {
+    SKIP_WITHOUT_PDF_TEXT();
     // Both scanners at 45 degrees leave the label angles across them unread.
     QLineEdit* second = edit("second_scanner_orientation_edit_");
     second->setFocus();
@@ -116,6 +118,7 @@ TEST_F(ReportExport, AFieldEditedSinceTheLastRunIsCalculatedFirst) {
 }
 
 TEST_F(ReportExport, ADistanceThatDoesNotMatchTheScannerTypeIsCautionedBelowTheVerdict) {
+    SKIP_WITHOUT_PDF_TEXT();
     // Outside the F-Type's reading range for 0.5 mm: the indicator stays green, as designed.
     QLineEdit* distance = edit("distance_edit_");
     distance->setFocus();
@@ -138,6 +141,7 @@ TEST_F(ReportExport, ADistanceThatDoesNotMatchTheScannerTypeIsCautionedBelowTheV
 // The barcode length takes any number of digits: the report keeps every one of them and the
 // units beside the other inputs, and stays on one page.
 TEST_F(ReportExport, AValueWiderThanThePageIsWrappedInItsColumn) {
+    SKIP_WITHOUT_PDF_TEXT();
     const QString length = "1" + QString(120, u'0');
     edit("barcode_length_edit_")->setText(length);
     dialogs.answer_next("save report", in_folder("long.pdf"));
@@ -154,6 +158,7 @@ TEST_F(ReportExport, AValueWiderThanThePageIsWrappedInItsColumn) {
 }
 
 TEST_F(ReportExport, CtrlPPrintsTheReportAndACancelledDialogPrintsNothing) {
+    SKIP_WITHOUT_PDF_TEXT();
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -195,6 +200,7 @@ TEST_F(ReportExport, FilesThatCannotBeWrittenAreReported) {
 }
 
 TEST_F(ReportExport, APageTooSmallForTheReportContinuesOnTheNext) {
+    SKIP_WITHOUT_PDF_TEXT();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(in_folder("small.pdf")));
@@ -222,6 +228,7 @@ TEST_F(ReportExport, APageTooSmallForTheReportContinuesOnTheNext) {
 }
 
 TEST_F(ReportExport, ReportNamesTheSettingsFileSavedOrLoadedLast) {
+    SKIP_WITHOUT_PDF_TEXT();
     dialogs.answer_next("save settings", in_folder("line 3.txt"));
     QTest::mouseClick(find<QPushButton>("save_button_"), Qt::LeftButton);
     dialogs.answer_next("save report", in_folder("report.pdf"));
@@ -249,6 +256,7 @@ TEST_F(ReportExport, ReportNamesTheSettingsFileSavedOrLoadedLast) {
 
 // A long file name is wrapped in the heading, whole, with the note that the inputs changed.
 TEST_F(ReportExport, ALongSettingsFileNameIsShownWhole) {
+    SKIP_WITHOUT_PDF_TEXT();
     const std::string name =
         "Line 3 - conveyor 12 outbound sorter - customer Example Logistics - reading field "
         "study revision 4 approved by the integration team.txt";

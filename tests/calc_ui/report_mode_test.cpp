@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -175,6 +177,8 @@ TEST_F(ReportMode, RefusedFilePrintsItsStatusMessagesOnly) {
     EXPECT_FALSE(std::filesystem::exists(path("report.pdf").toStdString()));
 }
 
+// FIFOs and devices are Linux's.
+#ifndef _WIN32
 TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
     ASSERT_EQ(::mkfifo((folder_.path() / "fifo").c_str(), 0600), 0);
     const std::pair<QString, const char*> unopenable[] = {
@@ -191,6 +195,7 @@ TEST_F(ReportMode, AFolderAFifoOrADeviceIsAFileThatCannotBeOpened) {
         EXPECT_TRUE(r.err.contains((name + ": " + detail + "\n").toUtf8())) << r.err.toStdString();
     }
 }
+#endif
 
 TEST_F(ReportMode, ImageFormatFollowsTheExtension) {
     const QString settings = file("one.txt", one_scanner_file);
@@ -226,6 +231,7 @@ TEST_F(ReportMode, ImageFormatFollowsTheExtension) {
 }
 
 TEST_F(ReportMode, PdfIsWrittenForALoadedFileOnly) {
+    SKIP_WITHOUT_PDF_TEXT();
     // Five scanners, VRX 520, every scan beam too narrow for the label: five notes.
     const std::string five_scanners =
         "scanner type:\t1\r\nscan frequency:\t800\r\nreading distance:\t0.6\r\n"
@@ -259,6 +265,7 @@ TEST_F(ReportMode, PdfIsWrittenForALoadedFileOnly) {
 // The chart on the report's page is drawn as lines and text, no picture: its angle labels and
 // legend read as text, and the page holds no raster image.
 TEST_F(ReportMode, PdfChartIsVectorsWithItsLabelsAsText) {
+    SKIP_WITHOUT_PDF_TEXT();
     const ProgramRun r =
         run({"--report", file("one.txt", one_scanner_file), "--pdf", path("r.pdf")});
     ASSERT_EQ(r.exit_code, 0) << r.err.toStdString();

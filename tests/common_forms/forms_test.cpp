@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include "common_logic/language_manager.h"
 #include "common_logic/proxy_bypass.h"
 #include "common_logic/registry_settings.h"
+#include "network/socket_headers.h"
 #include "network/zenk_device.h"
 #include "support/build_info.h"
 #include "tests/fakes/memory_internet_settings.h"

@@ -10,6 +10,7 @@
 #include "tests/device_manager/device_records.h"
 #include "tests/fakes/fixed_network_adapters.h"
 #include "tests/network/simulator_process.h"
+#include "tests/support/loopback_addresses.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST(AddressMarks, TheTooltipSaysWhichAndWhyAsPlainText) {
 // Two simulated scanners answer from one address, a third from another, through a fixed adapter
 // whose subnet holds only the first address: the discovery names the adapter in each record.
 TEST(AddressMarks, FollowTheAdapterTheDiscoveryRecordedForEachReply) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = SimulatorProcess::with_scanners(R"([
         {"name": "A", "serial_no": "1", "source": "127.0.1.1"},
         {"name": "B", "serial_no": "2", "source": "127.0.1.1"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <arpa/inet.h>
+#include "network/socket_headers.h"
 
 #include <deque>
 #include <string>

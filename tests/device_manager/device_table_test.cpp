@@ -33,6 +33,7 @@
 #include "device_manager/window_place.h"
 #include "tests/device_manager/text_recorder.h"
 #include "tests/device_manager/window_fixture.h"
+#include "tests/support/loopback_addresses.h"
 #include "tests/support/paint_counter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_fit.h"
@@ -127,6 +128,7 @@ class DeviceTable : public DeviceManagerWindowTest {
 };
 
 TEST_F(DeviceTable, ShowsARowPerDeviceWithIdsFromOneAndAGapAfterADuplicate) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(three_devices);
     discover_at(simulator);
     auto window = open_window();
@@ -168,6 +170,7 @@ TEST_F(DeviceTable, CellsStartAtTheirSectionsThreePixelsBelowTheRowTopAndAreCutA
 }
 
 TEST_F(DeviceTable, SelectedRowsSwapTheListColours) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -186,6 +189,7 @@ TEST_F(DeviceTable, SelectedRowsSwapTheListColours) {
 }
 
 TEST_F(DeviceTable, DeviceTextsAreLatin1AndNeverMarkup) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([
         {"name": "<b>x</b>", "serial_no": "S1", "source": "127.0.1.1",
          "message_name": "Ger\u00e4t <i>1</i>"},
@@ -234,6 +238,7 @@ TEST_F(DeviceTable, OpenFollowsTheSelectionWhenRowsAreDrawnAndAnEmptyRefreshDisa
 }
 
 TEST_F(DeviceTable, DoubleClickBelowTheRowsAndEnterOpenTheSelectedDevice) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -255,6 +260,7 @@ TEST_F(DeviceTable, DoubleClickBelowTheRowsAndEnterOpenTheSelectedDevice) {
 // A real double click is a press and a release before the double-click event; the click below
 // the rows must not take the selection away from the row that the double click then opens.
 TEST_F(DeviceTable, AClickBelowTheRowsKeepsTheSelectionForTheDoubleClickThatFollows) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = open_window();
@@ -297,6 +303,9 @@ class DeviceTableKeys : public DeviceTable, public ::testing::WithParamInterface
 
 TEST_P(DeviceTableKeys, TOpensTelnetAndFFtpOnlyInSecureMode) {
     const KeyCase& c = GetParam();
+    if (!c.opened.empty()) {
+        SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
+    }
     SimulatorProcess simulator =
         scanners(R"([{"source": "127.0.1.1", "services": )" + std::to_string(c.services) + "}]");
     discover_at(simulator);
@@ -336,6 +345,7 @@ void PrintTo(const AutostartCase& c, std::ostream* out) {
 class Autostart : public DeviceTable, public ::testing::WithParamInterface<AutostartCase> {};
 
 TEST_P(Autostart, OpensTheOnlyDeviceOnTheFirstShowAndThenCloses) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     const AutostartCase& c = GetParam();
     SimulatorProcess simulator = scanners(c.scanners);
     discover_at(simulator);
@@ -419,6 +429,7 @@ std::unique_ptr<TMainForm> DeviceTable::autostart_shown_while_searching() {
 }
 
 TEST_F(DeviceTable, AutostartActsWhenTheFirstDiscoveryEndsAfterTheFirstShow) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     auto window = autostart_shown_while_searching();
@@ -440,6 +451,7 @@ TEST_F(DeviceTable, ClosingTheWindowEndsItsDiscoveryAndAutostartActsNoMore) {
 }
 
 TEST_F(DeviceTable, AnAddressThatCannotBeOpenedIsToldAndAutostartKeepsTheWindow) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([{"source": "127.0.1.1"}])");
     discover_at(simulator);
     shell.open_succeeds = false;
@@ -622,6 +634,7 @@ TEST_F(DeviceTable, TheDialupFlagComesFromTheUserRegistryAndIsStoredThere) {
 }
 
 TEST_F(DeviceTable, TheDialupDialogOfTheTableStoresTheFlagAndAsksNoMore) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(one_device);
     discover_at(simulator);
     registry.current_user.ensure_key(internet_settings_key)
@@ -720,6 +733,7 @@ class DeviceTableCommissioning : public DeviceTable {
 
 TEST_F(DeviceTableCommissioning,
        HeaderClicksSortEitherWayKeepIdsAndTheOrderOutlivesRefreshAndRuns) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(mixed_line);
     discover_at(simulator);
     {
@@ -768,6 +782,7 @@ void choose(QMenu& menu, const QString& text) {
 }
 
 TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopies) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([
         {"name": "web only", "serial_no": "S1", "source": "127.0.1.1", "services": 1},
         {"name": "Line\t3", "serial_no": "S2", "source": "127.0.1.2", "services": 6}
@@ -810,6 +825,7 @@ TEST_F(DeviceTableCommissioning, ARightClickSelectsTheRowAndItsMenuOpensAndCopie
 }
 
 TEST_F(DeviceTableCommissioning, RowsWhoseAddressCannotWorkCarryAMarkAndATooltipSayingWhy) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(R"([
         {"name": "<b>first</b>", "serial_no": "S1", "source": "127.0.1.1"},
         {"name": "twin", "serial_no": "S2", "source": "127.0.1.1"},
@@ -845,6 +861,7 @@ TEST_F(DeviceTableCommissioning, AnEmptyTableSaysWhetherThereWasNoAdapterOrNoAns
 }
 
 TEST_F(DeviceTableCommissioning, CtrlSSavesTheRowsInTheTablesOrderAsCsv) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(mixed_line);
     discover_at(simulator);
     auto window = open_window();
@@ -907,6 +924,7 @@ class DeviceTablePlan : public DeviceTableCommissioning {
 };
 
 TEST_F(DeviceTablePlan, RowsThatDifferFromTheListAreMarkedAndItsMissingDevicesFollowInGrey) {
+    SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES();
     SimulatorProcess simulator = scanners(three_devices);
     discover_at(simulator);
     const std::string list = write_list(

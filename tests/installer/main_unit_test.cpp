@@ -301,6 +301,7 @@ TEST_F(InstallerWindow, ChoosesTheLanguageFromTheCommandLineFirst) {
 }
 
 TEST_F(InstallerWindow, EveryTextFitsItsControlInBothLanguages) {
+    SKIP_WITHOUT_DESIGN_FONT_WIDTHS();
     for (const char* code : {"en_1", "de_2"}) {
         TMainForm& window = make_window(Network::discovery_port, code);
         show_window();
@@ -372,8 +373,9 @@ TEST_F(InstallerWindow, WalksThePathToTheScannerAndTheFinishPage) {
 
     QTest::mouseClick(button("start_button_"), Qt::LeftButton);
     ASSERT_EQ(shell_.recorded.runs.size(), 1u);
-    EXPECT_EQ(shell_.recorded.runs[0].program,
-              (folder_.path() / "driver/VandorVrxUsbSetup/Vandor_VRX_Setup").string());
+    EXPECT_EQ(
+        shell_.recorded.runs[0].program,
+        (folder_.path() / "driver" / "VandorVrxUsbSetup" / VANDOR_SETUP_PROGRAM_NAME).string());
     EXPECT_EQ(shell_.recorded.runs[0].arguments, (std::vector<std::string>{"/S", "/NOPCPL"}));
     EXPECT_EQ(window.wizard().current_step, 2);
     EXPECT_TRUE(button("next_button_")->isVisible());

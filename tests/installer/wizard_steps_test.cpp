@@ -452,8 +452,8 @@ TEST(LanguageChoice, CommandLineBeforeRegistryValueBeforeTheDesktopLocale) {
 }
 
 TEST(SetupProgram, LiesInTheDriverFolderBesideTheInstaller) {
-    EXPECT_EQ(Status::setup_program_path("/opt/vandor/bin"),
-              "/opt/vandor/bin/driver/VandorVrxUsbSetup/Vandor_VRX_Setup");
+    EXPECT_EQ(Status::setup_program_path("/opt/vandor/bin").generic_string(),
+              "/opt/vandor/bin/driver/VandorVrxUsbSetup/" VANDOR_SETUP_PROGRAM_NAME);
 }
 
 }  // namespace

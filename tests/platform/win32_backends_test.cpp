@@ -1,5 +1,5 @@
 // The Win32 backends: the contracts their Linux twins pass, and the parts of them that Wine
-// cannot show through the system (loopback and address-less adapters, filtered tokens).
+// cannot show through the system (loopback and address-less adapters).
 #include <winsock2.h>
 
 #include <iphlpapi.h>
@@ -7,7 +7,6 @@
 #include <ws2tcpip.h>
 
 #include <atomic>
-#include <random>
 
 #include "platform/win32/win32_internet_settings.h"
 #include "platform/win32/win32_network_adapters.h"
@@ -20,38 +19,12 @@
 #include "tests/platform/contracts/registry_contract.h"
 #include "tests/platform/contracts/shell_contract.h"
 #include "tests/platform/contracts/system_services_contract.h"
+#include "tests/support/registry_test_roots.h"
 
 namespace {
 
-// Two empty keys of the current user standing in for the registry's roots, removed at the end.
-class TestRoots {
-  public:
-    TestRoots() {
-        path_ = L"Software\\VandorPlatformTest-" + std::to_wstring(std::random_device()());
-        RegCreateKeyExW(HKEY_CURRENT_USER, (path_ + L"\\machine").c_str(), 0, nullptr, 0,
-                        KEY_ALL_ACCESS, nullptr, &machine_, nullptr);
-        RegCreateKeyExW(HKEY_CURRENT_USER, (path_ + L"\\user").c_str(), 0, nullptr, 0,
-                        KEY_ALL_ACCESS, nullptr, &user_, nullptr);
-    }
-    ~TestRoots() {
-        RegCloseKey(machine_);
-        RegCloseKey(user_);
-        RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());
-    }
-    TestRoots(const TestRoots&) = delete;
-    TestRoots& operator=(const TestRoots&) = delete;
-
-    HKEY machine() const { return machine_; }
-    HKEY user() const { return user_; }
-
-  private:
-    std::wstring path_;
-    HKEY machine_ = nullptr;
-    HKEY user_ = nullptr;
-};
-
 struct Win32RegistryBackend {
-    TestRoots roots;
+    RegistryTestRoots roots;
     int announcements = 0;
     platform::Win32Registry win32{roots.machine(), roots.user(), [this] { ++announcements; }};
     platform::Registry& registry() { return win32; }
@@ -221,47 +194,22 @@ TEST(Win32NetworkAdapters, LoopbackIsLeftOutAndAnAdapterWithoutAddressIsZero) {
     EXPECT_EQ(adapters[2].ip_mask, "255.255.255.255");
 }
 
-// A group list with the given identifiers and attributes.
-struct Groups {
-    std::vector<std::vector<unsigned char>> sids;
-    std::vector<unsigned char> buffer;
-
-    explicit Groups(const std::vector<std::pair<std::vector<DWORD>, DWORD>>& groups) {
-        buffer.resize(sizeof(TOKEN_GROUPS) + groups.size() * sizeof(SID_AND_ATTRIBUTES));
-        auto* list = reinterpret_cast<TOKEN_GROUPS*>(buffer.data());
-        list->GroupCount = static_cast<DWORD>(groups.size());
-        SID_IDENTIFIER_AUTHORITY nt_authority = SECURITY_NT_AUTHORITY;
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            const std::vector<DWORD>& rids = groups[i].first;
-            sids.emplace_back(GetSidLengthRequired(static_cast<UCHAR>(rids.size())));
-            PSID sid = sids.back().data();
-            InitializeSid(sid, &nt_authority, static_cast<BYTE>(rids.size()));
-            for (std::size_t r = 0; r < rids.size(); ++r) {
-                *GetSidSubAuthority(sid, static_cast<DWORD>(r)) = rids[r];
-            }
-            list->Groups[i] = {sid, groups[i].second};
-        }
+TEST(Win32System, OnlyAnElevatedTokenIsAnAdministrator) {
+    // Wine starts a program elevated; its token is linked, as an administrator's is, to the
+    // filtered token that holds the Administrators group deny-only and is not elevated.
+    HANDLE process = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &process));
+    TOKEN_LINKED_TOKEN linked{};
+    DWORD size = 0;
+    const bool has_linked =
+        GetTokenInformation(process, TokenLinkedToken, &linked, sizeof linked, &size);
+    EXPECT_EQ(platform::is_elevated(process), platform::Win32System().is_admin());
+    if (has_linked) {
+        EXPECT_NE(platform::is_elevated(process), platform::is_elevated(linked.LinkedToken));
+        CloseHandle(linked.LinkedToken);
     }
-    const TOKEN_GROUPS& list() const {
-        return *reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
-    }
-};
-
-TEST(Win32System, AdministratorsCountEnabledOrDenyOnly) {
-    // A filtered token of an administrator holds the group deny-only; Wine's token is always
-    // elevated, so both forms are checked on group lists built here.
-    constexpr DWORD builtin = SECURITY_BUILTIN_DOMAIN_RID;
-    const std::pair<std::vector<DWORD>, DWORD> users{{builtin, DOMAIN_ALIAS_RID_USERS},
-                                                     SE_GROUP_ENABLED};
-    EXPECT_TRUE(platform::holds_administrators(
-        Groups({users, {{builtin, DOMAIN_ALIAS_RID_ADMINS}, SE_GROUP_ENABLED}}).list()));
-    EXPECT_TRUE(platform::holds_administrators(
-        Groups({users, {{builtin, DOMAIN_ALIAS_RID_ADMINS}, SE_GROUP_USE_FOR_DENY_ONLY}}).list()));
-    EXPECT_FALSE(platform::holds_administrators(Groups({users}).list()));
-    EXPECT_FALSE(platform::holds_administrators(
-        Groups({users, {{builtin, DOMAIN_ALIAS_RID_POWER_USERS}, SE_GROUP_ENABLED}}).list()));
-    EXPECT_FALSE(platform::holds_administrators(
-        Groups({{{DOMAIN_ALIAS_RID_ADMINS}, SE_GROUP_ENABLED}}).list()));
+    CloseHandle(process);
+    EXPECT_FALSE(platform::is_elevated(nullptr));
 }
 
 }  // namespace

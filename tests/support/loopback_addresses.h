@@ -4,17 +4,10 @@
 // only datagrams to that address, bound to 127.0.1.7 it sends from it. Wine cannot: it binds a
 // socket for an interface address to the interface as a whole, so such a socket hears every
 // loopback datagram of its port and sends from 127.0.0.1.
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "tests/support/under_wine.h"
 
 inline bool loopback_addresses_are_separate() {
-#ifdef _WIN32
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr;
-#else
-    return true;
-#endif
+    return !under_wine();
 }
 
 #define SKIP_WITHOUT_SEPARATE_LOOPBACK_ADDRESSES()                                             \

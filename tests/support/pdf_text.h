@@ -26,3 +26,10 @@ inline PdfText pdf_text(const std::filesystem::path& file) {
     result.pages = static_cast<int>(result.text.count(u'\f'));
     return result;
 }
+
+// Under Wine the test is a Windows program, and pdftotext is none.
+#ifdef _WIN32
+#define SKIP_WITHOUT_PDF_TEXT() GTEST_SKIP() << "pdftotext reads PDF files only on Linux"
+#else
+#define SKIP_WITHOUT_PDF_TEXT()
+#endif

@@ -10,8 +10,19 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
+#include "tests/support/under_wine.h"
+
+// The widths the windows are laid out for are Tahoma's and its stand-in's: under Wine the
+// offscreen platform knows no condensed family, and Wine's Tahoma is wider than Windows'.
+#define SKIP_WITHOUT_DESIGN_FONT_WIDTHS()                                          \
+    if (under_wine()) {                                                            \
+        GTEST_SKIP() << "under Wine the design fonts have other widths than here"; \
+    }
 
 // The texts of a window's buttons, check boxes, radio buttons, group boxes and labels (shown or
 // hidden) that do not fit into their control as it is placed, each as "name: 'text' needs N
