@@ -110,6 +110,14 @@ TEST(SimulatorConfig, AFileThatIsNoScannerListIsRefusedWithWhereAndWhy) {
         EXPECT_EQ(run.exit_code, file_error);
         EXPECT_NE(run.err.find(config.string() + ": " + c.reason), std::string::npos) << run.err;
     }
+    // The parser quotes what it read; a file's control bytes reach the terminal as '?'.
+    const auto junk = folder.write("scanners.json",
+                                   "4\x9b"
+                                   "2J");
+    const ProgramRun run = simulator_with(junk);
+    EXPECT_EQ(run.exit_code, file_error);
+    EXPECT_EQ(run.err.find('\x9b'), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("'4?"), std::string::npos) << run.err;
 }
 
 // A reply due only in half a minute: the run ends at its --duration, or at once on SIGTERM,

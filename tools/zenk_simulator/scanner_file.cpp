@@ -6,6 +6,7 @@
 
 #include "network/ipv4_text.h"
 #include "network/latin1_text.h"
+#include "network/plain_text.h"
 #include "platform/input_file.h"
 #include "support/command_line_convention.h"
 
@@ -168,9 +169,10 @@ std::optional<std::vector<Scanner>> read_scanner_file(const std::string& path,
     try {
         document = Json::parse(*text);
     } catch (const Json::parse_error& parse_error) {
-        // Its words without the library's number of the error.
+        // Its words without the library's number of the error; they quote the file's bytes,
+        // which must not steer the terminal.
         const std::string words = parse_error.what();
-        error = path + ": " + words.substr(words.find("] ") + 2);
+        error = path + ": " + Network::printable(words.substr(words.find("] ") + 2));
         return std::nullopt;
     }
     if (!document.is_array() && !document.is_object()) {
