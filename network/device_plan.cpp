@@ -110,6 +110,10 @@ std::string separator_fault(const std::vector<std::string>& header) {
 
 }  // namespace
 
+std::string planned_address_text(const PlannedDevice& device) {
+    return device.ip_address ? dotted_address(*device.ip_address) : "";
+}
+
 std::string plan_error_text(const PlanError& error) {
     return error.line == 0 ? error.reason
                            : "line " + std::to_string(error.line) + ": " + error.reason;
