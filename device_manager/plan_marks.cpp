@@ -2,6 +2,7 @@
 
 #include "common_logic/language_manager.h"
 #include "device_manager/filled_in_text.h"
+#include "network/device_plan.h"
 #include "network/ipv4_text.h"
 
 PlanMarks plan_marks(const std::vector<Network::PlannedDevice>& plan,
@@ -48,7 +49,7 @@ std::string plan_mark_text(const Network::ComparedDevice& device,
 std::array<std::string, device_row_columns> missing_row_cells(
     const Network::PlannedDevice& planned) {
     return {"", planned.name, planned.serial_no, planned.version,
-            planned.ip_address ? Network::dotted_address(*planned.ip_address) : ""};
+            Network::planned_address_text(planned)};
 }
 
 std::string missing_row_text(const Network::PlannedDevice& planned,

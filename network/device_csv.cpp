@@ -23,13 +23,24 @@ std::string services_text(std::uint32_t services) {
     return text;
 }
 
+// The first characters of a text that a spreadsheet could take for a formula, and the guard's own.
+constexpr std::string_view guarded_leads = "=+-@'";
+
 }  // namespace
 
 std::string text_cell(std::string text) {
-    if (!text.empty() && std::string_view("=+-@'").find(text.front()) != std::string_view::npos) {
+    if (!text.empty() && guarded_leads.find(text.front()) != std::string_view::npos) {
         text.insert(0, 1, '\'');
     }
     return text;
+}
+
+std::string unguarded_cell(std::string cell) {
+    if (cell.size() >= 2 && cell[0] == '\'' &&
+        guarded_leads.find(cell[1]) != std::string_view::npos) {
+        cell.erase(0, 1);
+    }
+    return cell;
 }
 
 std::string device_csv(std::span<const ZenkDevice* const> devices) {

@@ -19,4 +19,8 @@ std::string device_csv(std::span<const ZenkDevice* const> devices);
 // taking one leading "'" off a text cell that has one.
 std::string text_cell(std::string text);
 
+// A text cell as it was before text_cell: a cell starting with "'" followed by one of the
+// characters text_cell guards loses that "'"; any other leading "'" is the text's own.
+std::string unguarded_cell(std::string cell);
+
 }  // namespace Network

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "network/device_csv.h"
 #include "network/ipv4_text.h"
 #include "network/plain_text.h"
 #include "platform/input_file.h"
@@ -68,16 +69,6 @@ std::size_t first_line_not_utf8(std::string_view text) {
     return 0;
 }
 
-// A cell as it was before the writer's formula guard, which puts a "'" before a text that
-// starts with '=', '+', '-', '@' or "'" (text_cell); any other leading "'" is the text's own.
-std::string unguarded(std::string cell) {
-    if (cell.size() >= 2 && cell[0] == '\'' &&
-        std::string_view("=+-@'").find(cell[1]) != std::string_view::npos) {
-        cell.erase(0, 1);
-    }
-    return cell;
-}
-
 // Where each column is in the header; -1 where it is not.
 std::array<int, column_count> find_columns(const std::vector<std::string>& header) {
     std::array<int, column_count> at{};
@@ -109,6 +100,10 @@ std::string separator_fault(const std::vector<std::string>& header) {
 }
 
 }  // namespace
+
+std::string planned_address_text(const PlannedDevice& device) {
+    return device.ip_address ? dotted_address(*device.ip_address) : "";
+}
 
 std::string plan_error_text(const PlanError& error) {
     return error.line == 0 ? error.reason
@@ -161,7 +156,7 @@ std::optional<std::vector<PlannedDevice>> parse_device_plan(std::string_view tex
         auto cell = [&](Column column) {
             const int field = at[column];
             return field >= 0 && static_cast<std::size_t>(field) < record->fields.size()
-                       ? unguarded(record->fields[static_cast<std::size_t>(field)])
+                       ? unguarded_cell(record->fields[static_cast<std::size_t>(field)])
                        : std::string();
         };
         if (std::all_of(record->fields.begin(), record->fields.end(),

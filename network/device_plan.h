@@ -20,6 +20,9 @@ struct PlannedDevice {
     std::optional<std::uint32_t> ip_address;  // network byte order
 };
 
+// The planned address in dotted form, or an empty text where no address is planned.
+std::string planned_address_text(const PlannedDevice& device);
+
 // Why a list cannot serve as a plan, and on which line (0: the file as a whole).
 struct PlanError {
     std::size_t line = 0;

@@ -15,8 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The wait for a further reply, started afresh after every datagram and the last request.
-constexpr std::chrono::milliseconds reply_wait{500};
 // The time between two requests: 1000 a second at most.
 constexpr std::chrono::microseconds request_interval{1000};
 // The least time between the starts of two rounds, as between an adapter's repeated requests.

@@ -15,8 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Step = DiscoveryObserver::RequestStep;
 
-// The wait for a further reply, started afresh after every datagram and every request.
-constexpr std::chrono::milliseconds reply_wait{500};
 // The time between one adapter's requests.
 constexpr std::chrono::milliseconds request_gap{150};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <system_error>
 #include <vector>
@@ -15,6 +16,9 @@ namespace Network {
 // kernel charges each 512-byte datagram with its overhead: about 1.3 KiB on loopback, up to
 // 4 KiB from some network drivers.
 inline constexpr int receive_buffer_bytes = 4 << 20;
+
+// The wait for a further reply, started afresh after every datagram and every request.
+inline constexpr std::chrono::milliseconds reply_wait{500};
 
 // A request that could not be sent, or a socket that could not be had for it.
 struct RequestFailure {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <ctime>
 #include <iostream>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "network/plan_comparison.h"
 #include "network/probe_addresses.h"
 #include "network/zenk_device_manager.h"
+#include "platform/local_time_text.h"
 #ifdef _WIN32
 #include "platform/win32/win32_network_adapters.h"
 #else
@@ -49,20 +49,6 @@ volatile std::sig_atomic_t stop_requested = 0;
 
 void request_stop(int) {
     stop_requested = 1;
-}
-
-// The local time in ISO 8601 with its offset from UTC: "2027-01-02T11:20:03+0100".
-std::string time_text() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[40] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-    return text;
 }
 
 // What the command line asks of the runs.
@@ -128,7 +114,7 @@ int watch(Network::ZenkDeviceManager& manager, const Request& request,
         // so no scanner is told missing or gone for it.
         probed = run_probed;
         if (probed) {
-            const std::string time = time_text();
+            const std::string time = platform::local_time_text();
             for (const Network::WatchEvent& event : line.next_run(manager.devices())) {
                 std::cout << (request.json ? watch_event_json(time, event)
                                            : watch_event_text(time, event));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "network/device_csv.h"
+#include "network/device_plan.h"
 #include "network/ipv4_text.h"
 #include "network/plain_text.h"
 #include "support/csv_text.h"
@@ -30,7 +31,7 @@ ShownTexts planned(const ComparedDevice& device) {
         return {};
     }
     return {device.planned->name, device.planned->serial_no, device.planned->version,
-            device.planned->ip_address ? Network::dotted_address(*device.planned->ip_address) : ""};
+            Network::planned_address_text(*device.planned)};
 }
 
 ShownTexts found(const ComparedDevice& device) {

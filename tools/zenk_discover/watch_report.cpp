@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "network/device_plan.h"
 #include "network/ipv4_text.h"
 #include "network/plain_text.h"
 #include "support/json_text.h"
@@ -21,14 +22,10 @@ std::string device_words(const Network::DeviceValues& device) {
            Network::dotted_address(device.ip_address);
 }
 
-std::string planned_address(const Network::PlannedDevice& planned) {
-    return planned.ip_address ? Network::dotted_address(*planned.ip_address) : "";
-}
-
 std::string planned_words(const Network::PlannedDevice& planned) {
     return Network::printable(serial_text(planned.serial_no)) + "  " +
            Network::printable(planned.name) + "  " + Network::printable(planned.version) + "  " +
-           planned_address(planned);
+           Network::planned_address_text(planned);
 }
 
 // What a change changed: "was at 10.0.0.4; was version V 3.1.0" ...
@@ -96,7 +93,8 @@ std::string watch_event_json(const std::string& time, const WatchEvent& event) {
                ", \"name\": " + json_string(event.planned->name) +
                ", \"serial_no\": " + json_string(event.planned->serial_no) +
                ", \"version\": " + json_string(event.planned->version) +
-               ", \"ip_address\": " + json_string(planned_address(*event.planned)) + "}";
+               ", \"ip_address\": " + json_string(Network::planned_address_text(*event.planned)) +
+               "}";
     }
     return out + "}\n";
 }
