@@ -1,9 +1,5 @@
 // VRX410n_Setup: installs the USB network driver of the scanner and checks that it can be reached.
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include <memory>
 #include <string>
 
@@ -68,7 +64,7 @@ int main(int argc, char* argv[]) {
     // caller's umask.
     const platform::Elevation elevation = platform::elevation_of(platform::current_process_users());
     if (elevation.for_another_user) {
-        ::umask(022);
+        platform::keep_new_files_unwritable_by_others();
     }
     int toolkit_argc = platform::toolkit_argument_count(argc, elevation);
 #endif

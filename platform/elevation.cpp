@@ -1,5 +1,6 @@
 #include "platform/elevation.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -45,6 +46,10 @@ Elevation elevation_of(const ProcessUsers& users) {
 
 int toolkit_argument_count(int argc, const Elevation& elevation) {
     return elevation.for_another_user && argc > 1 ? 1 : argc;
+}
+
+void keep_new_files_unwritable_by_others() {
+    ::umask(022);
 }
 
 }  // namespace platform

@@ -33,4 +33,8 @@ Elevation elevation_of(const ProcessUsers& users);
 // platform, a style) makes the elevated process load code.
 int toolkit_argument_count(int argc, const Elevation& elevation);
 
+// Sets the umask to 022, so that what the process creates is writable by its owner alone,
+// whatever umask the caller left.
+void keep_new_files_unwritable_by_others();
+
 }  // namespace platform
